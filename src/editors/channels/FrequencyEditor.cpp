@@ -7,7 +7,8 @@ namespace {
 constexpr int kMaxFrequencyChars = 7;
 }
 
-FrequencyEditor::FrequencyEditor(QWidget* parent) : QLineEdit(parent) {
+FrequencyEditor::FrequencyEditor(QWidget* parent) : QLineEdit(parent)
+{
     setObjectName(QStringLiteral("FrequencyEditor"));
     setMaxLength(kMaxFrequencyChars);
     setAlignment(Qt::AlignCenter);
@@ -18,12 +19,14 @@ FrequencyEditor::FrequencyEditor(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-bool FrequencyEditor::IsAcceptedCharacter(QChar c) {
+bool FrequencyEditor::IsAcceptedCharacter(QChar c)
+{
     const ushort u = c.unicode();
     return (u >= '0' && u <= '9') || u == '.' || u < 32 || u == 127;
 }
 
-void FrequencyEditor::keyPressEvent(QKeyEvent* event) {
+void FrequencyEditor::keyPressEvent(QKeyEvent* event)
+{
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
         return;
@@ -33,8 +36,7 @@ void FrequencyEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // The clipboard would bring in text the key filter never saw.
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) ||
-        event->matches(QKeySequence::Cut))
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
         return;
     for (const QChar c : event->text())
         if (!IsAcceptedCharacter(c))
@@ -42,14 +44,16 @@ void FrequencyEditor::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void FrequencyEditor::mousePressEvent(QMouseEvent* event) {
+void FrequencyEditor::mousePressEvent(QMouseEvent* event)
+{
     // The middle button pastes the X selection.
     if (event->button() == Qt::MiddleButton || event->button() == Qt::RightButton)
         return;
     QLineEdit::mousePressEvent(event);
 }
 
-void FrequencyEditor::mouseReleaseEvent(QMouseEvent* event) {
+void FrequencyEditor::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() == Qt::MiddleButton || event->button() == Qt::RightButton)
         return;
     QLineEdit::mouseReleaseEvent(event);
