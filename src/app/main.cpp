@@ -4,6 +4,7 @@
 #include "app/MessageBoxPrompt.h"
 #include "app/ModMain.h"
 #include "document/Clock.h"
+#include "files/FileAccess.h"
 #include "files/SystemProgramLauncher.h"
 #include "session/AppState.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    LetOversizedWritesFail();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TRK5120"));
     QApplication::setOrganizationName(QStringLiteral("TRK5120"));

@@ -11,6 +11,8 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,9 +45,9 @@ bool syncToDisk([[maybe_unused]] QFileDevice& file)
 
 // A write counts only when every byte reached the file: a short write, a failed flush or a
 // failed close (where some file systems report a full disk) is a failure.
-bool finishWriting(QFileDevice& file, const QByteArray& bytes, bool sync)
+bool finishWriting(QFileDevice& file, const FileContent& content, bool sync)
 {
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!content(file) || !file.flush())
         return false;
     if (sync && !syncToDisk(file))
         return false;
@@ -55,14 +57,14 @@ bool finishWriting(QFileDevice& file, const QByteArray& bytes, bool sync)
 
 // A regular file is overwritten from its start and cut to length only after the new bytes are
 // all written; a device or a pipe simply takes the bytes.
-bool writeInPlace(const QString& target, const QByteArray& bytes, bool regular)
+bool writeInPlace(const QString& target, const FileContent& content, bool regular)
 {
     QFile file(target);
     if (!file.open(regular ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!content(file) || !file.flush())
         return false;
-    if (regular && (!file.resize(bytes.size()) || !syncToDisk(file)))
+    if (regular && (!file.resize(file.pos()) || !syncToDisk(file)))
         return false;
     file.close();
     return file.error() == QFileDevice::NoError;
@@ -83,7 +85,7 @@ struct Pending {
 
 enum class Prepared { Ok, NoTempFile, Failed };
 
-Prepared prepare(Pending& pending, const QByteArray& bytes)
+Prepared prepare(Pending& pending, const FileContent& content)
 {
     pending.temp = std::make_unique<QTemporaryFile>(besideTemplate(pending.target, QStringLiteral(".")));
     if (!pending.temp->open())
@@ -94,7 +96,7 @@ Prepared prepare(Pending& pending, const QByteArray& bytes)
     pending.temp->setPermissions(info.exists()
                                      ? info.permissions()
                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return finishWriting(*pending.temp, bytes, true) ? Prepared::Ok : Prepared::Failed;
+    return finishWriting(*pending.temp, content, true) ? Prepared::Ok : Prepared::Failed;
 }
 
 bool moveAside(Pending& pending)
@@ -125,6 +127,11 @@ void rollBack(std::vector<Pending>& pendings)
 }
 
 } // namespace
+
+FileContent BytesContent(const QByteArray& bytes)
+{
+    return [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); };
+}
 
 bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64* fileSize)
 {
@@ -187,12 +194,12 @@ bool AtomicFileSet::commit()
             continue;
         }
         pendings.push_back({entry.target, nullptr, QString(), false});
-        if (prepare(pendings.back(), entry.bytes) != Prepared::Ok)
+        if (prepare(pendings.back(), BytesContent(entry.bytes)) != Prepared::Ok)
             return false;
     }
     // Nothing can be taken back from a device or a pipe, so they go before any file is replaced.
     for (const Entry* entry : std::as_const(inPlace)) {
-        if (!writeInPlace(entry->target, entry->bytes, false))
+        if (!writeInPlace(entry->target, BytesContent(entry->bytes), false))
             return false;
     }
     for (Pending& pending : pendings) {
@@ -214,9 +221,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, InPlace f
 {
     if (fallback == InPlace::WhenNoTempFile && QFileInfo(path).isFile()) {
         Pending pending{path, nullptr, QString(), false};
-        switch (prepare(pending, bytes)) {
+        switch (prepare(pending, BytesContent(bytes))) {
         case Prepared::NoTempFile:
-            return writeInPlace(path, bytes, true);
+            return writeInPlace(path, BytesContent(bytes), true);
         case Prepared::Failed:
             return false;
         case Prepared::Ok:
@@ -230,4 +237,62 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, InPlace f
     AtomicFileSet set;
     set.add(path, bytes);
     return set.commit();
+}
+
+bool WriteFileAtomically(const QString& path, const FileContent& content)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.isDir())
+        return false;
+    if (isExistingNonRegular(info))
+        return writeInPlace(path, content, false);
+    Pending pending{path, nullptr, QString(), false};
+    if (prepare(pending, content) != Prepared::Ok || !moveOver(pending.temp->fileName(), path))
+        return false;
+    pending.temp->setAutoRemove(false);
+    return true;
+}
+
+NewFile WriteNewFile(const QString& path, const QByteArray& bytes)
+{
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return NewFile::NameTaken;
+    Pending pending{path, nullptr, QString(), false};
+    if (prepare(pending, BytesContent(bytes)) != Prepared::Ok)
+        return NewFile::Failed;
+#ifdef Q_OS_UNIX
+    // A hard link is made only where the name is free, in one step: of two processes that
+    // chose the same name, exactly one gets it. The finished file is linked, so the name never
+    // shows a partly written file; the temporary name goes with its QTemporaryFile.
+    if (::link(QFile::encodeName(pending.temp->fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+        return NewFile::Written;
+    if (errno == EEXIST)
+        return NewFile::NameTaken;
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return NewFile::Failed;
+    // A file system without hard links (FAT on a memory stick): the name is claimed by an
+    // exclusive create and filled; a failed fill removes it again.
+    QFile file(path);
+    if (!file.open(QIODevice::NewOnly))
+        return file.exists() ? NewFile::NameTaken : NewFile::Failed;
+    if (!finishWriting(file, BytesContent(bytes), true)) {
+        file.remove();
+        return NewFile::Failed;
+    }
+    return NewFile::Written;
+#else
+    if (QFileInfo::exists(path))
+        return NewFile::NameTaken;
+    if (!moveOver(pending.temp->fileName(), path))
+        return NewFile::Failed;
+    pending.temp->setAutoRemove(false);
+    return NewFile::Written;
+#endif
+}
+
+void LetOversizedWritesFail()
+{
+#ifdef Q_OS_UNIX
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

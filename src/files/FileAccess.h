@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 // Reads at most maxBytes from the start of a regular file. Anything else (a folder, a named
 // pipe, a device) is refused at once, without waiting for a writer that may never come.
 // fileSize, when given, receives the whole file's size.
@@ -41,3 +43,19 @@ private:
 // writable but the file is), InPlace::WhenNoTempFile writes the file itself instead.
 enum class InPlace { Never, WhenNoTempFile };
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, InPlace fallback = InPlace::Never);
+
+// Content written piece by piece, for a file too large to hold in memory at once; false when
+// a piece could not be written.
+using FileContent = std::function<bool(QIODevice& out)>;
+FileContent BytesContent(const QByteArray& bytes); // bytes must outlive the content
+// The same for one file whose content is produced while it is written.
+bool WriteFileAtomically(const QString& path, const FileContent& content);
+
+// Creates a file that must not replace anything: it appears complete under path only when no
+// file of that name exists, even when another process picks the same name at the same moment.
+enum class NewFile { Written, NameTaken, Failed };
+NewFile WriteNewFile(const QString& path, const QByteArray& bytes);
+
+// Lets a write past the process's file-size limit (RLIMIT_FSIZE) fail with EFBIG, so it goes
+// through the same failure paths as a full disk, instead of ending the process with SIGXFSZ.
+void LetOversizedWritesFail();

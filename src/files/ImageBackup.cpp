@@ -3,7 +3,6 @@
 #include "files/FileAccess.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -47,14 +46,22 @@ BackupResult WriteImageBackup(const QString& folder, const MemoryImage& image, c
         return result;
     const QString name = BackupFileName(when, model, firmware);
     const QString stem = name.chopped(4); // without ".img"
-    QString path = folder + QLatin1Char('/') + name;
-    for (int counter = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++counter) {
-        if (counter > kMaxSameNameBackups)
-            return result;
-        path = folder + QLatin1Char('/') + stem + QLatin1Char('-') + QString::number(counter) + QStringLiteral(".img");
-    }
-    result.path = path;
     const QByteArray bytes(reinterpret_cast<const char*>(image.data()), kImageSize);
-    result.written = WriteFileAtomically(path, bytes);
+    // Another read (this program or a second one) may take the same name at the same moment:
+    // each backup claims its own name, and a name already taken is never replaced.
+    for (int counter = 1; counter <= kMaxSameNameBackups; ++counter) {
+        result.path =
+            folder + QLatin1Char('/') +
+            (counter == 1 ? name : stem + QLatin1Char('-') + QString::number(counter) + QStringLiteral(".img"));
+        switch (WriteNewFile(result.path, bytes)) {
+        case NewFile::Written:
+            result.written = true;
+            return result;
+        case NewFile::Failed:
+            return result;
+        case NewFile::NameTaken:
+            break;
+        }
+    }
     return result;
 }

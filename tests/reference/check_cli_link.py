@@ -65,9 +65,9 @@ class Simulator:
 
 def cli_run(cli, *args, file_size_limit=None):
     def full_disk():
-        # As on a disk that is full after file_size_limit bytes of a file: ignored, the
-        # signal leaves the write failing with EFBIG.
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        # As on a disk that is full after file_size_limit bytes of a file. SIGXFSZ keeps its
+        # default action: the tool itself must turn such a write into a failure (EFBIG).
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
     return subprocess.run([cli, *args], capture_output=True, timeout=120, text=True,
                           preexec_fn=full_disk if file_size_limit else None)
@@ -194,6 +194,22 @@ def check_backup(cli, sim, work):
     radio.stop()
     expect("backup, failed read", result.returncode == 1 and backups() == before,
            "exit %d, backups %s" % (result.returncode, sorted(set(backups()) - set(before))))
+
+    # A file-size limit below the backup's 16 KiB: the backup fails with a warning instead of
+    # the signal ending the tool, and the pair (of a few channels, so it fits) is still written.
+    small = bytes(rf.encode_document(rf.default_document()))
+    radio = Simulator(sim, work, small)
+    before = backups()
+    limited = os.path.join(work, "limited.dat")
+    result = cli_run(cli, "read", "--port", radio.link, limited, file_size_limit=10000)
+    radio.stop()
+    expect("backup over the file-size limit", result.returncode == 0,
+           "exit %d: %s" % (result.returncode, result.stderr))
+    expect("backup over the file-size limit", "backup could not be written" in result.stderr,
+           "no warning on standard error: %s" % result.stderr)
+    expect("backup over the file-size limit", backups() == before, "a backup was left behind")
+    if result.returncode == 0:
+        cc.check_pair("backup over the file-size limit", rf.decode_to_saved(small), limited)
 
     # A backup that cannot be written (a file holds the folder's name; no rights help, root's
     # included) is reported, and the read still counts.

@@ -15,8 +15,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 namespace {
 
@@ -33,6 +36,26 @@ QByteArray Bytes(const MemoryImage& image)
     return QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize);
 }
 
+const QDateTime kRaceTime(QDate(2026, 1, 15), QTime(12, 0));
+constexpr int kRaceBackups = 40;
+const char* const kRaceFolderVariable = "TRK_RACE_BACKUP_FOLDER";
+const char* const kRaceSeedVariable = "TRK_RACE_BACKUP_SEED";
+
+// The second process of the race: kRaceBackups backups of its own image, all in the same second.
+int RunRacingBackups()
+{
+    const QString folder = qEnvironmentVariable(kRaceFolderVariable);
+    const int seed = qEnvironmentVariableIntValue(kRaceSeedVariable);
+    for (int i = 0; i < kRaceBackups; ++i) {
+        const BackupResult result =
+            WriteImageBackup(folder, Pattern(seed), QStringLiteral("MH5120"), QStringLiteral("V200"), kRaceTime);
+        if (!result.written)
+            return 1;
+        QTextStream(stdout) << result.path << '\n';
+    }
+    return 0;
+}
+
 } // namespace
 
 // The backup kept of every read and the read-back that verifies a write.
@@ -44,6 +67,7 @@ private slots:
     void backupIsKeptInTheDataFolder();
     void sameSecondGetsACounter();
     void unwritableFolderIsReported();
+    void racingProcessesKeepEveryBackup();
     void compare_data();
     void compare();
     void readBack_data();
@@ -127,6 +151,39 @@ void TestTransferSafeguards::unwritableFolderIsReported()
     QCOMPARE(fileBytes(blocked), QByteArray("x"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"backups"});
     QVERIFY(BackupFailedText(result, kEnglish).contains(blocked));
+}
+
+void TestTransferSafeguards::racingProcessesKeepEveryBackup()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("backups"));
+    QList<QProcess*> racers;
+    for (int seed : {11, 22}) {
+        auto* racer = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kRaceFolderVariable, folder);
+        env.insert(kRaceSeedVariable, QString::number(seed));
+        racer->setProcessEnvironment(env);
+        racer->start(QCoreApplication::applicationFilePath(), {});
+        racers.append(racer);
+    }
+    QStringList reported;
+    for (QProcess* racer : racers) {
+        QVERIFY(racer->waitForFinished(60000));
+        QCOMPARE(racer->exitCode(), 0);
+        reported += QString::fromLocal8Bit(racer->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+    // Every reported backup is a file of its own, holding the image of the process that reported it.
+    QCOMPARE(reported.size(), 2 * kRaceBackups);
+    QCOMPARE(QSet<QString>(reported.begin(), reported.end()).size(), 2 * kRaceBackups);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2 * kRaceBackups);
+    int fromFirst = 0;
+    for (const QString& path : reported) {
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY2(bytes == Bytes(Pattern(11)) || bytes == Bytes(Pattern(22)), qPrintable(path));
+        fromFirst += bytes == Bytes(Pattern(11)) ? 1 : 0;
+    }
+    QCOMPARE(fromFirst, kRaceBackups);
 }
 
 void TestTransferSafeguards::compare_data()
@@ -241,5 +298,12 @@ void TestTransferSafeguards::readBack()
     QCOMPARE(Bytes(app.Image), Bytes(sent));
 }
 
-QTEST_GUILESS_MAIN(TestTransferSafeguards)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kRaceFolderVariable))
+        return RunRacingBackups();
+    TestTransferSafeguards test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_TransferSafeguards.moc"

@@ -15,19 +15,25 @@ struct CliRun {
     QString err;
 };
 
-// fileSizeLimit > 0 runs the tool as on a disk that is full after that many bytes of a file.
-inline CliRun runCli(const QStringList& args, const QString& workingDirectory = QString(), rlim_t fileSizeLimit = 0)
+// fileSizeLimit > 0 runs the tool as on a disk that is full after that many bytes of a file. The
+// tool is started with the default disposition of SIGXFSZ: it must itself make such a write fail
+// instead of being ended by the signal. dataLimit > 0 caps the tool's heap (RLIMIT_DATA).
+inline CliRun runCli(const QStringList& args, const QString& workingDirectory = QString(), rlim_t fileSizeLimit = 0,
+                     rlim_t dataLimit = 0)
 {
     QProcess p;
     p.setWorkingDirectory(workingDirectory);
-    if (fileSizeLimit > 0) {
-        p.setChildProcessModifier([fileSizeLimit] {
-            // Ignored, a write past the limit fails with EFBIG instead of ending the process.
-            std::signal(SIGXFSZ, SIG_IGN);
+    p.setChildProcessModifier([fileSizeLimit, dataLimit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (fileSizeLimit > 0) {
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    }
+        }
+        if (dataLimit > 0) {
+            const rlimit limit{dataLimit, dataLimit};
+            setrlimit(RLIMIT_DATA, &limit);
+        }
+    });
     p.start(qEnvironmentVariable("TRK_STAGE") + "/V200/trk5120-cli", args);
     if (!p.waitForFinished(30000))
         return {};

@@ -1,5 +1,7 @@
 #include "RadioSimulator.h"
 
+#include "files/FileAccess.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -32,6 +34,7 @@ bool ParseCount(const QCommandLineParser& parser, const QString& name, int& valu
 
 int main(int argc, char** argv)
 {
+    LetOversizedWritesFail();
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("MH5120 radio simulator on a pseudo-terminal"));
