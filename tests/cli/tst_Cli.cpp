@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -283,10 +284,58 @@ private slots:
         const QByteArray expected = WavFile(RenderSequence(doc.Data.RogerSeq[2]));
         QCOMPARE(bytesOf(path("two.wav")), expected);
         QCOMPARE(expected.size(), 44 + 2 * 48 * 14 * 40); // seven 40 ms beeps and seven 40 ms pauses
-        // A sequence that does not exist leaves nothing behind.
-        const CliRun bad = runCli({"tone", path("t.dat"), "9", path("nine.wav")});
-        QCOMPARE(bad.code, 1);
-        QVERIFY(!QFile::exists(path("nine.wav")));
+        // A sequence that does not exist is a wrong argument and leaves nothing behind.
+        for (const char* wrong : {"9", "0", "x", ""}) {
+            const CliRun bad = runCli({"tone", path("t.dat"), wrong, path("nine.wav")});
+            QCOMPARE(bad.code, 2);
+            QVERIFY2(bad.err.contains("the sequence number must be 1 to 8"), qPrintable(bad.err));
+            QVERIFY(!QFile::exists(path("nine.wav")));
+        }
+    }
+
+    // Stored values beyond the window's lists play as the window shows them, so neither an
+    // erased radio nor a crafted file can make the tool run for hours or exhaust memory; the
+    // longest sequence the lists allow is written without holding it in memory.
+    void toneIsBoundedByWhatTheWindowShows_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<qint64>("ms"); // what the WAV holds
+        QTest::newRow("erased radio") << Change() << qint64(0);
+        QTest::newRow("huge stored values") << Change([](RadioDocument& d) {
+            d.Data.RogerSeq[1].Recycle = 32767;
+            d.Data.RogerSeq[1].InterTime = 32767;
+            for (int i = 1; i <= 14; ++i)
+                d.Data.RogerSeq[1].Tone[i] = {32767, 32767};
+        }) << qint64(0);
+        QTest::newRow("longest the lists allow") << Change([](RadioDocument& d) {
+            d.Data.RogerSeq[1].Recycle = 10;
+            d.Data.RogerSeq[1].InterTime = 255;
+            for (int i = 1; i <= 14; ++i)
+                d.Data.RogerSeq[1].Tone[i] = {255, 255};
+        }) << qint64(10 * 15 * 2550);
+    }
+    void toneIsBoundedByWhatTheWindowShows()
+    {
+        QFETCH(Change, change);
+        QFETCH(qint64, ms);
+        if (change) {
+            std::unique_ptr<RadioDocument> saved = defaultSaved();
+            change(*saved);
+            QVERIFY(WriteDocumentPair(path("crafted.dat"), *saved));
+        } else {
+            writeFile(path("erased.img"), QByteArray(16384, '\xff'));
+            QCOMPARE(runCli({"decode", path("erased.img"), path("crafted.dat")}).code, 0);
+        }
+        // Far below the 36 MB of the longest WAV held twice in memory; an address-sanitized
+        // tool reserves its shadow memory there, so it runs without the limit.
+#ifdef __SANITIZE_ADDRESS__
+        const rlim_t memory = 0;
+#else
+        const rlim_t memory = 48 * 1024 * 1024;
+#endif
+        const CliRun run = runCli({"tone", path("crafted.dat"), "1", path("crafted.wav")}, QString(), 0, memory);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(QFileInfo(path("crafted.wav")).size(), 44 + 2 * 48 * ms);
     }
 
     void wrongArgumentsGiveUsage_data()

@@ -386,6 +386,37 @@ private slots:
                  QStringLiteral("No sound device was found: the tones are played silently."));
     }
 
+    // The window's refusals keep stored values its lists cannot show in the only defined
+    // sequence; Play sounds what the window shows, never the stored numbers.
+    void playSoundsWhatTheWindowShows()
+    {
+        Editors e;
+        DataRecord& d = e.app.Doc.Data;
+        for (int n = 2; n <= 8; ++n)
+            d.RogerSeq[n].Recycle = 0;
+        d.RogerSeq[1].Recycle = 10;
+        for (int i = 1; i <= 14; ++i)
+            d.RogerSeq[1].Tone[i] = {255, 32767};
+        auto* player = new RecordingTonePlayer;
+        RogerBeepWindow w(e.app, e.events, player);
+        auto* play = child<QPushButton>(&w, "CommandPlay");
+        QCOMPARE(d.RogerSeq[1].Tone[1].Length, int16_t(32767));
+        QCOMPARE(child<QComboBox>(&w, "Length1")->currentText(), QStringLiteral("0"));
+        play->click();
+        QCOMPARE(player->starts, 0);
+
+        d.RogerSeq[1].Recycle = 32767;
+        d.RogerSeq[1].Tone[3] = {255, 255};
+        w.findChild<QTabBar*>()->setCurrentIndex(1);
+        w.findChild<QTabBar*>()->setCurrentIndex(0);
+        QCOMPARE(d.RogerSeq[1].Recycle, int16_t(32767));
+        QCOMPARE(child<QComboBox>(&w, "Recycle")->currentText(), QStringLiteral("Off"));
+        play->click();
+        player->runToEnd();
+        QCOMPARE(player->events, QList<ToneEvent>());
+        QVERIFY(play->isEnabled());
+    }
+
     void chineseCaptions()
     {
         Editors e;

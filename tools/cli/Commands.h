@@ -13,6 +13,7 @@ struct CliArguments {
     int retries = 2;
     bool json = false;   // --json: the whole document as JSON instead of the channel list
     bool verify = false; // --verify: read a write back and compare
+    int sequence = 0;    // a roger-beep sequence, 1..8, where the synopsis has N
 };
 
 // The options a command takes; a command that takes --port requires it.
@@ -23,6 +24,7 @@ enum CliOption : unsigned {
     kOptionRetries = 1u << 2,
     kOptionJson = 1u << 3,
     kOptionVerify = 1u << 4,
+    kSequenceArgument = 1u << 5, // the file argument "N" is a roger-beep sequence number
 };
 
 // One entry per command in main.cpp's table; the usage text is made from the table.

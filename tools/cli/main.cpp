@@ -1,12 +1,15 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "editors/features/RogerBeepRules.h"
+#include "files/FileAccess.h"
 #include "files/VersionTable.h"
 #include "session/SettingsLocation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -23,7 +26,7 @@ constexpr std::array kCommands{
     CliCommand{"diff", "A B", kNoOptions, CommandDiff},
     CliCommand{"read", "OUT.dat", kOptionPort | kOptionImage | kOptionRetries, CommandRead},
     CliCommand{"write", "IN.dat", kOptionPort | kOptionRetries | kOptionVerify, CommandWrite},
-    CliCommand{"tone", "IN.dat N OUT.wav", kNoOptions, CommandTone},
+    CliCommand{"tone", "IN.dat N OUT.wav", kSequenceArgument, CommandTone},
     CliCommand{"export", "IN.dat OUT.csv", kOptionJson, CommandExport},
     CliCommand{"import", "IN.csv BASE.dat OUT.dat", kNoOptions, CommandImport},
 };
@@ -98,6 +101,15 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         problem = QStringLiteral("wrong number of file names");
         return std::nullopt;
     }
+    if (command.options & kSequenceArgument) {
+        const qsizetype at = QString::fromLatin1(command.files).split(QLatin1Char(' ')).indexOf(QStringLiteral("N"));
+        bool ok = false;
+        arguments.sequence = QLocale::c().toInt(arguments.files.value(at), &ok);
+        if (!ok || arguments.sequence < 1 || arguments.sequence > kRogerSequences) {
+            problem = QStringLiteral("the sequence number must be 1 to %1").arg(kRogerSequences);
+            return std::nullopt;
+        }
+    }
     if (command.options & kOptionPort) {
         const std::optional<QString> value = singleValue(parser, port);
         if (!value || value->isEmpty()) {
@@ -134,6 +146,7 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
 
 int main(int argc, char** argv)
 {
+    LetOversizedWritesFail();
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty())

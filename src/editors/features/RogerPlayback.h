@@ -17,7 +17,8 @@ struct ToneEvent {
 // pass are taken when play starts; each step is read when it is reached, from whatever
 // sequence is current then, so an edit or a tab change during playback affects the steps
 // still to come. A stop request is seen before a step is sounded, so after a pass it is
-// seen only once the pause after that pass has run out.
+// seen only once the pause after that pass has run out. Every value is taken as the roger-beep
+// window shows it, so a preview lasts at most 10 passes of 14 steps and a pause of 2550 ms each.
 class RogerPlayback {
 public:
     // Nothing is played when the steps of the sequence last less than 5 ms in all.

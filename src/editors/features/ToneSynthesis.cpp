@@ -1,5 +1,6 @@
 #include "editors/features/ToneSynthesis.h"
 
+#include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
@@ -21,6 +22,44 @@ void appendLe16(QByteArray& out, uint16_t v)
     qToLittleEndian(v, b);
     out.append(b, 2);
 }
+QByteArray wavHeader(uint32_t sampleCount)
+{
+    const uint32_t dataBytes = sampleCount * 2;
+    QByteArray out;
+    out.append("RIFF", 4);
+    appendLe32(out, 36 + dataBytes);
+    out.append("WAVEfmt ", 8);
+    appendLe32(out, 16);
+    appendLe16(out, 1); // PCM
+    appendLe16(out, 1); // mono
+    appendLe32(out, kToneSampleRate);
+    appendLe32(out, kToneSampleRate * 2);
+    appendLe16(out, 2);
+    appendLe16(out, 16);
+    out.append("data", 4);
+    appendLe32(out, dataBytes);
+    return out;
+}
+
+QByteArray sampleBytes(const std::vector<int16_t>& samples)
+{
+    QByteArray out;
+    out.reserve(qsizetype(samples.size() * 2));
+    for (int16_t s : samples)
+        appendLe16(out, uint16_t(s));
+    return out;
+}
+
+// Calls visit with each event of the preview of seq, in order.
+template <typename Visit> void forEachEvent(const RogerSeqEntry& seq, Visit visit)
+{
+    std::optional<RogerPlayback> playback = RogerPlayback::start(seq);
+    if (!playback)
+        return;
+    for (ToneEvent e = playback->next(seq, false); e.kind != ToneEvent::Kind::Finished; e = playback->next(seq, false))
+        visit(e);
+}
+
 } // namespace
 
 int SamplesForMs(int ms)
@@ -52,32 +91,29 @@ void AppendEventSamples(std::vector<int16_t>& samples, const ToneEvent& event)
 std::vector<int16_t> RenderSequence(const RogerSeqEntry& seq)
 {
     std::vector<int16_t> samples;
-    std::optional<RogerPlayback> playback = RogerPlayback::start(seq);
-    if (!playback)
-        return samples;
-    for (ToneEvent e = playback->next(seq, false); e.kind != ToneEvent::Kind::Finished; e = playback->next(seq, false))
-        AppendEventSamples(samples, e);
+    forEachEvent(seq, [&](const ToneEvent& e) { AppendEventSamples(samples, e); });
     return samples;
 }
 
 QByteArray WavFile(const std::vector<int16_t>& samples)
 {
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    QByteArray out;
-    out.reserve(int(44 + dataBytes));
-    out.append("RIFF", 4);
-    appendLe32(out, 36 + dataBytes);
-    out.append("WAVEfmt ", 8);
-    appendLe32(out, 16);
-    appendLe16(out, 1); // PCM
-    appendLe16(out, 1); // mono
-    appendLe32(out, kToneSampleRate);
-    appendLe32(out, kToneSampleRate * 2);
-    appendLe16(out, 2);
-    appendLe16(out, 16);
-    out.append("data", 4);
-    appendLe32(out, dataBytes);
-    for (int16_t s : samples)
-        appendLe16(out, uint16_t(s));
-    return out;
+    return wavHeader(uint32_t(samples.size())) + sampleBytes(samples);
+}
+
+bool WriteSequenceWav(QIODevice& out, const RogerSeqEntry& seq)
+{
+    // The header names the length first: the events are counted before any is rendered.
+    uint32_t total = 0;
+    forEachEvent(seq, [&](const ToneEvent& e) { total += uint32_t(SamplesForMs(e.durationMs)); });
+    bool ok = out.write(wavHeader(total)) == 44;
+    std::vector<int16_t> samples;
+    forEachEvent(seq, [&](const ToneEvent& e) {
+        if (!ok)
+            return;
+        samples.clear();
+        AppendEventSamples(samples, e);
+        const QByteArray bytes = sampleBytes(samples);
+        ok = out.write(bytes) == bytes.size();
+    });
+    return ok;
 }

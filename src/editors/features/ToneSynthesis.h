@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class QIODevice;
 struct RogerSeqEntry;
 
 // 16-bit signed mono samples at a fixed rate: what the preview plays and what the
@@ -21,3 +22,6 @@ void AppendEventSamples(std::vector<int16_t>& samples, const ToneEvent& event);
 std::vector<int16_t> RenderSequence(const RogerSeqEntry& seq);
 // A RIFF/WAVE file holding the samples as 16-bit PCM mono at kToneSampleRate.
 QByteArray WavFile(const std::vector<int16_t>& samples);
+// The same file of the preview of a sequence, written one event at a time: only one step's
+// samples are held in memory at once.
+bool WriteSequenceWav(QIODevice& out, const RogerSeqEntry& seq);
