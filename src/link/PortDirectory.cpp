@@ -93,6 +93,9 @@ QString PortDirectory::deviceFor(int number) const
 
 QList<PortEntry> PortDirectory::refresh()
 {
+    // Numbers are given out from what the file holds: another process giving out numbers at
+    // the same time must wait, or both would give one number to two devices.
+    const IniFileLock lock(settingsFile_);
     std::map<int, QString> ports = ReadPortSection(settingsFile_);
     QStringList knownKeys;
     for (const auto& entry : ports)
@@ -112,7 +115,7 @@ QList<PortEntry> PortDirectory::refresh()
         ports[number] = device;
         knownKeys.append(key);
         // A file we cannot write still gives this run its numbers; they are simply not kept.
-        WriteIniValue(settingsFile_, kPortSection, QStringLiteral("COM") + QString::number(number), device);
+        WriteIniValue(lock, settingsFile_, kPortSection, QStringLiteral("COM") + QString::number(number), device);
     }
 
     QList<PortEntry> present;

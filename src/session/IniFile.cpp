@@ -4,11 +4,15 @@
 
 #include <QFileInfo>
 #include <QList>
+#include <QLockFile>
 
 namespace {
 
 // A settings file is a few hundred bytes; anything near this is not one, and is left alone.
 constexpr qint64 kMaxIniSize = 1 << 20;
+
+// A writer holds the lock for milliseconds; one that held it this long has hung.
+constexpr int kLockWaitMs = 5000;
 
 // The file as bytes, one entry per line with its "\r" (if any) kept: lines that are not
 // changed go back exactly as they came, whatever their encoding.
@@ -97,8 +101,26 @@ QString ReadIniValue(const QString& path, const QString& section, const QString&
     return QString();
 }
 
+IniFileLock::IniFileLock(const QString& path) : lock_(std::make_unique<QLockFile>(path + QStringLiteral(".lock")))
+{
+    // Only a lock held by another process stops the writer; a lock file that cannot be made at
+    // all (a read-only or immutable folder) cannot be held by anybody else either.
+    mayWrite_ = lock_->tryLock(kLockWaitMs) || lock_->error() != QLockFile::LockFailedError;
+}
+
+IniFileLock::~IniFileLock() = default;
+
 bool WriteIniValue(const QString& path, const QString& section, const QString& key, const QString& value)
 {
+    const IniFileLock lock(path);
+    return WriteIniValue(lock, path, section, key, value);
+}
+
+bool WriteIniValue(const IniFileLock& held, const QString& path, const QString& section, const QString& key,
+                   const QString& value)
+{
+    if (!held.mayWrite())
+        return false;
     IniText ini;
     // A file that is there but cannot be read is someone's settings all the same: writing
     // one key over it would throw the rest away.

@@ -1,9 +1,40 @@
 #include "link/PortDirectory.h"
 #include "session/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+constexpr int kRaceDevices = 200;
+const char* const kRaceFileVariable = "TRK_RACE_SETTINGS_FILE";
+const char* const kRaceNameVariable = "TRK_RACE_DEVICE_NAME";
+
+// Half of each process's devices are its own, half are seen by both.
+QStringList raceDevices(const QString& own)
+{
+    QStringList devices;
+    for (int i = 0; i < kRaceDevices / 2; ++i)
+        devices << QStringLiteral("/dev/race-%1-%2").arg(own).arg(i) << QStringLiteral("/dev/race-shared-%1").arg(i);
+    return devices;
+}
+
+// One racing process: one more device appears before each of its refreshes.
+int RunRacingRefreshes()
+{
+    const QStringList devices = raceDevices(qEnvironmentVariable(kRaceNameVariable));
+    int seen = 0;
+    PortDirectory directory(qEnvironmentVariable(kRaceFileVariable), [&] { return devices.mid(0, seen); });
+    for (seen = 1; seen <= devices.size(); ++seen)
+        directory.refresh();
+    return 0;
+}
+
+} // namespace
 
 // Devices are made up files in a temporary folder: no real port is ever touched.
 class TestPortDirectory : public QObject {
@@ -13,6 +44,7 @@ private slots:
     void newDevicesGetStableNumbers();
     void resolveArguments_data();
     void resolveArguments();
+    void racingProcessesGiveEachDeviceOneNumber();
 
 private:
     QString makeDevice(const QString& name);
@@ -98,5 +130,48 @@ void TestPortDirectory::resolveArguments()
     QCOMPARE(ResolvePortArgument(argument, directory), device);
 }
 
-QTEST_GUILESS_MAIN(TestPortDirectory)
+void TestPortDirectory::racingProcessesGiveEachDeviceOneNumber()
+{
+    QList<QProcess*> racers;
+    for (const QString name : {"a", "b"}) {
+        auto* racer = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kRaceFileVariable, ini_);
+        env.insert(kRaceNameVariable, name);
+        racer->setProcessEnvironment(env);
+        racer->start(QCoreApplication::applicationFilePath(), {});
+        racers.append(racer);
+    }
+    for (QProcess* racer : racers) {
+        QVERIFY(racer->waitForFinished(120000));
+        QCOMPARE(racer->exitCode(), 0);
+    }
+    QFile file(ini_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList numbers;
+    QStringList devices;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("COM")) {
+            numbers << QString::fromUtf8(line.left(line.indexOf('=')));
+            devices << QString::fromUtf8(line.mid(line.indexOf('=') + 1));
+        }
+    }
+    QSet<QString> expected;
+    for (const QString name : {"a", "b"})
+        for (const QString& device : raceDevices(name))
+            expected.insert(device);
+    QCOMPARE(QSet<QString>(devices.begin(), devices.end()), expected);
+    QCOMPARE(devices.size(), expected.size());
+    QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
+    QVERIFY(!QFile::exists(ini_ + QStringLiteral(".lock")));
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kRaceFileVariable))
+        return RunRacingRefreshes();
+    TestPortDirectory test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_PortDirectory.moc"
