@@ -763,12 +763,12 @@ void MainWindow::importChannels()
     const std::optional<QString> chosen = services_.files.chooseOpen(this, channelListFilter());
     if (!chosen || chosen->isEmpty())
         return;
-    // Far more than the 920 channels a document holds, written out by any spreadsheet.
-    constexpr qint64 kMaxChannelListBytes = 4 * 1024 * 1024;
     QByteArray csv;
-    qint64 size = 0;
-    if (!ReadRegularFile(*chosen, kMaxChannelListBytes, csv, &size) || size > kMaxChannelListBytes) {
-        services_.prompt.tell(PromptId::FileError, Text(Msg::FileError, lang), PromptIcon::Critical);
+    if (const ChannelListFile read = ReadChannelListFile(*chosen, csv); read != ChannelListFile::Read) {
+        services_.prompt.tell(PromptId::FileError,
+                              read == ChannelListFile::TooLarge ? ChannelListTooLargeText(lang)
+                                                                : Text(Msg::FileError, lang),
+                              PromptIcon::Critical);
         return;
     }
     // Whatever is still being typed belongs to the document the list goes into.

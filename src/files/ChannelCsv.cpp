@@ -5,6 +5,7 @@
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "editors/channels/FrequencyRules.h"
+#include "files/FileAccess.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/Texts.h"
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+constexpr qsizetype kListedProblems = 100;
 
 // The columns in the order the export writes them: four of their own, then the detail panel's
 // selectors, each named and filled as the panel names and fills it.
@@ -232,9 +235,17 @@ int entryPosition(const QString& cell, const QList<QStringList>& entriesByLangua
 }
 
 // UTF-8 as written by this program and most tools; a spreadsheet on a Chinese system saves
-// its CSV in GB18030 instead, which is taken when the bytes are no UTF-8.
+// its CSV in GB18030 instead, which is taken when the bytes are no UTF-8. "Unicode text" of a
+// spreadsheet is UTF-16, always with a byte-order mark.
 QString decodeText(const QByteArray& bytes)
 {
+    for (const auto& [bom, encoding] : {std::pair{QByteArrayLiteral("\xff\xfe"), QStringConverter::Utf16LE},
+                                        std::pair{QByteArrayLiteral("\xfe\xff"), QStringConverter::Utf16BE}}) {
+        if (bytes.startsWith(bom)) {
+            QStringDecoder utf16(encoding);
+            return utf16.decode(bytes.mid(bom.size()));
+        }
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -248,6 +259,30 @@ QString decodeText(const QByteArray& bytes)
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;
+}
+
+// A cell as a problem quotes it: line breaks and other control characters are written as
+// escapes, so one problem stays on one line, and a long cell is cut short.
+QString quotedCell(const QString& cell)
+{
+    constexpr qsizetype kLongestQuoted = 40;
+    QString shown;
+    for (const QChar c : cell.left(kLongestQuoted)) {
+        if (c == QLatin1Char('\n'))
+            shown += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            shown += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\t'))
+            shown += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    if (cell.size() > kLongestQuoted)
+        shown += QStringLiteral("...");
+    return shown;
 }
 
 struct RowData {
@@ -266,9 +301,20 @@ public:
     ChannelCsvImport run(const QByteArray& bytes);
 
 private:
+    // Past kListedProblems, problems are only counted: a file of thousands of bad rows is
+    // refused just the same, and its first problems say why.
+    bool listing()
+    {
+        if (result_.problems.size() < kListedProblems)
+            return true;
+        ++result_.unlistedProblems;
+        return false;
+    }
     void problemAt(int line, int column, const QString& text)
     {
-        const QString header = column - 1 < headers_.size() ? headers_[column - 1] : QString();
+        if (!listing())
+            return;
+        const QString header = column - 1 < headers_.size() ? quotedCell(headers_[column - 1]) : QString();
         if (header.isEmpty())
             result_.problems << t(ExchangeText::LocationUnnamed).arg(line).arg(column).arg(text);
         else
@@ -276,17 +322,35 @@ private:
     }
     void problemAtLine(int line, const QString& text)
     {
-        result_.problems << Text(ExchangeText::LineOnly, language_).arg(line).arg(text);
+        if (listing())
+            result_.problems << Text(ExchangeText::LineOnly, language_).arg(line).arg(text);
     }
+    bool failed() const { return !result_.problems.isEmpty(); }
     QString t(ExchangeText key) const { return Text(key, language_); }
     bool readHeader(const CsvRecord& header);
     void readRow(const CsvRecord& record);
     void checkGroups();
     void apply();
 
+    // A fixed selector's entries, made once per import rather than once per cell.
+    struct FixedEntries {
+        QStringList shown;
+        QStringList english;
+        QStringList chinese;
+    };
+    const FixedEntries& fixedEntriesOf(Column column)
+    {
+        auto [it, added] = fixedEntries_.try_emplace(column);
+        if (added)
+            it->second = {fixedEntries(column, language_), fixedEntries(column, kEnglish),
+                          fixedEntries(column, kChinese)};
+        return it->second;
+    }
+
     RadioDocument& doc_;
     int language_;
     ChannelCsvImport result_;
+    std::map<Column, FixedEntries> fixedEntries_;
     QStringList headers_;
     std::array<int, kColumnCount> at_{}; // cell index of each column, -1 when absent
     std::vector<RowData> rows_;
@@ -315,7 +379,7 @@ bool CsvImporter::readHeader(const CsvRecord& header)
     for (Column required : {Column::WorkMode, Column::Group, Column::Channel, Column::Frequency})
         if (at_[std::size_t(required)] < 0)
             problemAtLine(header.line, t(ExchangeText::MissingColumn).arg(columnName(required, language_)));
-    return result_.problems.isEmpty();
+    return !failed();
 }
 
 void CsvImporter::readRow(const CsvRecord& record)
@@ -337,7 +401,7 @@ void CsvImporter::readRow(const CsvRecord& record)
         if (modeCell.compare(WorkModeName(mode), Qt::CaseInsensitive) == 0)
             row.mode = mode;
     if (row.mode < 0)
-        problem(Column::WorkMode, t(ExchangeText::BadWorkMode).arg(modeCell));
+        problem(Column::WorkMode, t(ExchangeText::BadWorkMode).arg(quotedCell(modeCell)));
 
     // The memory view shows the memory channels of group A; any group may hold some.
     const QString groupCell = cell(Column::Group).toUpper();
@@ -346,15 +410,16 @@ void CsvImporter::readRow(const CsvRecord& record)
     row.group = memoryView ? 1 : group;
     if (row.group < 1 || row.group > kGroupCount) {
         row.group = 0;
-        problem(Column::Group,
-                t(ExchangeText::BadGroup).arg(cell(Column::Group), row.mode >= 0 ? WorkModeName(row.mode) : modeCell));
+        problem(Column::Group, t(ExchangeText::BadGroup)
+                                   .arg(quotedCell(cell(Column::Group)),
+                                        row.mode >= 0 ? WorkModeName(row.mode) : quotedCell(modeCell)));
     }
 
     const QString name = cell(Column::Channel).toUpper();
     const int id = GetCHID(name);
     const bool wellFormed = !name.isEmpty() && GetCHName(id) == name && id >= 1 && id <= kMaxChannels;
     if (!wellFormed)
-        problem(Column::Channel, t(ExchangeText::BadChannelName).arg(cell(Column::Channel)));
+        problem(Column::Channel, t(ExchangeText::BadChannelName).arg(quotedCell(cell(Column::Channel))));
     else if (memoryView && id < kFirstMemoryChannel)
         problem(Column::Channel, t(ExchangeText::MemoryViewOnly));
     else
@@ -364,7 +429,7 @@ void CsvImporter::readRow(const CsvRecord& record)
     QString typed = cell(Column::Frequency);
     typed.replace(QLatin1Char(','), QLatin1Char('.'));
     if (!ParseNumber(typed)) {
-        problem(Column::Frequency, t(ExchangeText::NotAFrequency).arg(cell(Column::Frequency)));
+        problem(Column::Frequency, t(ExchangeText::NotAFrequency).arg(quotedCell(cell(Column::Frequency))));
     } else if (row.mode >= 0) {
         // The same check and raster as a frequency typed into the grid of that work mode.
         CountingPrompt warnings;
@@ -372,7 +437,8 @@ void CsvImporter::readRow(const CsvRecord& record)
         const ChannelEditContext ctx{doc_, band, warnings, language_};
         row.frequency = NormalizeFrequencyText(typed, ctx);
         if (row.frequency.isEmpty())
-            problem(Column::Frequency, t(ExchangeText::OutOfBand).arg(cell(Column::Frequency), band.BandText));
+            problem(Column::Frequency,
+                    t(ExchangeText::OutOfBand).arg(quotedCell(cell(Column::Frequency)), band.BandText));
     }
 
     for (int c = int(Column::FirstDetail); c < kColumnCount; ++c) {
@@ -389,8 +455,9 @@ void CsvImporter::readRow(const CsvRecord& record)
             if (entryPosition(value, {offered}) >= 0)
                 position = ModeIndex(value.toUpper());
         } else if (isFixedList(column)) {
-            offered = fixedEntries(column, language_);
-            position = entryPosition(value, {fixedEntries(column, kEnglish), fixedEntries(column, kChinese)});
+            const FixedEntries& entries = fixedEntriesOf(column);
+            offered = entries.shown;
+            position = entryPosition(value, {entries.english, entries.chinese});
         } else {
             offered = {Text(ChannelText::Off, language_), QStringLiteral("1..%1").arg(numberedLimit(column))};
             position = entryPosition(value, {{Text(ChannelText::Off, kEnglish)}, {Text(ChannelText::Off, kChinese)}});
@@ -401,7 +468,7 @@ void CsvImporter::readRow(const CsvRecord& record)
             const QString shown = field == DetailField::Tsq
                                       ? offered.first() + QStringLiteral(", C_001(67.0Hz) .. ") + offered.last()
                                       : offered.join(QStringLiteral(", "));
-            problem(column, t(ExchangeText::NotInList).arg(value, shown));
+            problem(column, t(ExchangeText::NotInList).arg(quotedCell(value), shown));
         } else {
             row.values[std::size_t(c)] = static_cast<int16_t>(position);
         }
@@ -499,7 +566,7 @@ ChannelCsvImport CsvImporter::run(const QByteArray& bytes)
     for (qsizetype i = 1; i < records.size(); ++i)
         readRow(records[i]);
     checkGroups();
-    if (!result_.problems.isEmpty())
+    if (failed())
         return result_;
     apply();
     result_.imported = true;
@@ -540,6 +607,23 @@ QByteArray ChannelsToCsv(const RadioDocument& doc)
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
+ChannelListFile ReadChannelListFile(const QString& path, QByteArray& bytes)
+{
+    qint64 size = 0;
+    if (!ReadRegularFile(path, kMaxChannelListBytes, bytes, &size))
+        return ChannelListFile::Unreadable;
+    if (size > kMaxChannelListBytes) {
+        bytes.clear();
+        return ChannelListFile::TooLarge;
+    }
+    return ChannelListFile::Read;
+}
+
+QString ChannelListTooLargeText(int language)
+{
+    return Text(ExchangeText::TooLarge, language).arg(kMaxChannelListBytes / (1024 * 1024));
+}
+
 ChannelCsvImport ImportChannelsFromCsv(const QByteArray& csv, RadioDocument& doc, int language)
 {
     return CsvImporter(doc, language).run(csv);
@@ -550,7 +634,8 @@ QString ImportRefusedText(const ChannelCsvImport& result, int language, int maxP
     QStringList lines{Text(ExchangeText::ImportRefused, language)};
     const int shown = std::min<int>(maxProblems, int(result.problems.size()));
     lines << result.problems.mid(0, shown);
-    if (result.problems.size() > shown)
-        lines << Text(ExchangeText::MoreProblems, language).arg(result.problems.size() - shown);
+    const qsizetype more = result.problems.size() - shown + result.unlistedProblems;
+    if (more > 0)
+        lines << Text(ExchangeText::MoreProblems, language).arg(more);
     return lines.join(QLatin1Char('\n'));
 }

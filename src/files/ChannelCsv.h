@@ -12,10 +12,19 @@
 // Memory channels are written under the group that holds them.
 QByteArray ChannelsToCsv(const RadioDocument& doc);
 
+// Far more than the 920 channels a document holds, written out by any spreadsheet.
+constexpr qint64 kMaxChannelListBytes = 4 * 1024 * 1024;
+enum class ChannelListFile { Read, Unreadable, TooLarge };
+// Reads a channel list of at most kMaxChannelListBytes from a regular file.
+ChannelListFile ReadChannelListFile(const QString& path, QByteArray& bytes);
+// Why a file over the limit is not read, naming the limit.
+QString ChannelListTooLargeText(int language);
+
 struct ChannelCsvImport {
     bool imported = false;
-    int channels = 0;     // rows taken
-    QStringList problems; // one per refused cell or row, naming line and column
+    int channels = 0;         // rows taken
+    QStringList problems;     // one per refused cell or row, naming line and column; the first 100
+    int unlistedProblems = 0; // problems found beyond those listed
 };
 
 // Replaces in `doc` the channels of every work mode and group the CSV names, through the
@@ -28,5 +37,6 @@ struct ChannelCsvImport {
 // and the problems say why, in the given language.
 ChannelCsvImport ImportChannelsFromCsv(const QByteArray& csv, RadioDocument& doc, int language);
 
-// The message that refuses an import: a first line and at most `maxProblems` problems.
+// The message that refuses an import: a first line, at most `maxProblems` problems and the
+// count of the others. Cells are quoted with their control characters escaped.
 QString ImportRefusedText(const ChannelCsvImport& result, int language, int maxProblems = 12);

@@ -12,7 +12,7 @@ struct Pair {
 };
 
 // Order follows the enum.
-constexpr std::array<Pair, 27> kExchangeTexts{{
+constexpr std::array<Pair, 28> kExchangeTexts{{
     {"Export Channels...", "导出信道..."},
     {"Import Channels...", "导入信道..."},
     {"Channel list", "信道表"},
@@ -40,6 +40,8 @@ constexpr std::array<Pair, 27> kExchangeTexts{{
     {"\"%1\" is not one of: %2", "\"%1\"不在以下选项中：%2"},
     {"group %1 of %2 would hold no numbered channel", "%2的%1组将没有编号信道"},
     {"... and %1 more", "……另有%1处"},
+    {"The file is larger than %1 MiB, more than any channel list: it was not read.",
+     "文件大于%1 MiB，超出任何信道表的大小，未读取。"},
 }};
 static_assert(kExchangeTexts.size() == static_cast<std::size_t>(ExchangeText::Count_));
 

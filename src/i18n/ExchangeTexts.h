@@ -32,6 +32,7 @@ enum class ExchangeText {
     NotInList,         // %1 the cell, %2 the entries offered
     NoNumberedChannel, // %1 the group letter, %2 the work mode
     MoreProblems,      // "... and %1 more"
+    TooLarge,          // %1 the largest channel list read, in MiB
     Count_
 };
 

@@ -9,6 +9,8 @@
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -94,6 +96,18 @@ private slots:
             << QByteArray("Work Mode,Group,CH No.,Frequency,\nCB,A,1,28.0150,\n") << 1;
         QTest::newRow("tabs, no final line break")
             << QByteArray("Work Mode\tGroup\tCH No.\tFrequency\nCB\tA\t1\t28.0150") << 1;
+        // A spreadsheet's "Unicode text": UTF-16 with a byte-order mark, tab separated.
+        const QString unicodeText = QString::fromUtf8("工作模式\t组\t信道\t频率\t扫描\r\nCB\tA\t1\t28.0150\t删除\r\n");
+        QByteArray littleEndian("\xff\xfe");
+        QByteArray bigEndian("\xfe\xff");
+        for (const QChar c : unicodeText) {
+            littleEndian += char(c.unicode() & 0xff);
+            littleEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() & 0xff);
+        }
+        QTest::newRow("UTF-16 little-endian") << littleEndian << 0;
+        QTest::newRow("UTF-16 big-endian") << bigEndian << 0;
     }
     void tolerantReader()
     {
@@ -167,6 +181,15 @@ private slots:
                                                         "28.0000 - 29.6990 MHz",
                                                         "line 3, column 6 (Mode): \"XM\" is not one of: FM, AM, USB, "
                                                         "LSB, PA"};
+        QTest::newRow("line break and control characters in a cell")
+            << kShortHeader + "CB,A,1,\"28.0\n000\",Off,FM,OFF,\"A\rd\x01\td\"\n"
+            << kEnglish
+            << QStringList{"line 2, column 4 (Frequency): \"28.0\\n000\" is not a frequency",
+                           "line 2, column 8 (Scan): \"A\\rd\\u0001\\td\" is not one of: Del, Add"};
+        QTest::newRow("a long cell is cut short")
+            << kShortHeader + "CB,A,1,28.0000,Off,FM,OFF," + QByteArray(5000, 'x') + "\n"
+            << kEnglish
+            << QStringList{"line 2, column 8 (Scan): \"" + QString(40, 'x') + "...\" is not one of: Del, Add"};
         QTest::newRow("extra cell") << kShortHeader + "CB,A,1,28.0000,Off,FM,OFF,Add,x\n"
                                     << kEnglish << QStringList{"line 2, column 9: more cells than the header names"};
         QTest::newRow("unclosed quote") << kShortHeader + ok + "CB,A,2,\"28.0000,Off,FM,OFF,Add\n"
@@ -197,6 +220,43 @@ private slots:
         QCOMPARE(result.problems, problems);
         QVERIFY(IsDocumentUnchanged(*doc, *before));
         QVERIFY(doc->Data == before->Data);
+    }
+
+    // A file of many bad rows lists its first 100 problems and counts the rest.
+    void manyProblemsAreCounted()
+    {
+        QByteArray csv = kShortHeader;
+        for (int i = 0; i < 1000; ++i)
+            csv += "CB,A,1,28.0000,Off,FM,OFF,Add\n";
+        auto doc = startupDocument();
+        const ChannelCsvImport result = ImportChannelsFromCsv(csv, *doc, kEnglish);
+        QVERIFY(!result.imported);
+        QCOMPARE(result.problems.size(), 100);
+        QCOMPARE(result.unlistedProblems, 899);
+        QVERIFY(result.problems.last().startsWith("line 102, column 3 (CH No.): channel 1 is given twice"));
+        const QStringList message = ImportRefusedText(result, kEnglish).split('\n');
+        QCOMPARE(message.size(), 1 + 12 + 1);
+        QCOMPARE(message.last(), QStringLiteral("... and 987 more"));
+        QCOMPARE(ImportRefusedText(result, kEnglish, 100).split('\n').last(), QStringLiteral("... and 899 more"));
+    }
+
+    void fileOverTheLimitIsNotRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kMaxChannelListBytes + 1));
+        file.close();
+        QByteArray bytes;
+        QCOMPARE(ReadChannelListFile(path, bytes), ChannelListFile::TooLarge);
+        QVERIFY(bytes.isEmpty());
+        QCOMPARE(ChannelListTooLargeText(kEnglish),
+                 QStringLiteral("The file is larger than 4 MiB, more than any channel list: it was not read."));
+        QVERIFY(file.resize(kMaxChannelListBytes));
+        QCOMPARE(ReadChannelListFile(path, bytes), ChannelListFile::Read);
+        QCOMPARE(bytes.size(), kMaxChannelListBytes);
+        QCOMPARE(ReadChannelListFile(dir.filePath("missing.csv"), bytes), ChannelListFile::Unreadable);
     }
 
     // A group's channel references follow the channels that the import leaves it.

@@ -2,22 +2,19 @@
 #include "Commands.h"
 
 #include "files/ChannelCsv.h"
-#include "files/FileAccess.h"
 #include "i18n/Texts.h"
-
-namespace {
-
-// Far more than the 920 channels a document holds, written out by any spreadsheet.
-constexpr qint64 kMaxChannelListBytes = 4 * 1024 * 1024;
-
-} // namespace
 
 int CommandImport(CliContext& ctx, const CliArguments& arguments)
 {
     QByteArray csv;
-    qint64 size = 0;
-    if (!ReadRegularFile(arguments.files[0], kMaxChannelListBytes, csv, &size) || size > kMaxChannelListBytes)
+    switch (ReadChannelListFile(arguments.files[0], csv)) {
+    case ChannelListFile::Unreadable:
         return Fail(Text(Msg::FileError, kEnglish));
+    case ChannelListFile::TooLarge:
+        return Fail(ChannelListTooLargeText(kEnglish));
+    case ChannelListFile::Read:
+        break;
+    }
     if (!OpenForReading(ctx, arguments.files[1]))
         return kExitFailed;
     const ChannelCsvImport result = ImportChannelsFromCsv(csv, ctx.app.Doc, kEnglish);
