@@ -141,9 +141,11 @@ const ToolButtonDef kToolButtons[] = {
 } // namespace
 
 MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* parent)
-    : QMainWindow(parent), app_(app),
-      services_(std::move(services)), editorServices_{app_, services_.prompt, documentEvents_}
+    : QMainWindow(parent), app_(app), services_(std::move(services)),
+      session_(app), editorServices_{app_, services_.prompt, documentEvents_}
 {
+    // No window may go on showing a document that is replaced as a whole.
+    session_.setBeforeReplace([this] { CloseOtherWindows(); });
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
 
@@ -200,7 +202,7 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     // The channel window's work mode selector changes the band the caption names.
     connect(&documentEvents_, &DocumentEvents::workModeChanged, this, [this] { setMainCaption(); });
     connect(&documentEvents_, &DocumentEvents::documentEdited, this, [this](const QString& description) {
-        history_.record(app_.Doc, description);
+        session_.recordEdit(description);
         updateUndoItems();
     });
 
@@ -301,18 +303,13 @@ void MainWindow::updateUndoItems()
     const int lang = app_.Settings.LanguageIndex;
     QAction* undo = menuItems_.at(QStringLiteral("mnuEditUndo"));
     QAction* redo = menuItems_.at(QStringLiteral("mnuEditRedo"));
-    undo->setText(history_.canUndo() ? StepName(EditText::UndoStep, lang, history_.undoName())
-                                     : Text(EditText::Undo, lang));
-    redo->setText(history_.canRedo() ? StepName(EditText::RedoStep, lang, history_.redoName())
-                                     : Text(EditText::Redo, lang));
-    undo->setEnabled(history_.canUndo());
-    redo->setEnabled(history_.canRedo());
-}
-
-void MainWindow::resetHistory()
-{
-    history_.reset(app_.Doc);
-    updateUndoItems();
+    const DocumentHistory& history = session_.history();
+    undo->setText(history.canUndo() ? StepName(EditText::UndoStep, lang, history.undoName())
+                                    : Text(EditText::Undo, lang));
+    redo->setText(history.canRedo() ? StepName(EditText::RedoStep, lang, history.redoName())
+                                    : Text(EditText::Redo, lang));
+    undo->setEnabled(history.canUndo());
+    redo->setEnabled(history.canRedo());
 }
 
 void MainWindow::undoEdit()
@@ -332,14 +329,10 @@ void MainWindow::restoreStep(bool back)
     const QPointer<QWidget> focused = QApplication::focusWidget();
     if (focused)
         focused->clearFocus();
-    const int16_t modeBefore = app_.Doc.Data.WorkMode;
-    const bool moved = back ? history_.undo(app_.Doc) : history_.redo(app_.Doc);
-    if (moved) {
-        if (app_.Doc.Data.WorkMode != modeBefore) {
-            app_.DocState.BandText = BandTextOf(ActiveMode(app_.Doc.Data));
-            ParseBandLimits(app_.DocState);
+    const RestoreResult restored = back ? session_.undo() : session_.redo();
+    if (restored.moved) {
+        if (restored.workModeChanged)
             emit documentEvents_.workModeChanged();
-        }
         emit documentEvents_.documentRestored();
     }
     updateUndoItems();
@@ -617,17 +610,31 @@ void MainWindow::reopenChannelWindow()
     mdi_->cascadeSubWindows();
 }
 
+void MainWindow::present(const SessionResult& result)
+{
+    if (result.documentReplaced) {
+        Change_Language();
+        reopenChannelWindow();
+    }
+    setMainCaption();
+    updateUndoItems();
+    for (const SessionMessage& message : result.messages)
+        services_.prompt.tell(message.id, message.text, message.icon);
+}
+
+void MainWindow::commitPendingEdits(std::initializer_list<ChildKind> kinds)
+{
+    for (const ChildKind kind : kinds) {
+        QWidget* window = childWindow(kind);
+        const ChildWindowEntry* entry = services_.windows.find(kind);
+        if (window && entry && entry->commitPendingEdits)
+            entry->commitPendingEdits(window);
+    }
+}
+
 void MainWindow::LoadNewDoc()
 {
-    CloseOtherWindows();
-    LoadNewTemplate(app_);
-    // A new document belongs to no file, so Save asks for a name instead of overwriting
-    // the file that was open before.
-    ForgetDocumentFile(app_.DocState);
-    RebuildCaptions();
-    reopenChannelWindow();
-    setMainCaption();
-    resetHistory();
+    present(session_.newDocument());
 }
 
 void MainWindow::fileNew(bool confirm)
@@ -642,14 +649,14 @@ bool MainWindow::saveUnderCurrentName()
 {
     // A document without a file of its own has only the placeholder name: saving it
     // there would put the data where the user never finds it, so ask for a name.
-    if (DocumentHasNoFile(app_.DocState))
+    if (!session_.hasFile())
         return fileSaveAs();
-    return SaveDataFile(app_, services_.prompt);
+    return session_.save(services_.prompt).done;
 }
 
 bool MainWindow::settleModifiedDocument()
 {
-    if (!IsDocumentModified(app_.Doc, app_.Saved))
+    if (!session_.isModified())
         return true;
     switch (services_.prompt.ask(PromptId::SaveChanges, Text(Msg::FileModified, app_.Settings.LanguageIndex),
                                  PromptButtons::YesNoCancel, PromptIcon::Exclamation)) {
@@ -670,23 +677,12 @@ void MainWindow::fileOpen()
     const std::optional<QString> chosen = services_.files.chooseOpen(this, fileFilter_);
     if (!chosen || chosen->isEmpty())
         return;
-    const QString previous = app_.DocState.DocPath;
-    app_.DocState.DocPath = *chosen;
-    CloseOtherWindows();
-    if (OpenDataFile(app_, services_.prompt, services_.launcher) != OpenResult::Opened) {
-        app_.DocState.DocPath = previous;
-        setMainCaption();
-        return;
-    }
-    reopenChannelWindow();
-    setMainCaption();
-    Change_Language();
-    resetHistory();
+    present(session_.open(*chosen, services_.prompt, services_.launcher));
 }
 
 void MainWindow::fileSave()
 {
-    if (DocumentHasNoFile(app_.DocState)) {
+    if (!session_.hasFile()) {
         fileSaveAs();
         return;
     }
@@ -695,8 +691,7 @@ void MainWindow::fileSave()
     if (services_.prompt.ask(PromptId::OverwriteFile, question, PromptButtons::OkCancel, PromptIcon::Question) !=
         PromptAnswer::Ok)
         return;
-    SaveDataFile(app_, services_.prompt);
-    setMainCaption();
+    present(session_.save(services_.prompt));
 }
 
 bool MainWindow::fileSaveAs()
@@ -704,14 +699,9 @@ bool MainWindow::fileSaveAs()
     const std::optional<QString> chosen = services_.files.chooseSave(this, fileFilter_, app_.DocState.DocPath);
     if (!chosen || chosen->isEmpty())
         return false;
-    const QString previous = app_.DocState.DocPath;
-    app_.DocState.DocPath = *chosen;
-    const bool saved = SaveDataFile(app_, services_.prompt);
-    // The caption and later saves must not name a file that was never written.
-    if (!saved)
-        app_.DocState.DocPath = previous;
-    setMainCaption();
-    return saved;
+    const SessionResult result = session_.saveAs(*chosen, services_.prompt);
+    present(result);
+    return result.done;
 }
 
 void MainWindow::addChannelListItems()
@@ -739,11 +729,7 @@ QString MainWindow::channelListFilter() const
 void MainWindow::exportChannels()
 {
     // A frequency still in the grid's editor belongs to the list.
-    if (QWidget* window = childWindow(ChildKind::ChannelInfo)) {
-        const ChildWindowEntry* entry = services_.windows.find(ChildKind::ChannelInfo);
-        if (entry && entry->commitPendingEdits)
-            entry->commitPendingEdits(window);
-    }
+    commitPendingEdits({ChildKind::ChannelInfo});
     // Named after the data file, beside it.
     QString suggested = app_.DocState.DocPath;
     if (suggested.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
@@ -752,53 +738,22 @@ void MainWindow::exportChannels()
     const std::optional<QString> chosen = services_.files.chooseSave(this, channelListFilter(), suggested);
     if (!chosen || chosen->isEmpty())
         return;
-    if (!WriteFileAtomically(*chosen, ChannelsToCsv(app_.Doc)))
-        services_.prompt.tell(PromptId::FileError, Text(Msg::FileError, app_.Settings.LanguageIndex),
-                              PromptIcon::Critical);
+    present(session_.exportChannels(*chosen));
 }
 
 void MainWindow::importChannels()
 {
-    const int lang = app_.Settings.LanguageIndex;
     const std::optional<QString> chosen = services_.files.chooseOpen(this, channelListFilter());
     if (!chosen || chosen->isEmpty())
         return;
-    QByteArray csv;
-    if (const ChannelListFile read = ReadChannelListFile(*chosen, csv); read != ChannelListFile::Read) {
-        services_.prompt.tell(PromptId::FileError,
-                              read == ChannelListFile::TooLarge ? ChannelListTooLargeText(lang)
-                                                                : Text(Msg::FileError, lang),
-                              PromptIcon::Critical);
-        return;
-    }
     // Whatever is still being typed belongs to the document the list goes into.
-    for (const ChildKind kind : {ChildKind::ChannelInfo, ChildKind::OptFeatures}) {
-        QWidget* window = childWindow(kind);
-        const ChildWindowEntry* entry = services_.windows.find(kind);
-        if (window && entry && entry->commitPendingEdits)
-            entry->commitPendingEdits(window);
-    }
-    auto imported = std::make_unique<RadioDocument>(app_.Doc);
-    const ChannelCsvImport result = ImportChannelsFromCsv(csv, *imported, lang);
-    if (!result.imported) {
-        services_.prompt.tell(PromptId::ImportRefused, ImportRefusedText(result, lang), PromptIcon::Exclamation);
-        return;
-    }
-    // No window may go on showing the channels the import replaces.
-    CloseOtherWindows();
-    app_.Doc = *imported;
-    reopenChannelWindow();
-    // Not saved: the imported channels are an edit of the open document like any other.
-    emit documentEvents_.documentEdited(Text(ExchangeText::ImportOf, lang).arg(FileNameOf(*chosen)));
+    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    present(session_.importChannels(*chosen));
 }
 
 void MainWindow::initialSetting()
 {
-    CloseOtherWindows();
-    LoadInitTemplate(app_);
-    reopenChannelWindow();
-    setMainCaption();
-    resetHistory();
+    present(session_.initialSetting());
 }
 
 void MainWindow::readFromRadio()
@@ -835,22 +790,12 @@ void MainWindow::onRadioOperationFinished(bool success)
         QTimer::singleShot(0, this, [this] { startWriteVerification(); });
         return;
     }
-    std::optional<BackupResult> backup;
     if (radioOperation_ == kLinkRead) {
         const SystemClock systemClock;
-        const Clock& clock = services_.clock ? *services_.clock : systemClock;
-        backup = KeepReadBackup(app_, comm_->radioIdentity(), clock);
-        // No window may go on showing the document the image replaces.
-        CloseOtherWindows();
-        AdoptReadImage(app_);
-        setMainCaption();
-        Change_Language();
-        reopenChannelWindow();
-        resetHistory();
+        present(session_.adoptRead(comm_->radioIdentity(), services_.clock ? *services_.clock : systemClock));
+        return;
     }
     services_.prompt.tell(PromptId::Completed, CompletedText(radioOperation_, lang));
-    if (backup && !backup->written)
-        services_.prompt.tell(PromptId::BackupFailed, BackupFailedText(*backup, lang), PromptIcon::Exclamation);
 }
 
 void MainWindow::startWriteVerification()
@@ -879,12 +824,7 @@ void MainWindow::setVerifyWrite(bool on)
 
 void MainWindow::writeToRadio()
 {
-    for (const ChildKind kind : {ChildKind::ChannelInfo, ChildKind::OptFeatures}) {
-        QWidget* window = childWindow(kind);
-        const ChildWindowEntry* entry = services_.windows.find(kind);
-        if (window && entry && entry->commitPendingEdits)
-            entry->commitPendingEdits(window);
-    }
+    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
     timerWrite_->start();
 }
 

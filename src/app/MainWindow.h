@@ -2,7 +2,7 @@
 
 #include "app/ChildWindows.h"
 #include "session/DocumentEvents.h"
-#include "session/DocumentHistory.h"
+#include "session/DocumentSession.h"
 #include "session/TransferSafeguards.h"
 
 #include <QMainWindow>
@@ -103,7 +103,8 @@ public:
     // Edit > Undo and Redo: the open windows show the restored document at once.
     void undoEdit();
     void redoEdit();
-    const DocumentHistory& history() const { return history_; }
+    const DocumentHistory& history() const { return session_.history(); }
+    DocumentSession& session() { return session_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +124,10 @@ private:
     void applyBackground();
     void setMainCaption();
     void reopenChannelWindow();
+    // Shows what a lifecycle operation did: a replaced document in fresh windows, its messages.
+    void present(const SessionResult& result);
+    // Values still being typed in these windows are stored in the document first.
+    void commitPendingEdits(std::initializer_list<ChildKind> kinds);
     // Asks whether to save a modified document; false when the caller must stop.
     bool settleModifiedDocument();
     bool saveUnderCurrentName();
@@ -142,14 +147,12 @@ private:
     // Undo and Redo head the Edit menu; their captions name the step they would take.
     void buildUndoItems();
     void updateUndoItems();
-    // The document was replaced as a whole: its history starts again from here.
-    void resetHistory();
     void restoreStep(bool back);
 
     AppState& app_;
     MainWindowServices services_;
     DocumentEvents documentEvents_;
-    DocumentHistory history_;
+    DocumentSession session_;
     EditorServices editorServices_;
     QString fileFilter_;
     std::map<QString, QAction*> menuItems_;   // by control name: "mnuFileNew", ...

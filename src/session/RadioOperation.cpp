@@ -97,10 +97,3 @@ void WireIdentityCheck(ModComm& engine, AppState& app, UserPrompt& prompt, Progr
         return CheckRadioIdentity(app, prompt, launcher, link, radio);
     });
 }
-
-void AdoptReadImage(AppState& app)
-{
-    DecodeImage(app.Image, app.Doc, app.DocState);
-    app.DocState.DocPath = kNewDocPath;
-    app.DocState.IsNewDoc = -1;
-}

@@ -30,6 +30,3 @@ IdentityVerdict CheckRadioIdentity(AppState& app, UserPrompt& prompt, ProgramLau
 // Makes `engine` put every radio it meets to CheckRadioIdentity, as the main window, the
 // command-line tool and the tests all wire it. The references must outlive the engine.
 void WireIdentityCheck(ModComm& engine, AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link);
-
-// After a successful read: the image becomes the document, a new document without a file.
-void AdoptReadImage(AppState& app);

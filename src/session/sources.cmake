@@ -5,6 +5,8 @@ target_sources(trk5120core PRIVATE
   session/DocumentEvents.h
   session/DocumentHistory.cpp
   session/DocumentHistory.h
+  session/DocumentSession.cpp
+  session/DocumentSession.h
   session/IniFile.cpp
   session/IniFile.h
   session/NewDocument.cpp

@@ -51,7 +51,7 @@ private slots:
         TestInstall install;
         TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
         program.showAndActivate();
-        QSignalSpy edited(&program.window->documentEvents(), &DocumentEvents::documentEdited);
+        const DocumentHistory& history = program.window->history();
         const QString csv = install.filePath(QStringLiteral("list.csv"));
 
         program.files.names = {csv};
@@ -77,8 +77,8 @@ private slots:
         QCOMPARE(program.app.Doc.Channels[kModeCB][slot][2].TsqCode, int16_t(39));
         QCOMPARE(program.app.Doc.Data.Opt.EmgCh1[kModeCB][2], int16_t(5));
         // One change of the open document, not saved, shown by a channel window built anew.
-        QCOMPARE(edited.size(), 1);
-        QCOMPARE(edited.first().first().toString(), QStringLiteral("import of list.csv"));
+        QCOMPARE(history.undoCount(), std::size_t(1));
+        QCOMPARE(history.undoName(), QStringLiteral("import of list.csv"));
         QVERIFY(IsDocumentModified(program.app.Doc, program.app.Saved));
         QCOMPARE(program.app.DocState.DocPath, QStringLiteral("new.dat"));
         QVERIFY(program.window->childWindow(ChildKind::ChannelInfo));
@@ -98,7 +98,7 @@ private slots:
                  QStringLiteral("The channels were not imported:\nline 2, column 4 (Frequency): 31.0000 is outside the "
                                 "band 25.6150 - 30.1050 MHz"));
         QVERIFY(IsDocumentUnchanged(program.app.Doc, *kept));
-        QCOMPARE(edited.size(), 1);
+        QCOMPARE(history.undoCount(), std::size_t(1));
         QCOMPARE(program.window->childWindow(ChildKind::ChannelInfo), shown); // left open as it was
 
         // Cancelled dialogs do nothing.
@@ -107,7 +107,7 @@ private slots:
         program.files.names = {QString()};
         item(program, "mnuFileExportChannels")->trigger();
         QCOMPARE(program.prompt.asked.size(), 1);
-        QCOMPARE(edited.size(), 1);
+        QCOMPARE(history.undoCount(), std::size_t(1));
     }
 };
 

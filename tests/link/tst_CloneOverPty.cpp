@@ -1,3 +1,4 @@
+#include "FixedClock.h"
 #include "RadioSimulator.h"
 #include "RecordingLauncher.h"
 #include "RecordingProgress.h"
@@ -9,6 +10,7 @@
 #include "link/CloneEngine.h"
 #include "link/QtSerialLink.h"
 #include "session/AppState.h"
+#include "session/DocumentSession.h"
 #include "session/RadioOperation.h"
 
 #include <QFile>
@@ -102,9 +104,11 @@ bool TestCloneOverPty::run(int16_t operation)
     [&] { QCOMPARE(engine.state().LinkOperation, int16_t(kLinkIdle)); }();
     [&] { QVERIFY(!link.isOpen()); }();
     const bool success = finished.first().first().toBool();
-    if (success) {
-        if (operation == kLinkRead)
-            AdoptReadImage(app_);
+    if (success && operation == kLinkRead) {
+        DocumentSession session(app_);
+        for (const SessionMessage& message : session.adoptRead(engine.radioIdentity(), FixedClock()).messages)
+            prompt_.tell(message.id, message.text, message.icon);
+    } else if (success) {
         prompt_.tell(PromptId::Completed, CompletedText(operation, kEnglish));
     }
     return success;

@@ -1,7 +1,5 @@
 #include "CliContext.h"
 
-#include "files/DataFile.h"
-
 #include <QTextStream>
 
 PromptAnswer CliPrompt::ask(PromptId id, const QString& text, PromptButtons buttons, PromptIcon)
@@ -45,20 +43,24 @@ int Fail(const QString& message)
     return kExitFailed;
 }
 
+bool Present(CliContext& ctx, const SessionResult& result)
+{
+    for (const SessionMessage& message : result.messages)
+        ctx.prompt.tell(message.id, message.text, message.icon);
+    return result.done;
+}
+
 bool OpenForReading(CliContext& ctx, const QString& path)
 {
-    ctx.app.DocState.DocPath = path;
-    return OpenDataFile(ctx.app, ctx.prompt, ctx.launcher) == OpenResult::Opened;
+    return Present(ctx, ctx.session.open(path, ctx.prompt, ctx.launcher));
 }
 
 bool SavePair(CliContext& ctx, const QString& path, AtomicFileSet& alongside)
 {
-    ctx.app.DocState.DocPath = path;
-    return SaveDataFile(ctx.app, ctx.prompt, alongside);
+    return Present(ctx, ctx.session.saveAs(path, ctx.prompt, alongside));
 }
 
 bool SavePair(CliContext& ctx, const QString& path)
 {
-    AtomicFileSet nothingElse;
-    return SavePair(ctx, path, nothingElse);
+    return Present(ctx, ctx.session.saveAs(path, ctx.prompt));
 }

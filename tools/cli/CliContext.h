@@ -4,6 +4,7 @@
 #include "files/FileAccess.h"
 #include "files/SystemProgramLauncher.h"
 #include "session/AppState.h"
+#include "session/DocumentSession.h"
 #include "session/UserPrompt.h"
 
 #include <QString>
@@ -29,6 +30,7 @@ private:
 // What every command gets: the program state as the windows would hold it.
 struct CliContext {
     AppState app;
+    DocumentSession session{app};
     CliPrompt prompt;
     SystemProgramLauncher launcher;
     SystemClock clock;
@@ -36,6 +38,9 @@ struct CliContext {
 
 // Prints an English message on stderr; always returns kExitFailed.
 int Fail(const QString& message);
+// Prints what a document operation left to say (the completion message on stdout, the rest
+// on stderr); true when it went through.
+bool Present(CliContext& ctx, const SessionResult& result);
 // Opens a data file with all the tests of File Open; false after a message.
 bool OpenForReading(CliContext& ctx, const QString& path);
 // Saves the document as the pair at path; false after a message.

@@ -1,24 +1,14 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include "files/ChannelCsv.h"
-#include "i18n/Texts.h"
+#include <limits>
 
 int CommandImport(CliContext& ctx, const CliArguments& arguments)
 {
-    QByteArray csv;
-    switch (ReadChannelListFile(arguments.files[0], csv)) {
-    case ChannelListFile::Unreadable:
-        return Fail(Text(Msg::FileError, kEnglish));
-    case ChannelListFile::TooLarge:
-        return Fail(ChannelListTooLargeText(kEnglish));
-    case ChannelListFile::Read:
-        break;
-    }
     if (!OpenForReading(ctx, arguments.files[1]))
         return kExitFailed;
-    const ChannelCsvImport result = ImportChannelsFromCsv(csv, ctx.app.Doc, kEnglish);
-    if (!result.imported)
-        return Fail(ImportRefusedText(result, kEnglish, int(result.problems.size())));
+    // Every problem the import lists, not only the first dozen a message box shows.
+    if (!Present(ctx, ctx.session.importChannels(arguments.files[0], std::numeric_limits<int>::max())))
+        return kExitFailed;
     return SavePair(ctx, arguments.files[2]) ? kExitOk : kExitFailed;
 }

@@ -87,14 +87,13 @@ bool RunLink(CliContext& ctx, const LinkArguments& parsed, int16_t operation, Ve
     if (!WaitForEnd(engine))
         return false;
     if (operation == kLinkRead) {
-        const BackupResult backup = KeepReadBackup(ctx.app, engine.radioIdentity(), ctx.clock);
-        if (backup.written)
-            QTextStream(stderr) << SafeguardText(SafeguardMsg::BackupKept, language).arg(backup.path) << '\n';
-        else
-            ctx.prompt.tell(PromptId::BackupFailed, BackupFailedText(backup, language), PromptIcon::Exclamation);
-        AdoptReadImage(ctx.app);
+        const SessionResult adopted = ctx.session.adoptRead(engine.radioIdentity(), ctx.clock);
+        if (adopted.backup && adopted.backup->written)
+            QTextStream(stderr) << SafeguardText(SafeguardMsg::BackupKept, language).arg(adopted.backup->path) << '\n';
+        Present(ctx, adopted);
+    } else {
+        ctx.prompt.tell(PromptId::Completed, CompletedText(operation, language));
     }
-    ctx.prompt.tell(PromptId::Completed, CompletedText(operation, language));
     if (operation == kLinkWrite && verified) {
         WriteVerification verification;
         // A fresh allowance of retries for the read-back.

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "files/ImageBackup.h"
+#include "link/CloneEngine.h"
+#include "session/DocumentHistory.h"
+#include "session/UserPrompt.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct AppState;
+class AtomicFileSet;
+class Clock;
+class ProgramLauncher;
+
+// A message an operation leaves for its caller to show, in the order given.
+struct SessionMessage {
+    PromptId id;
+    QString text;
+    PromptIcon icon = PromptIcon::None;
+};
+
+// What one operation of the document's life did, for the window or the command-line tool to
+// present: whether it went through, whether the document was replaced as a whole (so nothing
+// may go on showing the old one), and the messages it leaves in the current language.
+struct SessionResult {
+    bool done = false;
+    bool documentReplaced = false;
+    QList<SessionMessage> messages;
+    std::optional<BackupResult> backup; // after a read: where the radio's image was kept
+};
+
+// Undo or Redo: whether a step was taken, and whether it changed the work mode and with it
+// the band that captions name.
+struct RestoreResult {
+    bool moved = false;
+    bool workModeChanged = false;
+};
+
+// The life of the one document the program edits: new, open, save, save as, initial setting,
+// a channel list import, adopting a radio's read and undo/redo over every change. The document,
+// its saved copy, the image and the file name stay in AppState, which every window is given;
+// this is the one place that replaces or saves them as a whole and keeps the history. The
+// main window and the command-line tool call these and present the results.
+class DocumentSession {
+public:
+    explicit DocumentSession(AppState& app);
+    DocumentSession(const DocumentSession&) = delete;
+    DocumentSession& operator=(const DocumentSession&) = delete;
+
+    // Called just before the document is replaced as a whole, so windows showing it can go
+    // while they still show the document they were made for.
+    void setBeforeReplace(std::function<void()> notice) { beforeReplace_ = std::move(notice); }
+
+    AppState& app() const { return app_; }
+    const DocumentHistory& history() const { return history_; }
+    bool isModified() const;
+    // A new document or one read from a radio has only the placeholder name: Save must ask.
+    bool hasFile() const;
+
+    SessionResult newDocument();
+    SessionResult initialSetting();
+    // The data file pair at path, with the version and length tests of the data file; a file
+    // of another version may ask whether to start the version that handles it.
+    SessionResult open(const QString& path, UserPrompt& prompt, ProgramLauncher& launcher);
+    // Saves under the current name, or under path, together with the files in alongside; a
+    // failed save leaves the file name as it was.
+    SessionResult save(UserPrompt& prompt);
+    SessionResult saveAs(const QString& path, UserPrompt& prompt);
+    SessionResult saveAs(const QString& path, UserPrompt& prompt, AtomicFileSet& alongside);
+    // The channel list as CSV; the list read from path replaces the channels of every group it
+    // names, as one change of the document that can be undone.
+    SessionResult exportChannels(const QString& path) const;
+    // A refused list's message names at most shownProblems of its problems.
+    SessionResult importChannels(const QString& path, int shownProblems = 12);
+    // After a successful read into app.Image: keeps the image as a backup, decodes it into a new
+    // document without a file and starts a fresh history; the completion message follows.
+    SessionResult adoptRead(const RadioIdentity& radio, const Clock& clock);
+
+    // An editor stored a change that `name` describes; true when it made or grew a step.
+    bool recordEdit(const QString& name);
+    RestoreResult undo();
+    RestoreResult redo();
+
+private:
+    void replacing();
+    void startHistory();
+    RestoreResult restore(bool back);
+
+    AppState& app_;
+    DocumentHistory history_;
+    std::function<void()> beforeReplace_;
+};
