@@ -6,6 +6,8 @@
 #include "app/LanguageWindow.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
+#include "app/TreePanel.h"
+#include "app/WindowPlacement.h"
 #include "document/Clock.h"
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
@@ -13,7 +15,6 @@
 #include "files/DataFile.h"
 #include "i18n/EditTexts.h"
 #include "i18n/ExchangeTexts.h"
-#include "i18n/FeatureTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
@@ -28,115 +29,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
-#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-// Placement is kept in twips, as the settings store has always held it; at 96 dpi a
-// pixel is 15 twips.
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMinTreeWidthTwips = 300;
 constexpr int kWriteDelayMs = 20;
-
-struct PlacementKey {
-    const char* key;
-    int fallback;
-    int low;
-    int high;
-};
-// Values outside these ranges come from a damaged store and would put the window off
-// every screen: they fall back to the default.
-constexpr PlacementKey kLeft{"MainLeft", 100, -15000, 150000};
-constexpr PlacementKey kTop{"MainTop", 100, -15000, 150000};
-constexpr PlacementKey kWidth{"MainWidth", 14500, 1500, 150000};
-constexpr PlacementKey kHeight{"MainHeight", 10500, 1500, 150000};
-
-int ReadPlacement(QSettings& settings, const PlacementKey& k)
-{
-    const QString text = settings.value(QLatin1String(k.key)).toString().trimmed();
-    bool ok = false;
-    const int value = QLocale::c().toInt(text, &ok);
-    if (!ok || value < k.low || value > k.high)
-        return k.fallback;
-    return value;
-}
-
-// The roger-beep window's own caption table names its menu item and tree node.
-constexpr int kRogerBeepMenuCaption = 10221;
-constexpr int kRogerBeepNodeCaption = 12014;
-
-QString RogerBeepNodeText(int language)
-{
-    return RogerBeepCaption(kRogerBeepNodeCaption, language);
-}
-
-QSettings PlacementStore()
-{
-    return QSettings(QStringLiteral("TRK5120"), QStringLiteral("TRK5120"));
-}
-
-// Menu items by control name, their captions, and the menu they belong to.
-struct MenuItemDef {
-    const char* name;
-    Menu caption;
-};
-struct MenuDef {
-    const char* name;
-    Menu caption;
-    std::initializer_list<MenuItemDef> items;
-};
-const MenuDef kMenus[] = {
-    {"mnuFile",
-     Menu::File,
-     {{"mnuFileNew", Menu::FileNew},
-      {"mnuFileOpen", Menu::FileOpen},
-      {"mnuFileSave", Menu::FileSave},
-      {"mnuFileSaveAs", Menu::FileSaveAs},
-      {"mnuFileExit", Menu::FileExit}}},
-    {"mnuEdit",
-     Menu::Edit,
-     {{"mnuChannelInfo", Menu::ChannelInfo}, {"mnuOptFeature", Menu::OptFeature}, {"mnuToneTips", Menu::ToneTips}}},
-    {"mnuProgram", Menu::Program, {{"mnuReadFromRadio", Menu::ReadFromRadio}, {"mnuWriteToRadio", Menu::WriteToRadio}}},
-    {"mnuSet", Menu::Set, {{"mnuComm", Menu::Comm}, {"mnuLanguage", Menu::Language}, {"MnuInitial", Menu::Initial}}},
-    {"mnuView",
-     Menu::View,
-     {{"mnuTreeView", Menu::TreeView},
-      {"mnuViewToolbar", Menu::ViewToolbar},
-      {"mnuViewStatusBar", Menu::ViewStatusBar}}},
-    {"mnuWindow", Menu::Window, {{"mnuWindowCascade", Menu::WindowCascade}, {"mnuCloseAll", Menu::CloseAll}}},
-    {"mnuHelp", Menu::Help, {{"mnuHelpAbout", Menu::HelpAbout}}},
-};
-
-// Toolbar buttons by key and the menu item whose caption is their tooltip.
-struct ToolButtonDef {
-    const char* key;
-    Menu tip;
-    QStyle::StandardPixmap icon;
-};
-const ToolButtonDef kToolButtons[] = {
-    {"新建", Menu::FileNew, QStyle::SP_FileIcon},
-    {"打开", Menu::FileOpen, QStyle::SP_DialogOpenButton},
-    {"保存", Menu::FileSave, QStyle::SP_DialogSaveButton},
-    {"ReadRadio", Menu::ReadFromRadio, QStyle::SP_ArrowDown},
-    {"CommSet", Menu::Comm, QStyle::SP_ComputerIcon},
-    {"WriteRadio", Menu::WriteToRadio, QStyle::SP_ArrowUp},
-    {"About", Menu::HelpAbout, QStyle::SP_MessageBoxInformation},
-};
 
 } // namespace
 
@@ -155,7 +62,9 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     // reachable by scrolling the area.
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    buildTreePanel();
+    treePanel_ = new TreePanel;
+    connect(treePanel_, &TreePanel::windowRequested, this, &MainWindow::ShowChildWindow);
+    connect(treePanel_, &TreePanel::hideRequested, this, [this] { menus_.treeView->setChecked(false); });
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->setObjectName(QStringLiteral("treeSplitter"));
     splitter_->addWidget(treePanel_);
@@ -168,7 +77,6 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     setCentralWidget(splitter_);
 
     buildMenus();
-    buildToolbar();
     portPanel_ = new QLabel;
     portPanel_->setObjectName(QStringLiteral("portPanel"));
     statusBar()->addPermanentWidget(portPanel_);
@@ -206,9 +114,9 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
         updateUndoItems();
     });
 
-    restorePlacement();
+    RestoreWindowPlacement(*this);
     RebuildCaptions();
-    rebuildTree();
+    treePanel_->rebuild(app_.DocState.ProgModel, app_.Settings.LanguageIndex);
     LoadNewDoc();
 }
 
@@ -219,90 +127,52 @@ MainWindow::~MainWindow()
     comm_ = nullptr;
 }
 
-QAction* MainWindow::addMenuItem(QMenu* menu, const char* name)
-{
-    auto* action = menu->addAction(QString());
-    action->setObjectName(QLatin1String(name));
-    menuItems_[QLatin1String(name)] = action;
-    return action;
-}
-
 void MainWindow::buildMenus()
 {
-    for (const MenuDef& def : kMenus) {
-        QMenu* menu = menuBar()->addMenu(QString());
-        menu->setObjectName(QLatin1String(def.name));
-        menus_[QLatin1String(def.name)] = menu;
-        for (const MenuItemDef& item : def.items)
-            addMenuItem(menu, item.name);
-    }
-    auto on = [this](const char* name, auto handler) {
-        connect(menuItems_.at(QLatin1String(name)), &QAction::triggered, this, handler);
-    };
-    on("mnuFileNew", [this] { fileNew(true); });
-    on("mnuFileOpen", [this] { fileOpen(); });
-    on("mnuFileSave", [this] { fileSave(); });
-    on("mnuFileSaveAs", [this] { fileSaveAs(); });
-    on("mnuFileExit", [this] { close(); });
-    addChannelListItems();
-    on("mnuChannelInfo", [this] { ShowChildWindow(ChildKind::ChannelInfo); });
-    on("mnuOptFeature", [this] { ShowChildWindow(ChildKind::OptFeatures); });
-    on("mnuToneTips", [this] { ShowChildWindow(ChildKind::ToneTips); });
-    on("mnuReadFromRadio", [this] { readFromRadio(); });
-    on("mnuWriteToRadio", [this] { writeToRadio(); });
-    on("mnuComm", [this] { showComSet(); });
-    on("mnuLanguage", [this] { showLanguage(); });
-    on("MnuInitial", [this] { initialSetting(); });
-    on("mnuWindowCascade", [this] { mdi_->cascadeSubWindows(); });
-    on("mnuCloseAll", [this] { CloseOtherWindows(); });
-    on("mnuHelpAbout", [this] { showAbout(); });
+    menus_ = BuildMainMenus(*this);
+    const auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
+    on(menus_.fileNew, [this] { fileNew(true); });
+    on(menus_.fileOpen, [this] { fileOpen(); });
+    on(menus_.fileSave, [this] { fileSave(); });
+    on(menus_.fileSaveAs, [this] { fileSaveAs(); });
+    on(menus_.exportChannels, [this] { exportChannels(); });
+    on(menus_.importChannels, [this] { importChannels(); });
+    on(menus_.fileExit, [this] { close(); });
+    on(menus_.undo, [this] { undoEdit(); });
+    on(menus_.redo, [this] { redoEdit(); });
+    on(menus_.channelInfo, [this] { ShowChildWindow(ChildKind::ChannelInfo); });
+    on(menus_.optFeatures, [this] { ShowChildWindow(ChildKind::OptFeatures); });
+    on(menus_.rogerBeep, [this] { ShowChildWindow(ChildKind::ToneTips); });
+    on(menus_.readFromRadio, [this] { readFromRadio(); });
+    on(menus_.writeToRadio, [this] { writeToRadio(); });
+    on(menus_.commPort, [this] { showComSet(); });
+    on(menus_.language, [this] { showLanguage(); });
+    on(menus_.initialSetting, [this] { initialSetting(); });
+    on(menus_.cascade, [this] { mdi_->cascadeSubWindows(); });
+    on(menus_.closeAll, [this] { CloseOtherWindows(); });
+    on(menus_.about, [this] { showAbout(); });
+    on(menus_.toolNew, [this] { fileNew(false); });
+    on(menus_.toolOpen, [this] { fileOpen(); });
+    on(menus_.toolSave, [this] { fileSave(); });
+    on(menus_.toolRead, [this] { readFromRadio(); });
+    on(menus_.toolCommPort, [this] { showComSet(); });
+    on(menus_.toolWrite, [this] { writeToRadio(); });
+    on(menus_.toolAbout, [this] { showAbout(); });
 
-    buildUndoItems();
-    // Set up apart from the menu table: a check mark whose caption lives with the other
-    // texts of the transfer safeguards.
-    QAction* verify = addMenuItem(menus_.at(QStringLiteral("mnuSet")), "mnuVerifyWrite");
-    verify->setCheckable(true);
-    verify->setChecked(app_.Settings.VerifyWrite == 1);
-    connect(verify, &QAction::toggled, this, [this](bool on) { setVerifyWrite(on); });
-
-    for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"}) {
-        QAction* action = menuItems_.at(QLatin1String(name));
-        action->setCheckable(true);
-        action->setChecked(true);
-    }
-    connect(menuItems_.at(QStringLiteral("mnuTreeView")), &QAction::toggled, this,
-            [this](bool on) { treePanel_->setVisible(on); });
-    connect(menuItems_.at(QStringLiteral("mnuViewToolbar")), &QAction::toggled, this,
-            [this](bool on) { toolBar_->setVisible(on); });
-    connect(menuItems_.at(QStringLiteral("mnuViewStatusBar")), &QAction::toggled, this,
-            [this](bool on) { statusBar()->setVisible(on); });
-}
-
-void MainWindow::buildUndoItems()
-{
-    QMenu* edit = menus_.at(QStringLiteral("mnuEdit"));
-    QAction* first = edit->actions().value(0);
-    const std::pair<const char*, QKeySequence> items[] = {
-        {"mnuEditUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {"mnuEditRedo", QKeySequence(Qt::CTRL | Qt::Key_Y)},
-    };
-    for (const auto& [name, keys] : items) {
-        auto* action = new QAction(edit);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(keys);
-        edit->insertAction(first, action);
-        menuItems_[QLatin1String(name)] = action;
-    }
-    edit->insertSeparator(first);
-    connect(menuItems_.at(QStringLiteral("mnuEditUndo")), &QAction::triggered, this, [this] { undoEdit(); });
-    connect(menuItems_.at(QStringLiteral("mnuEditRedo")), &QAction::triggered, this, [this] { redoEdit(); });
+    menus_.verifyWrite->setChecked(app_.Settings.VerifyWrite == 1);
+    connect(menus_.verifyWrite, &QAction::toggled, this, [this](bool on) { setVerifyWrite(on); });
+    for (QAction* view : {menus_.treeView, menus_.toolbarView, menus_.statusBarView})
+        view->setChecked(true);
+    connect(menus_.treeView, &QAction::toggled, this, [this](bool on) { treePanel_->setVisible(on); });
+    connect(menus_.toolbarView, &QAction::toggled, this, [this](bool on) { menus_.toolBar->setVisible(on); });
+    connect(menus_.statusBarView, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 }
 
 void MainWindow::updateUndoItems()
 {
     const int lang = app_.Settings.LanguageIndex;
-    QAction* undo = menuItems_.at(QStringLiteral("mnuEditUndo"));
-    QAction* redo = menuItems_.at(QStringLiteral("mnuEditRedo"));
+    QAction* undo = menus_.undo;
+    QAction* redo = menus_.redo;
     const DocumentHistory& history = session_.history();
     undo->setText(history.canUndo() ? StepName(EditText::UndoStep, lang, history.undoName())
                                     : Text(EditText::Undo, lang));
@@ -342,83 +212,6 @@ void MainWindow::restoreStep(bool back)
         active->widget()->setFocus();
 }
 
-void MainWindow::buildToolbar()
-{
-    toolBar_ = addToolBar(QString());
-    toolBar_->setObjectName(QStringLiteral("tbToolBar"));
-    toolBar_->setMovable(false);
-    for (const ToolButtonDef& def : kToolButtons) {
-        QAction* action = toolBar_->addAction(style()->standardIcon(def.icon), QString());
-        action->setObjectName(QString::fromUtf8(def.key));
-        toolButtons_[QString::fromUtf8(def.key)] = action;
-    }
-    auto on = [this](const char* key, auto handler) {
-        connect(toolButtons_.at(QString::fromUtf8(key)), &QAction::triggered, this, handler);
-    };
-    on("新建", [this] { fileNew(false); });
-    on("打开", [this] { fileOpen(); });
-    on("保存", [this] { fileSave(); });
-    on("ReadRadio", [this] { readFromRadio(); });
-    on("CommSet", [this] { showComSet(); });
-    on("WriteRadio", [this] { writeToRadio(); });
-    on("About", [this] { showAbout(); });
-}
-
-void MainWindow::buildTreePanel()
-{
-    treePanel_ = new QWidget;
-    treePanel_->setObjectName(QStringLiteral("treePanel"));
-    treePanel_->setMinimumWidth(kMinTreeWidthTwips / kTwipsPerPixel);
-    auto* layout = new QVBoxLayout(treePanel_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* bar = new QToolBar;
-    bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setIconSize(QSize(12, 12));
-    QAction* hide = bar->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
-    hide->setObjectName(QStringLiteral("删除"));
-    connect(hide, &QAction::triggered, this,
-            [this] { menuItems_.at(QStringLiteral("mnuTreeView"))->setChecked(false); });
-    layout->addWidget(bar);
-    tree_ = new QTreeWidget;
-    tree_->setObjectName(QStringLiteral("TreeView1"));
-    tree_->setHeaderHidden(true);
-    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { onTreeItemClicked(item); });
-    layout->addWidget(tree_);
-}
-
-void MainWindow::rebuildTree()
-{
-    const int lang = app_.Settings.LanguageIndex;
-    tree_->clear();
-    auto* root = new QTreeWidgetItem(tree_, {app_.DocState.ProgModel});
-    root->setData(0, Qt::UserRole, QStringLiteral("N0"));
-    const std::pair<const char*, QString> nodes[] = {
-        {"N1", Text(Menu::ChannelInfo, lang)},
-        {"N2", Text(Menu::OptFeature, lang)},
-        {"N12", RogerBeepNodeText(lang)},
-        {"N5", Text(Menu::DTMF, lang)},
-    };
-    for (const auto& [key, text] : nodes) {
-        auto* item = new QTreeWidgetItem(root, {text});
-        item->setData(0, Qt::UserRole, QLatin1String(key));
-    }
-    root->setExpanded(true);
-}
-
-void MainWindow::onTreeItemClicked(QTreeWidgetItem* item)
-{
-    const QString key = item->data(0, Qt::UserRole).toString();
-    if (key == QLatin1String("N1"))
-        ShowChildWindow(ChildKind::ChannelInfo);
-    else if (key == QLatin1String("N2"))
-        ShowChildWindow(ChildKind::OptFeatures);
-    else if (key == QLatin1String("N12"))
-        ShowChildWindow(ChildKind::ToneTips);
-    else if (key == QLatin1String("N5"))
-        ShowChildWindow(ChildKind::DTMF);
-}
-
 bool MainWindow::IsTreeWidthAllowed(int widthPx, int clientWidthPx)
 {
     return widthPx * kTwipsPerPixel >= kMinTreeWidthTwips && widthPx < clientWidthPx;
@@ -436,18 +229,6 @@ void MainWindow::onSplitterMoved()
     }
     const int total = sizes.at(0) + (sizes.size() > 1 ? sizes.at(1) : 0);
     splitter_->setSizes({lastTreeWidth_, qMax(0, total - lastTreeWidth_)});
-}
-
-void MainWindow::restorePlacement()
-{
-    QSettings settings = PlacementStore();
-    settings.beginGroup(QStringLiteral("Settings"));
-    const int left = ReadPlacement(settings, kLeft);
-    const int top = ReadPlacement(settings, kTop);
-    const int width = ReadPlacement(settings, kWidth);
-    const int height = ReadPlacement(settings, kHeight);
-    move(left / kTwipsPerPixel, top / kTwipsPerPixel);
-    resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
 }
 
 bool MainWindow::isInNormalState() const
@@ -487,17 +268,6 @@ QRect MainWindow::NormalPlacement() const
     return QRect(normal.topLeft() - offset, normal.size());
 }
 
-void MainWindow::savePlacement()
-{
-    const QRect frame = NormalPlacement();
-    QSettings settings = PlacementStore();
-    settings.beginGroup(QStringLiteral("Settings"));
-    settings.setValue(QLatin1String(kLeft.key), QString::number(frame.x() * kTwipsPerPixel));
-    settings.setValue(QLatin1String(kTop.key), QString::number(frame.y() * kTwipsPerPixel));
-    settings.setValue(QLatin1String(kWidth.key), QString::number(frame.width() * kTwipsPerPixel));
-    settings.setValue(QLatin1String(kHeight.key), QString::number(frame.height() * kTwipsPerPixel));
-}
-
 void MainWindow::applyBackground()
 {
     const QString path = app_.Paths.programFolder + QStringLiteral("/PIC/BK_") +
@@ -524,23 +294,8 @@ void MainWindow::RebuildCaptions()
     portPanel_->setText(Text(Cap::Com, lang) + QString::number(app_.Settings.comPort));
     applyBackground();
     setMainCaption();
-    for (const MenuDef& def : kMenus) {
-        menus_.at(QLatin1String(def.name))->setTitle(Text(def.caption, lang));
-        for (const MenuItemDef& item : def.items)
-            menuItems_.at(QLatin1String(item.name))
-                ->setText(item.caption == Menu::ToneTips ? RogerBeepCaption(kRogerBeepMenuCaption, lang)
-                                                         : Text(item.caption, lang));
-    }
+    SetMenuCaptions(menus_, lang);
     updateUndoItems();
-    menuItems_.at(QStringLiteral("mnuVerifyWrite"))->setText(SafeguardText(SafeguardMsg::MenuVerifyWrite, lang));
-    for (const ToolButtonDef& def : kToolButtons) {
-        QAction* button = toolButtons_.at(QString::fromUtf8(def.key));
-        button->setText(WithoutAccessKey(Text(def.tip, lang)));
-        button->setToolTip(WithoutAccessKey(Text(def.tip, lang)));
-    }
-    toolBar_->setWindowTitle(WithoutAccessKey(Text(Menu::ViewToolbar, lang)));
-    menuItems_.at(QStringLiteral("mnuFileExportChannels"))->setText(Text(ExchangeText::MenuExport, lang));
-    menuItems_.at(QStringLiteral("mnuFileImportChannels"))->setText(Text(ExchangeText::MenuImport, lang));
 }
 
 QMenu* MainWindow::createPopupMenu()
@@ -548,15 +303,15 @@ QMenu* MainWindow::createPopupMenu()
     // The frame's context menu offers the View menu's own items, so hiding the toolbar
     // there clears View > Toolbar as well, and the captions come from the same table.
     auto* menu = new QMenu(this);
-    for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"})
-        menu->addAction(menuItems_.at(QLatin1String(name)));
+    for (QAction* view : {menus_.treeView, menus_.toolbarView, menus_.statusBarView})
+        menu->addAction(view);
     return menu;
 }
 
 void MainWindow::Change_Language()
 {
     RebuildCaptions();
-    rebuildTree();
+    treePanel_->rebuild(app_.DocState.ProgModel, app_.Settings.LanguageIndex);
 }
 
 QWidget* MainWindow::childWindow(ChildKind kind) const
@@ -702,23 +457,6 @@ bool MainWindow::fileSaveAs()
     const SessionResult result = session_.saveAs(*chosen, services_.prompt);
     present(result);
     return result.done;
-}
-
-void MainWindow::addChannelListItems()
-{
-    // Below Save As, before Exit.
-    QMenu* file = menus_.at(QStringLiteral("mnuFile"));
-    QAction* exit = menuItems_.at(QStringLiteral("mnuFileExit"));
-    for (const char* name : {"mnuFileExportChannels", "mnuFileImportChannels"}) {
-        auto* action = new QAction(file);
-        action->setObjectName(QLatin1String(name));
-        file->insertAction(exit, action);
-        menuItems_[QLatin1String(name)] = action;
-    }
-    connect(menuItems_.at(QStringLiteral("mnuFileExportChannels")), &QAction::triggered, this,
-            [this] { exportChannels(); });
-    connect(menuItems_.at(QStringLiteral("mnuFileImportChannels")), &QAction::triggered, this,
-            [this] { importChannels(); });
 }
 
 QString MainWindow::channelListFilter() const
@@ -874,7 +612,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (!isMinimized())
-        savePlacement();
+        SaveWindowPlacement(NormalPlacement());
     CloseOtherWindows();
     event->accept();
 }

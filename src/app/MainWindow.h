@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ChildWindows.h"
+#include "app/MainMenus.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
 #include "session/TransferSafeguards.h"
@@ -21,9 +22,7 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QTimer;
-class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class TreePanel;
 class QWidget;
 
 struct AppState;
@@ -114,11 +113,6 @@ protected:
 
 private:
     void buildMenus();
-    void buildToolbar();
-    void buildTreePanel();
-    void rebuildTree();
-    void restorePlacement();
-    void savePlacement();
     bool isInNormalState() const;
     void noteFrameOffset();
     void applyBackground();
@@ -131,7 +125,6 @@ private:
     // Asks whether to save a modified document; false when the caller must stop.
     bool settleModifiedDocument();
     bool saveUnderCurrentName();
-    void onTreeItemClicked(QTreeWidgetItem* item);
     void onSplitterMoved();
     // Port, confirmation and image, then the engine (read or write).
     void startRadioOperation(int16_t operation);
@@ -141,11 +134,8 @@ private:
     void startWriteVerification();
     void onWriteVerified(bool success);
     void setVerifyWrite(bool on);
-    QAction* addMenuItem(QMenu* menu, const char* name);
-    void addChannelListItems();
     QString channelListFilter() const;
     // Undo and Redo head the Edit menu; their captions name the step they would take.
-    void buildUndoItems();
     void updateUndoItems();
     void restoreStep(bool back);
 
@@ -155,12 +145,8 @@ private:
     DocumentSession session_;
     EditorServices editorServices_;
     QString fileFilter_;
-    std::map<QString, QAction*> menuItems_;   // by control name: "mnuFileNew", ...
-    std::map<QString, QMenu*> menus_;         // "mnuFile", ...
-    std::map<QString, QAction*> toolButtons_; // by key: "新建", ...
-    QToolBar* toolBar_ = nullptr;
-    QWidget* treePanel_ = nullptr;
-    QTreeWidget* tree_ = nullptr;
+    MainMenus menus_;
+    TreePanel* treePanel_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     QLabel* portPanel_ = nullptr;

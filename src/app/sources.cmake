@@ -11,6 +11,8 @@ target_sources(trk5120gui PRIVATE
   app/FileChooser.h
   app/LanguageWindow.cpp
   app/LanguageWindow.h
+  app/MainMenus.cpp
+  app/MainMenus.h
   app/MainWindow.cpp
   app/MainWindow.h
   app/MessageBoxPrompt.cpp
@@ -21,6 +23,10 @@ target_sources(trk5120gui PRIVATE
   app/PortWindow.h
   app/ProgressWindow.cpp
   app/ProgressWindow.h
+  app/TreePanel.cpp
+  app/TreePanel.h
+  app/WindowPlacement.cpp
+  app/WindowPlacement.h
 )
 set_source_files_properties(app/AboutWindow.cpp PROPERTIES
   COMPILE_DEFINITIONS TRK_VERSION_TEXT="${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")

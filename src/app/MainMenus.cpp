@@ -1,0 +1,170 @@
+#include "app/MainMenus.h"
+
+#include "i18n/ExchangeTexts.h"
+#include "i18n/FeatureTexts.h"
+#include "i18n/SafeguardTexts.h"
+#include "i18n/Texts.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include <initializer_list>
+
+namespace {
+
+using Caption = QString (*)(int language);
+
+template <Menu key> QString menuText(int language)
+{
+    return Text(key, language);
+}
+template <ExchangeText key> QString exchangeText(int language)
+{
+    return Text(key, language);
+}
+QString verifyWriteText(int language)
+{
+    return SafeguardText(SafeguardMsg::MenuVerifyWrite, language);
+}
+// The roger-beep window's own caption table names its menu item.
+QString rogerBeepText(int language)
+{
+    constexpr int kRogerBeepMenuCaption = 10221;
+    return RogerBeepCaption(kRogerBeepMenuCaption, language);
+}
+
+// One entry of a menu; an entry without an action is a separator. Undo and Redo have no
+// caption here: theirs names the step they would take.
+struct ItemDef {
+    QAction* MainMenus::*action;
+    const char* name;
+    Caption caption;
+    QKeyCombination shortcut = {};
+    bool checkable = false;
+};
+struct MenuDef {
+    QMenu* MainMenus::*menu;
+    const char* name;
+    Caption caption;
+    std::initializer_list<ItemDef> items;
+};
+
+const MenuDef kMenus[] = {
+    {&MainMenus::file,
+     "mnuFile",
+     menuText<Menu::File>,
+     {{&MainMenus::fileNew, "mnuFileNew", menuText<Menu::FileNew>},
+      {&MainMenus::fileOpen, "mnuFileOpen", menuText<Menu::FileOpen>},
+      {&MainMenus::fileSave, "mnuFileSave", menuText<Menu::FileSave>},
+      {&MainMenus::fileSaveAs, "mnuFileSaveAs", menuText<Menu::FileSaveAs>},
+      {&MainMenus::exportChannels, "mnuFileExportChannels", exchangeText<ExchangeText::MenuExport>},
+      {&MainMenus::importChannels, "mnuFileImportChannels", exchangeText<ExchangeText::MenuImport>},
+      {&MainMenus::fileExit, "mnuFileExit", menuText<Menu::FileExit>}}},
+    {&MainMenus::edit,
+     "mnuEdit",
+     menuText<Menu::Edit>,
+     {{&MainMenus::undo, "mnuEditUndo", nullptr, Qt::CTRL | Qt::Key_Z},
+      {&MainMenus::redo, "mnuEditRedo", nullptr, Qt::CTRL | Qt::Key_Y},
+      {nullptr, nullptr, nullptr},
+      {&MainMenus::channelInfo, "mnuChannelInfo", menuText<Menu::ChannelInfo>},
+      {&MainMenus::optFeatures, "mnuOptFeature", menuText<Menu::OptFeature>},
+      {&MainMenus::rogerBeep, "mnuToneTips", rogerBeepText}}},
+    {&MainMenus::program,
+     "mnuProgram",
+     menuText<Menu::Program>,
+     {{&MainMenus::readFromRadio, "mnuReadFromRadio", menuText<Menu::ReadFromRadio>},
+      {&MainMenus::writeToRadio, "mnuWriteToRadio", menuText<Menu::WriteToRadio>}}},
+    {&MainMenus::setup,
+     "mnuSet",
+     menuText<Menu::Set>,
+     {{&MainMenus::commPort, "mnuComm", menuText<Menu::Comm>},
+      {&MainMenus::language, "mnuLanguage", menuText<Menu::Language>},
+      {&MainMenus::initialSetting, "MnuInitial", menuText<Menu::Initial>},
+      {&MainMenus::verifyWrite, "mnuVerifyWrite", verifyWriteText, {}, true}}},
+    {&MainMenus::view,
+     "mnuView",
+     menuText<Menu::View>,
+     {{&MainMenus::treeView, "mnuTreeView", menuText<Menu::TreeView>, {}, true},
+      {&MainMenus::toolbarView, "mnuViewToolbar", menuText<Menu::ViewToolbar>, {}, true},
+      {&MainMenus::statusBarView, "mnuViewStatusBar", menuText<Menu::ViewStatusBar>, {}, true}}},
+    {&MainMenus::window,
+     "mnuWindow",
+     menuText<Menu::Window>,
+     {{&MainMenus::cascade, "mnuWindowCascade", menuText<Menu::WindowCascade>},
+      {&MainMenus::closeAll, "mnuCloseAll", menuText<Menu::CloseAll>}}},
+    {&MainMenus::help,
+     "mnuHelp",
+     menuText<Menu::Help>,
+     {{&MainMenus::about, "mnuHelpAbout", menuText<Menu::HelpAbout>}}},
+};
+
+// Toolbar buttons: their tooltips are the captions of the menu items they stand for.
+struct ToolButtonDef {
+    QAction* MainMenus::*action;
+    const char* key;
+    Menu tip;
+    QStyle::StandardPixmap icon;
+};
+const ToolButtonDef kToolButtons[] = {
+    {&MainMenus::toolNew, "新建", Menu::FileNew, QStyle::SP_FileIcon},
+    {&MainMenus::toolOpen, "打开", Menu::FileOpen, QStyle::SP_DialogOpenButton},
+    {&MainMenus::toolSave, "保存", Menu::FileSave, QStyle::SP_DialogSaveButton},
+    {&MainMenus::toolRead, "ReadRadio", Menu::ReadFromRadio, QStyle::SP_ArrowDown},
+    {&MainMenus::toolCommPort, "CommSet", Menu::Comm, QStyle::SP_ComputerIcon},
+    {&MainMenus::toolWrite, "WriteRadio", Menu::WriteToRadio, QStyle::SP_ArrowUp},
+    {&MainMenus::toolAbout, "About", Menu::HelpAbout, QStyle::SP_MessageBoxInformation},
+};
+
+} // namespace
+
+MainMenus BuildMainMenus(QMainWindow& window)
+{
+    MainMenus menus;
+    for (const MenuDef& def : kMenus) {
+        QMenu* menu = window.menuBar()->addMenu(QString());
+        menu->setObjectName(QLatin1String(def.name));
+        menus.*def.menu = menu;
+        for (const ItemDef& item : def.items) {
+            if (!item.action) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString());
+            action->setObjectName(QLatin1String(item.name));
+            if (item.shortcut.key() != Qt::Key_unknown)
+                action->setShortcut(QKeySequence(item.shortcut));
+            action->setCheckable(item.checkable);
+            menus.*item.action = action;
+        }
+    }
+    menus.toolBar = window.addToolBar(QString());
+    menus.toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    menus.toolBar->setMovable(false);
+    for (const ToolButtonDef& def : kToolButtons) {
+        QAction* button = menus.toolBar->addAction(window.style()->standardIcon(def.icon), QString());
+        button->setObjectName(QString::fromUtf8(def.key));
+        menus.*def.action = button;
+    }
+    return menus;
+}
+
+void SetMenuCaptions(const MainMenus& menus, int language)
+{
+    for (const MenuDef& def : kMenus) {
+        (menus.*def.menu)->setTitle(def.caption(language));
+        for (const ItemDef& item : def.items)
+            if (item.action && item.caption)
+                (menus.*item.action)->setText(item.caption(language));
+    }
+    for (const ToolButtonDef& def : kToolButtons) {
+        const QString tip = WithoutAccessKey(Text(def.tip, language));
+        (menus.*def.action)->setText(tip);
+        (menus.*def.action)->setToolTip(tip);
+    }
+    menus.toolBar->setWindowTitle(WithoutAccessKey(Text(Menu::ViewToolbar, language)));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+// The main window's menu bar and toolbar. Every item is a member the window connects; each
+// keeps the object name by which tests and the frame's context menu know it ("mnuFileNew").
+struct MainMenus {
+    QMenu* file = nullptr;
+    QMenu* edit = nullptr;
+    QMenu* program = nullptr;
+    QMenu* setup = nullptr;
+    QMenu* view = nullptr;
+    QMenu* window = nullptr;
+    QMenu* help = nullptr;
+
+    QAction* fileNew = nullptr;
+    QAction* fileOpen = nullptr;
+    QAction* fileSave = nullptr;
+    QAction* fileSaveAs = nullptr;
+    QAction* exportChannels = nullptr;
+    QAction* importChannels = nullptr;
+    QAction* fileExit = nullptr;
+    QAction* undo = nullptr; // captions name the step: the window sets them
+    QAction* redo = nullptr;
+    QAction* channelInfo = nullptr;
+    QAction* optFeatures = nullptr;
+    QAction* rogerBeep = nullptr;
+    QAction* readFromRadio = nullptr;
+    QAction* writeToRadio = nullptr;
+    QAction* commPort = nullptr;
+    QAction* language = nullptr;
+    QAction* initialSetting = nullptr;
+    QAction* verifyWrite = nullptr;
+    QAction* treeView = nullptr;
+    QAction* toolbarView = nullptr;
+    QAction* statusBarView = nullptr;
+    QAction* cascade = nullptr;
+    QAction* closeAll = nullptr;
+    QAction* about = nullptr;
+
+    QToolBar* toolBar = nullptr;
+    QAction* toolNew = nullptr;
+    QAction* toolOpen = nullptr;
+    QAction* toolSave = nullptr;
+    QAction* toolRead = nullptr;
+    QAction* toolCommPort = nullptr;
+    QAction* toolWrite = nullptr;
+    QAction* toolAbout = nullptr;
+};
+
+// Builds the menus and the toolbar into window, in the order the user sees them; the View
+// items and Verify after Write are check marks.
+MainMenus BuildMainMenus(QMainWindow& window);
+// Every caption and tooltip in the language, except Undo and Redo.
+void SetMenuCaptions(const MainMenus& menus, int language);
