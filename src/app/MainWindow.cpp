@@ -18,7 +18,7 @@
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
-#include "link/PortDirectory.h"
+#include "session/PortDirectory.h"
 #include "link/QtSerialLink.h"
 #include "session/AppState.h"
 #include "session/RadioOperation.h"
@@ -102,9 +102,9 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     }
     progress_ = std::make_unique<ProgressWindowHost>(app_.Settings, this);
     waitTimer_ = new QtLinkTimer(this);
-    comm_ = new ModComm(*services_.link, *waitTimer_, services_.prompt, *progress_, app_.Image, this);
+    comm_ = new ModComm(*services_.link, *waitTimer_, *progress_, app_.Image, this);
     comm_->setObjectName(QStringLiteral("ModComm"));
-    WireIdentityCheck(*comm_, app_, services_.prompt, services_.launcher, *services_.link);
+    WireRadioQuestions(*comm_, app_, services_.prompt, services_.launcher, *services_.link);
     connect(comm_, &ModComm::finished, this, &MainWindow::onRadioOperationFinished);
 
     // The channel window's work mode selector changes the band the caption names.

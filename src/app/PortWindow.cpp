@@ -1,7 +1,7 @@
 #include "app/PortWindow.h"
 
 #include "i18n/Texts.h"
-#include "link/PortDirectory.h"
+#include "session/PortDirectory.h"
 #include "session/Settings.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "link/CloneEngine.h"
 
-#include "i18n/LinkTexts.h"
-#include "i18n/Texts.h"
 #include "link/LinkFrames.h"
 #include "link/LinkProgress.h"
+
+#include <QMetaMethod>
 
 #include <cstring>
 
@@ -21,9 +21,8 @@ constexpr int kAckLength = 1;
 
 } // namespace
 
-ModComm::ModComm(SerialLink& link, LinkTimer& waitTimer, UserPrompt& prompt, LinkProgress& progress, MemoryImage& image,
-                 QObject* parent)
-    : QObject(parent), link_(link), waitTimer_(waitTimer), prompt_(prompt), progress_(progress), image_(image)
+ModComm::ModComm(SerialLink& link, LinkTimer& waitTimer, LinkProgress& progress, MemoryImage& image, QObject* parent)
+    : QObject(parent), link_(link), waitTimer_(waitTimer), progress_(progress), image_(image)
 {
     connect(&waitTimer_, &LinkTimer::timeout, this, &ModComm::onWaitTimeout);
     connect(&link_, &SerialLink::thresholdReached, this, &ModComm::onReceive);
@@ -52,9 +51,7 @@ LinkOpenResult ModComm::open(int16_t operation, const QString& device)
     state_.IdentResends = 0;
     state_.LastPercent = 0;
     state_.Radio = {};
-    state_.PendingMessages.clear();
-    linkLost_ = false;
-    endSent_ = false;
+    portLost_ = false;
     const LinkOpenResult result = link_.open(device);
     if (!result.opened()) {
         state_.LinkOperation = kLinkIdle;
@@ -62,29 +59,26 @@ LinkOpenResult ModComm::open(int16_t operation, const QString& device)
     }
     // The caller's confirmation comes next: until the link starts, bytes are not replies and a
     // loss of the port is only noted.
-    prompting_ = true;
+    phase_ = Phase::Confirming;
     return result;
 }
 
 void ModComm::cancel()
 {
-    if (!isBusy() || ending_)
+    if (!isBusy())
         return;
-    prompting_ = false;
+    phase_ = Phase::Running;
     waitTimer_.stop();
     link_.close();
     state_.LinkOperation = kLinkIdle;
     state_.ReadState = 0;
     state_.WriteState = 0;
-    linkLost_ = false;
 }
 
 void ModComm::startLink()
 {
-    if (ending_)
-        return;
     // A port lost before the start shows itself when the first frame cannot go out.
-    prompting_ = false;
+    phase_ = Phase::Running;
     switch (state_.LinkOperation) {
     case kLinkRead:
         state_.ReadState = kStateProgramSent;
@@ -123,9 +117,9 @@ bool ModComm::sendFrame(const QByteArray& frame, int replyLength)
 
 void ModComm::onReceive()
 {
-    // While a question is open the answer decides what happens; whatever arrives meanwhile is
+    // While the caller decides, its answer decides what happens; whatever arrives meanwhile is
     // discarded with the next frame.
-    if (!isBusy() || prompting_ || ending_)
+    if (!isBusy() || awaitingAnswer())
         return;
     if (!classifyReply(link_.readAll()))
         return;
@@ -179,26 +173,16 @@ void ModComm::onAccepted()
         waitTimer_.start();
         sendFrame(QByteArray(1, char(LinkFrame::kIdentRequest)), LinkFrame::kIdentLength);
         break;
-    case kStateIdentSent: {
-        const bool passed = checkIdentity();
-        if (linkLost_) {
-            onLinkLost();
+    case kStateIdentSent:
+        waitTimer_.stop();
+        if (!isSignalConnected(QMetaMethod::fromSignal(&ModComm::identityReceived))) {
+            phase_ = Phase::AwaitingIdentity;
+            answerIdentity(true);
             return;
         }
-        if (!link_.isOpen()) {
-            // The check handed the port to another program: nothing more goes out.
-            endLink(false);
-            return;
-        }
-        if (!passed) {
-            state = kStateEndAfterRefusal;
-            sendEndAfterFailedIdentity();
-        } else {
-            state = blockState;
-            operation == kLinkRead ? requestNextBlock() : sendNextBlock();
-        }
-        break;
-    }
+        phase_ = Phase::AwaitingIdentity;
+        emit identityReceived(state_.Radio);
+        return;
     case kStateReadBlocks:
     case kStateWriteBlocks:
         if (state != blockState) {
@@ -216,23 +200,28 @@ void ModComm::onAccepted()
     }
 }
 
-bool ModComm::checkIdentity()
+void ModComm::answerIdentity(bool passed)
 {
-    waitTimer_.stop();
-    if (!identityCheck_)
-        return true;
-    prompting_ = true;
-    const IdentityVerdict verdict = identityCheck_(state_.Radio);
-    prompting_ = false;
-    for (const PendingMessage& message : verdict.messages)
-        addPending(message);
-    return verdict.passed;
-}
-
-void ModComm::addPending(const PendingMessage& message)
-{
-    if (state_.PendingMessages.size() < kMaxPendingMessages)
-        state_.PendingMessages.append(message);
+    if (!isBusy() || phase_ != Phase::AwaitingIdentity)
+        return;
+    phase_ = Phase::Running;
+    if (portLost_) {
+        endLink(false);
+        return;
+    }
+    if (!link_.isOpen()) {
+        // The caller handed the port to another program: nothing more goes out.
+        endLink(false);
+        return;
+    }
+    const bool read = state_.LinkOperation == kLinkRead;
+    if (!passed) {
+        operationState() = kStateEndAfterRefusal;
+        sendEndAfterFailedIdentity();
+        return;
+    }
+    operationState() = read ? kStateReadBlocks : kStateWriteBlocks;
+    read ? requestNextBlock() : sendNextBlock();
 }
 
 void ModComm::requestNextBlock()
@@ -266,10 +255,10 @@ void ModComm::sendNextBlock()
 
 void ModComm::finishTransfer()
 {
-    operationState() = kStateEndSent;
     waitTimer_.start();
     // Only an end request that actually went out makes a later silence or loss a success.
-    endSent_ = sendFrame(LinkFrame::kEndRequest, kAckLength);
+    if (sendFrame(LinkFrame::kEndRequest, kAckLength))
+        operationState() = kStateEndSent;
 }
 
 void ModComm::sendEndAfterFailedIdentity()
@@ -281,7 +270,7 @@ void ModComm::sendEndAfterFailedIdentity()
 void ModComm::onWaitTimeout()
 {
     waitTimer_.stop();
-    if (!isBusy() || prompting_ || ending_)
+    if (!isBusy() || awaitingAnswer())
         return;
     switch (operationState()) {
     case kStateProgramSent:
@@ -290,7 +279,7 @@ void ModComm::onWaitTimeout()
             startLink();
         } else {
             state_.ProgramResends = 0;
-            askRetry();
+            reportSilence(RetryKind::NoAnswer);
         }
         break;
     case kStateIdentSent:
@@ -300,15 +289,15 @@ void ModComm::onWaitTimeout()
             sendFrame(QByteArray(1, char(LinkFrame::kIdentRequest)), LinkFrame::kIdentLength);
         } else {
             state_.IdentResends = 0;
-            askRetry();
+            reportSilence(RetryKind::NoAnswer);
         }
         break;
     case kStateReadBlocks:
     case kStateWriteBlocks:
-        askRestart();
+        reportSilence(RetryKind::TransferStalled);
         break;
     case kStateEndSent:
-        endLink(endSent_); // the end request needs no acknowledgement
+        endLink(true); // the end request went out; it needs no acknowledgement
         break;
     default:
         endLink(false);
@@ -316,36 +305,34 @@ void ModComm::onWaitTimeout()
     }
 }
 
-void ModComm::askRetry()
+void ModComm::reportSilence(RetryKind kind)
 {
-    prompting_ = true;
-    const PromptAnswer answer = prompt_.ask(PromptId::CheckConnection, Text(Msg::CheckConnection, language_),
-                                            PromptButtons::RetryCancel, PromptIcon::None);
-    prompting_ = false;
-    if (linkLost_) {
-        onLinkLost();
+    if (!isSignalConnected(QMetaMethod::fromSignal(&ModComm::retryWanted))) {
+        endLink(false);
         return;
     }
-    if (answer == PromptAnswer::Retry)
-        startLink();
-    else
-        endLink(false);
+    phase_ = Phase::AwaitingRetry;
+    retryKind_ = kind;
+    emit retryWanted(kind);
 }
 
-void ModComm::askRestart()
+void ModComm::answerRetry(bool retry)
 {
-    prompting_ = true;
-    const PromptAnswer answer = prompt_.ask(PromptId::CheckConnection, Text(Msg::CheckConnection, language_),
-                                            PromptButtons::OkCancel, PromptIcon::Question);
-    prompting_ = false;
-    if (linkLost_) {
-        onLinkLost();
+    if (!isBusy() || phase_ != Phase::AwaitingRetry)
         return;
-    }
-    if (answer != PromptAnswer::Ok) {
+    phase_ = Phase::Running;
+    if (portLost_ || !retry) {
         endLink(false);
         return;
     }
+    if (retryKind_ == RetryKind::NoAnswer)
+        startLink();
+    else
+        restartTransfer();
+}
+
+void ModComm::restartTransfer()
+{
     state_.ProgramResends = 0;
     state_.IdentResends = 0;
     startLink();
@@ -366,41 +353,30 @@ void ModComm::updateProgress()
 
 void ModComm::onLinkLost()
 {
-    // A failing port may report its loss more than once; only the first notice of a running
-    // operation counts, and none while its end is being shown.
-    if (!isBusy() || ending_)
+    // A failing port may report its loss more than once; the first notice ends a running
+    // operation, and none comes after its end.
+    if (!isBusy())
         return;
-    linkLost_ = true;
-    if (prompting_)
-        return; // taken up once the question is answered
+    if (awaitingAnswer()) {
+        portLost_ = true; // taken up once the caller has answered
+        return;
+    }
     // After the end request went out the transfer is complete; its acknowledgement is not needed.
-    const bool transferDone = operationState() == kStateEndSent && endSent_;
-    if (transferDone)
-        linkLost_ = false;
+    const bool transferDone = operationState() == kStateEndSent;
+    portLost_ = !transferDone;
     endLink(transferDone);
 }
 
 void ModComm::endLink(bool success)
 {
-    if (!isBusy() || ending_)
+    if (!isBusy())
         return;
-    ending_ = true;
     progress_.hideProgress();
     waitTimer_.stop();
     link_.close();
-
-    const QList<PendingMessage> pending = state_.PendingMessages;
-    state_.PendingMessages.clear();
-    for (const PendingMessage& message : pending)
-        prompt_.tell(message.id, message.text);
-    if (linkLost_ && !success)
-        prompt_.tell(PromptId::PortLost, LinkText(LinkMsg::PortLost, language_), PromptIcon::Critical);
-
     state_.LinkOperation = kLinkIdle;
     state_.ReadState = 0;
     state_.WriteState = 0;
-    linkLost_ = false;
-    endSent_ = false;
-    ending_ = false;
+    phase_ = Phase::Running;
     emit finished(success);
 }

@@ -3,25 +3,16 @@
 #include "image/MemoryImage.h"
 #include "link/LinkTimer.h"
 #include "link/SerialLink.h"
-#include "session/UserPrompt.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class LinkProgress;
 
 enum LinkOperationKind : int16_t { kLinkIdle = 0, kLinkRead = 1, kLinkWrite = 2 };
-
-// A message held back until the operation has ended and the port is closed.
-struct PendingMessage {
-    PromptId id;
-    QString text;
-};
 
 // Who the radio says it is: the model text (cut at its first NUL, trailing blanks removed)
 // and the firmware version code as sent.
@@ -30,14 +21,10 @@ struct RadioIdentity {
     QString firmware;
 };
 
-// The caller's verdict on a radio's identity. A refusal may leave a message that is shown
-// once the port is closed. A caller that closes the port while deciding (to hand it to
-// another program) ends the operation as failed without the end request.
-struct IdentityVerdict {
-    bool passed = false;
-    QList<PendingMessage> messages;
-};
-using IdentityCheck = std::function<IdentityVerdict(const RadioIdentity&)>;
+// What the engine waits for after it reported a silent radio: the first request or the
+// identification went unanswered twice (Retry/Cancel starts the link again), or the radio fell
+// silent during the blocks (OK starts the whole transfer again).
+enum class RetryKind { NoAnswer, TransferStalled };
 
 // The state of one radio operation; names as the protocol description uses them.
 struct LinkState {
@@ -51,75 +38,79 @@ struct LinkState {
     int16_t ProgramResends = 0;
     int16_t IdentResends = 0;
     RadioIdentity Radio;
-    QList<PendingMessage> PendingMessages;
 };
 
-constexpr int kMaxPendingMessages = 1001;
-
 // The clone protocol engine ModComm: moves the memory image between the radio and `image`
-// over a serial link, driven only by the link's receive event and WaitTimer. It asks whether
-// to retry a silent radio, reports the radio's identity to the caller's check and shows the
-// messages of the link; the confirmation before a transfer, preparing the image, decoding it
-// afterwards and starting another version are the caller's.
+// over a serial link, driven only by the link's receive event and WaitTimer. It words nothing
+// and asks nobody: it reports a silent radio and the radio's identity and waits for its
+// caller's answer, and it reports how the operation ended. The confirmation before a transfer,
+// the questions and messages, preparing the image and decoding it afterwards are the caller's.
 //
-// A caller runs: open() -> (its confirmation; cancel() on No) -> startLink() -> finished().
+// A caller runs: open() -> (its confirmation; cancel() on No) -> startLink() -> finished(),
+// answering retryWanted() with answerRetry() and identityReceived() with answerIdentity() on the
+// way, at once or later (a modal question may run the event loop meanwhile: the engine then
+// takes no reply and no time-out, and a port lost meanwhile ends the operation on the answer).
 class ModComm : public QObject {
     Q_OBJECT
 public:
-    ModComm(SerialLink& link, LinkTimer& waitTimer, UserPrompt& prompt, LinkProgress& progress, MemoryImage& image,
+    ModComm(SerialLink& link, LinkTimer& waitTimer, LinkProgress& progress, MemoryImage& image,
             QObject* parent = nullptr);
 
-    // Language of the engine's own messages.
-    void setLanguage(int language) { language_ = language; }
-    // Without a check every identity passes.
-    void setIdentityCheck(IdentityCheck check) { identityCheck_ = std::move(check); }
-
     // OpenCommPort: sets up the transfer window for `operation` (kLinkRead or kLinkWrite) and
-    // opens the port. On failure the engine is idle again and nothing was shown.
+    // opens the port. On failure the engine is idle again.
     LinkOpenResult open(int16_t operation, const QString& device);
     // After a declined confirmation: closes the port, idle again, no finished().
     void cancel();
     // Shows the progress and sends the program-mode request; finished() follows.
     void startLink();
 
+    // true: try again; false: give up, the operation fails. A caller that nobody asks answers false.
+    void answerRetry(bool retry);
+    // Whether the radio may be programmed. A caller that closed the port while deciding (to hand
+    // it to another program) ends the operation as failed without the end request.
+    void answerIdentity(bool passed);
+
     const LinkState& state() const { return state_; }
     bool isBusy() const { return state_.LinkOperation != kLinkIdle; }
     const RadioIdentity& radioIdentity() const { return state_.Radio; }
+    // After finished(false): the port went away during the operation.
+    bool portLost() const { return portLost_; }
 
 signals:
-    // Emitted exactly once per started operation, after the port is closed, the progress
-    // hidden and every held-back message shown; the engine is idle again.
+    void retryWanted(RetryKind kind);
+    // Without a receiver every identity passes.
+    void identityReceived(const RadioIdentity& radio);
+    // Emitted exactly once per started operation, after the port is closed and the progress
+    // hidden; the engine is idle again.
     void finished(bool success);
 
 private:
+    // What the engine is doing between open() and the end of the operation.
+    enum class Phase { Confirming, Running, AwaitingRetry, AwaitingIdentity };
+
     bool sendFrame(const QByteArray& frame, int replyLength);
     void onReceive();
     bool classifyReply(const QByteArray& reply);
     void onAccepted();
     void onWaitTimeout();
-    bool checkIdentity();
     void requestNextBlock();
     void sendNextBlock();
     void finishTransfer();
     void sendEndAfterFailedIdentity();
-    void askRetry();
-    void askRestart();
+    void reportSilence(RetryKind kind);
+    void restartTransfer();
     void updateProgress();
     void onLinkLost();
     void endLink(bool success);
-    void addPending(const PendingMessage& message);
     int16_t& operationState();
+    bool awaitingAnswer() const { return phase_ != Phase::Running; }
 
     SerialLink& link_;
     LinkTimer& waitTimer_; // WaitTimer
-    UserPrompt& prompt_;
     LinkProgress& progress_;
     MemoryImage& image_;
-    IdentityCheck identityCheck_;
-    int language_ = 1;
     LinkState state_;
-    bool prompting_ = false; // a question is open (the engine's, or the caller's confirmation)
-    bool linkLost_ = false;  // the port was lost; acted on once the open question is answered
-    bool endSent_ = false;   // "END" has actually gone out on the line
-    bool ending_ = false;    // endLink is running (its messages may run a nested event loop)
+    Phase phase_ = Phase::Running;
+    RetryKind retryKind_ = RetryKind::NoAnswer;
+    bool portLost_ = false; // the operation's outcome: the port went away
 };

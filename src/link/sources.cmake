@@ -1,4 +1,4 @@
-# Serial port layer, port numbering and the clone engine.
+# Serial port layer, the machine's serial devices and the clone engine.
 target_sources(trk5120core PRIVATE
   link/CloneEngine.cpp
   link/CloneEngine.h
@@ -7,9 +7,9 @@ target_sources(trk5120core PRIVATE
   link/LinkProgress.h
   link/LinkTimer.cpp
   link/LinkTimer.h
-  link/PortDirectory.cpp
-  link/PortDirectory.h
   link/QtSerialLink.cpp
   link/QtSerialLink.h
+  link/SerialDevices.cpp
+  link/SerialDevices.h
   link/SerialLink.h
 )

@@ -4,9 +4,11 @@
 #include "i18n/LinkTexts.h"
 #include "i18n/Texts.h"
 #include "link/LinkFrames.h"
-#include "link/PortDirectory.h"
 #include "session/AppState.h"
+#include "session/PortDirectory.h"
 #include "session/UserPrompt.h"
+
+#include <utility>
 
 namespace {
 
@@ -41,7 +43,6 @@ bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, int
     if (engine.isBusy())
         return false;
     const int language = app.Settings.LanguageIndex;
-    engine.setLanguage(language);
     const LinkOpenResult opened = engine.open(operation, device);
     if (!opened.opened()) {
         prompt.ask(PromptId::PortOpenFailed,
@@ -91,9 +92,57 @@ IdentityVerdict CheckRadioIdentity(AppState& app, UserPrompt& prompt, ProgramLau
     return verdict;
 }
 
-void WireIdentityCheck(ModComm& engine, AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link)
+namespace {
+
+class RadioQuestions final : public QObject {
+public:
+    RadioQuestions(ModComm& engine, AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link)
+        : QObject(&engine), engine_(engine), app_(app), prompt_(prompt), launcher_(launcher), link_(link)
+    {
+        connect(&engine, &ModComm::retryWanted, this, &RadioQuestions::askRetry);
+        connect(&engine, &ModComm::identityReceived, this, &RadioQuestions::checkIdentity);
+        connect(&engine, &ModComm::finished, this, &RadioQuestions::showHeldBack);
+    }
+
+private:
+    void askRetry(RetryKind kind)
+    {
+        // Before the transfer the link simply starts again; during it the whole transfer does.
+        const bool noAnswer = kind == RetryKind::NoAnswer;
+        const PromptAnswer answer =
+            prompt_.ask(PromptId::CheckConnection, Text(Msg::CheckConnection, app_.Settings.LanguageIndex),
+                        noAnswer ? PromptButtons::RetryCancel : PromptButtons::OkCancel,
+                        noAnswer ? PromptIcon::None : PromptIcon::Question);
+        engine_.answerRetry(answer == (noAnswer ? PromptAnswer::Retry : PromptAnswer::Ok));
+    }
+    void checkIdentity(const RadioIdentity& radio)
+    {
+        const IdentityVerdict verdict = CheckRadioIdentity(app_, prompt_, launcher_, link_, radio);
+        heldBack_ += verdict.messages;
+        engine_.answerIdentity(verdict.passed);
+    }
+    // The port is closed by now, so a message box cannot hold the radio waiting.
+    void showHeldBack(bool success)
+    {
+        const QList<SessionMessage> held = std::exchange(heldBack_, {});
+        for (const SessionMessage& message : held)
+            prompt_.tell(message.id, message.text, message.icon);
+        if (!success && engine_.portLost())
+            prompt_.tell(PromptId::PortLost, LinkText(LinkMsg::PortLost, app_.Settings.LanguageIndex),
+                         PromptIcon::Critical);
+    }
+
+    ModComm& engine_;
+    AppState& app_;
+    UserPrompt& prompt_;
+    ProgramLauncher& launcher_;
+    SerialLink& link_;
+    QList<SessionMessage> heldBack_;
+};
+
+} // namespace
+
+void WireRadioQuestions(ModComm& engine, AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link)
 {
-    engine.setIdentityCheck([&app, &prompt, &launcher, &link](const RadioIdentity& radio) {
-        return CheckRadioIdentity(app, prompt, launcher, link, radio);
-    });
+    new RadioQuestions(engine, app, prompt, launcher, link);
 }

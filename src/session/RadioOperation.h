@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/CloneEngine.h"
+#include "session/DocumentSession.h"
 
 #include <QString>
 
@@ -21,12 +22,22 @@ QString RadioPortDevice(const AppState& app);
 // port message or a declined confirmation, with the port closed.
 bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, int16_t operation, const QString& device);
 
+// The caller's verdict on a radio's identity, with the messages to show once the port is closed.
+struct IdentityVerdict {
+    bool passed = false;
+    QList<SessionMessage> messages;
+};
+
 // The identity check of a transfer: the model must be the document's, the firmware one the
 // version table pairs with this program. For another firmware the user may start the
 // version that handles it; the port is closed for it first, and this program ends.
 IdentityVerdict CheckRadioIdentity(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link,
                                    const RadioIdentity& radio);
 
-// Makes `engine` put every radio it meets to CheckRadioIdentity, as the main window, the
-// command-line tool and the tests all wire it. The references must outlive the engine.
-void WireIdentityCheck(ModComm& engine, AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link);
+// Answers what `engine` reports, as the main window, the command-line tool and the tests all
+// wire it: a silent radio is put to the user ("Check Connection"), every radio it meets to
+// CheckRadioIdentity, and once an operation has ended the messages the check held back are
+// shown, then a lost port. Wire it before anything else connects to the engine's finished(), so
+// these come before the caller's own completion message. The references must outlive the engine.
+void WireRadioQuestions(ModComm& engine, AppState& app, UserPrompt& prompt, ProgramLauncher& launcher,
+                        SerialLink& link);

@@ -52,7 +52,6 @@ bool WriteVerification::begin(AppState& app, ModComm& engine, const QString& dev
     if (engine.isBusy())
         return false;
     sent_ = app.Image;
-    engine.setLanguage(app.Settings.LanguageIndex);
     if (!engine.open(kLinkRead, device).opened()) {
         sent_.reset();
         return false;

@@ -10,6 +10,8 @@ target_sources(trk5120core PRIVATE
   session/IniFile.cpp
   session/IniFile.h
   session/NewDocument.cpp
+  session/PortDirectory.cpp
+  session/PortDirectory.h
   session/RadioOperation.cpp
   session/RadioOperation.h
   session/Settings.cpp

@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RecordingProgress progress;
     RecordingLauncher launcher;
     launcher.startSucceeds = (in.byte() & 1) != 0;
-    ModComm engine(link, timer, prompt, progress, app->Image);
-    WireIdentityCheck(engine, *app, prompt, launcher, link);
+    ModComm engine(link, timer, progress, app->Image);
+    WireRadioQuestions(engine, *app, prompt, launcher, link);
     int finished = 0;
     QObject::connect(&engine, &ModComm::finished, [&](bool) { ++finished; });
     QByteArray lastFrame;

@@ -160,8 +160,8 @@ void TestCloneEngine::init()
     radio_.radio.memory = RadioMemory();
     finished_.clear();
     loseAfterFrame_ = -1;
-    engine_ = std::make_unique<ModComm>(*link_, *timer_, prompt_, progress_, app_->Image);
-    WireIdentityCheck(*engine_, *app_, prompt_, launcher_, *link_);
+    engine_ = std::make_unique<ModComm>(*link_, *timer_, progress_, app_->Image);
+    WireRadioQuestions(*engine_, *app_, prompt_, launcher_, *link_);
     connect(engine_.get(), &ModComm::finished, this, [this](bool success) { finished_.append(success); });
     link_->onWrite = [this](const QByteArray& frame) { radio_.receive(frame); };
 }

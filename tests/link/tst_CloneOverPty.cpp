@@ -92,8 +92,8 @@ bool TestCloneOverPty::run(int16_t operation)
     // Wired as the main window and the command-line tool wire it.
     QtSerialLink link;
     QtLinkTimer waitTimer;
-    ModComm engine(link, waitTimer, prompt_, progress_, app_.Image);
-    WireIdentityCheck(engine, app_, prompt_, launcher_, link);
+    ModComm engine(link, waitTimer, progress_, app_.Image);
+    WireRadioQuestions(engine, app_, prompt_, launcher_, link);
     QSignalSpy finished(&engine, &ModComm::finished);
     if (!BeginRadioOperation(app_, engine, prompt_, operation, device_))
         return false;

@@ -260,7 +260,7 @@ void TestTransferSafeguards::readBack()
         if (corrupt >= 0 && uint8_t(frame[0]) == LinkFrame::kDataBlock)
             radio.memory[size_t(corrupt)] = 0xA5;
     };
-    ModComm engine(link, timer, prompt, progress, app.Image);
+    ModComm engine(link, timer, progress, app.Image);
     QList<bool> finished;
     connect(&engine, &ModComm::finished, this, [&](bool success) { finished.append(success); });
     auto drive = [&] {

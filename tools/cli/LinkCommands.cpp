@@ -6,7 +6,7 @@
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
 #include "link/LinkProgress.h"
-#include "link/PortDirectory.h"
+#include "session/PortDirectory.h"
 #include "link/QtSerialLink.h"
 #include "session/RadioOperation.h"
 #include "session/TransferSafeguards.h"
@@ -75,8 +75,8 @@ bool RunLink(CliContext& ctx, const LinkArguments& parsed, int16_t operation, Ve
     TerminalProgress progress;
     QtSerialLink link;
     QtLinkTimer waitTimer;
-    ModComm engine(link, waitTimer, ctx.prompt, progress, ctx.app.Image);
-    WireIdentityCheck(engine, ctx.app, ctx.prompt, ctx.launcher, link);
+    ModComm engine(link, waitTimer, progress, ctx.app.Image);
+    WireRadioQuestions(engine, ctx.app, ctx.prompt, ctx.launcher, link);
     PortDirectory directory(ctx.app.Paths.settingsFile());
     const QString device = ResolvePortArgument(parsed.port, directory);
     const int language = ctx.app.Settings.LanguageIndex;

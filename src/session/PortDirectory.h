@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/SerialDevices.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,9 +23,6 @@ inline const QString kPortSection = QStringLiteral("ports");
 constexpr int kHighestPortNumber = 999; // three digits, as a port entry holds
 
 using DeviceScanner = std::function<QStringList()>;
-// The serial devices of the machine; USB adapters by their /dev/serial/by-id name where one exists,
-// so that a re-plugged adapter keeps its number.
-QStringList ScanSerialDevices();
 
 class PortDirectory {
 public:

@@ -1,4 +1,4 @@
-#include "link/PortDirectory.h"
+#include "session/PortDirectory.h"
 #include "session/IniFile.h"
 
 #include <QCoreApplication>
