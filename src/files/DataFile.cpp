@@ -2,6 +2,7 @@
 
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
+#include "files/ChannelFields.h"
 #include "files/FileAccess.h"
 #include "files/SettingFields.h"
 #include "files/VersionTable.h"
@@ -33,8 +34,8 @@ public:
         for (char c : field.bytes)
             put(static_cast<uint8_t>(c), 1);
     }
-    // The settings are placed by the offsets of their table; a gap would be a fault of the table,
-    // which the compile-time check below rules out, but it still comes out as zeros, not garbage.
+    // The settings are placed by the offsets of their table. Seeking past the end pads with
+    // zeros, which the roger beeps, written after the last run of settings, then replace.
     void seek(int offset)
     {
         if (out_.size() < offset)
@@ -170,29 +171,25 @@ template <typename Io, typename Record> void dataRecordLayout(Io& io, Record& da
     }
 }
 
+constexpr bool channelFieldsTileTheRecord()
+{
+    int at = 0;
+    for (const ChannelField& field : kChannelFields) {
+        if (field.offset != at)
+            return false;
+        at += FileSizeOf(field.member);
+    }
+    return at == kChannelRecordSize;
+}
+static_assert(channelFieldsTileTheRecord(), "the channel table leaves a gap or an overlap in the channel record");
+
 template <typename Io, typename Record> void channelRecordLayout(Io& io, Record& ch)
 {
-    io.number(ch.ChId); // 0
-    io.number(ch.InUse);
-    io.number(ch.Scan);
-    io.text(ch.RxFreq);      // 6
-    io.text(ch.TxFreq);      // 14
-    io.number(ch.Reserved1); // 22
-    io.number(ch.Reserved2);
-    io.number(ch.TsqCode); // 26
-    io.number(ch.EncCode);
-    io.number(ch.Modulation); // 30
-    io.number(ch.HiCut);
-    io.number(ch.NbAnl);
-    io.number(ch.Echo);
-    io.number(ch.Add10k);
-    io.number(ch.BusyLock); // 40
-    io.number(ch.RogerTone);
-    io.number(ch.RptShift);
-    io.number(ch.PublicCh);
-    io.number(ch.BotCode); // 48
-    io.number(ch.EotCode);
-    io.number(ch.CallCode); // 52
+    for (const ChannelField& field : kChannelFields) {
+        io.seek(field.offset);
+        VisitChannelField(
+            field, [&io](auto& value) { settingLayout(io, value); }, ch);
+    }
 }
 
 bool countsInRange(const DataRecord& data)
@@ -547,13 +544,15 @@ bool IsDocumentUnchanged(const RadioDocument& doc, const RadioDocument& saved)
                     if (!c)
                         return false;
                 }
-                // TxFreq, the reserved words and the roger tone are not compared.
-                if (c->ChId != s.ChId || c->InUse != s.InUse || c->Scan != s.Scan || c->RxFreq != s.RxFreq ||
-                    c->TsqCode != s.TsqCode || c->EncCode != s.EncCode || c->Modulation != s.Modulation ||
-                    c->HiCut != s.HiCut || c->NbAnl != s.NbAnl || c->Echo != s.Echo || c->Add10k != s.Add10k ||
-                    c->BusyLock != s.BusyLock || c->RptShift != s.RptShift || c->PublicCh != s.PublicCh ||
-                    c->BotCode != s.BotCode || c->EotCode != s.EotCode || c->CallCode != s.CallCode)
-                    return false;
+                // Channel fields compare as stored, the frequency's padding included.
+                for (const ChannelField& field : kChannelFields) {
+                    bool same = true;
+                    if (field.compared)
+                        VisitChannelField(
+                            field, [&same](const auto& x, const auto& y) { same = x == y; }, *c, s);
+                    if (!same)
+                        return false;
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "editors/features/DtmfRules.h"
 #include "editors/features/OptionFeatureRules.h"
 #include "editors/features/RogerBeepRules.h"
+#include "files/ChannelFields.h"
 #include "files/SettingFields.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/DiffTexts.h"
@@ -172,35 +173,6 @@ const ChannelRecord* FindChannel(const RadioDocument& doc, int mode, int group, 
     return nullptr;
 }
 
-void CompareChannel(DiffLines& d, const QString& place, const ChannelRecord& a, const ChannelRecord& b)
-{
-    // Between pairs every stored digit counts; the radio keeps 100 Hz steps.
-    const QString freqA = d.whole() ? TrimFixed(a.RxFreq.text()) : ImageFrequency(a.RxFreq);
-    const QString freqB = d.whole() ? TrimFixed(b.RxFreq.text()) : ImageFrequency(b.RxFreq);
-    if (freqA != freqB)
-        d.shownWithStored(place, d.t(DiffText::Frequency), FrequencyText(d, a.RxFreq), FrequencyText(d, b.RxFreq),
-                          TrimFixed(a.RxFreq.text()), TrimFixed(b.RxFreq.text()));
-    const Shown reference = d.reference(d.t(ChannelText::Off));
-    d.value(place, d.t(ChannelText::Tsq), a.TsqCode, b.TsqCode, ToneText);
-    d.value(place, d.t(ChannelText::HiCut), a.HiCut, b.HiCut, d.channelList(DetailField::HiCut));
-    d.value(place, d.t(ChannelText::NbAnl), a.NbAnl, b.NbAnl, d.channelList(DetailField::NbAnl));
-    d.value(place, d.t(ChannelText::Echo), a.Echo, b.Echo, d.channelList(DetailField::Echo));
-    d.value(place, d.t(ChannelText::Add10k), a.Add10k, b.Add10k, d.channelList(DetailField::Add10k));
-    d.value(place, d.t(ChannelText::Busy), a.BusyLock, b.BusyLock, d.channelList(DetailField::Busy));
-    d.value(place, d.t(ChannelText::Rep), a.RptShift, b.RptShift, d.channelList(DetailField::Rep));
-    d.value(place, d.t(ChannelText::Public), a.PublicCh, b.PublicCh, d.channelList(DetailField::Public));
-    d.value(place, d.t(ChannelText::Scan), a.Scan, b.Scan, d.channelList(DetailField::Scan));
-    d.value(place, d.t(ChannelText::Roger), a.RogerTone, b.RogerTone, reference);
-    d.value(place, d.t(ChannelText::Mode), a.Modulation, b.Modulation, ModulationText);
-    d.value(place, d.t(ChannelText::Bot), a.BotCode, b.BotCode, reference);
-    d.value(place, d.t(ChannelText::Eot), a.EotCode, b.EotCode, reference);
-    d.value(place, d.t(ChannelText::Call), a.CallCode, b.CallCode, reference);
-    if (d.whole()) {
-        d.number(place, d.t(DiffText::InUse), a.InUse, b.InUse);
-        d.value(place, d.t(DiffText::EncCode), a.EncCode, b.EncCode, ToneText);
-    }
-}
-
 QString CaptionText(const DiffLines& d, const Caption& caption)
 {
     return std::visit(
@@ -211,6 +183,68 @@ QString CaptionText(const DiffLines& d, const Caption& caption)
                 return d.t(key);
         },
         caption);
+}
+
+Shown ChannelShownOf(const DiffLines& d, const ChannelDiff& e)
+{
+    switch (e.shown) {
+    case ChannelShown::Number:
+        break;
+    case ChannelShown::Tone:
+        return ToneText;
+    case ChannelShown::DetailList:
+        return d.channelList(e.list);
+    case ChannelShown::Reference:
+        return d.reference(d.t(ChannelText::Off));
+    case ChannelShown::Modulation:
+        return ModulationText;
+    }
+    return [](int v) { return QString::number(v); };
+}
+
+// Only numbers are listed field by field; the frequency has its own line above.
+template <typename Field>
+void ChannelValue(DiffLines& d, const QString& place, const QString& caption, const Shown& shown, const Field& x,
+                  const Field& y)
+{
+    if constexpr (std::is_integral_v<Field>)
+        d.value(place, caption, x, y, shown);
+}
+
+// The channel fields the list names, in its order; every channel of both documents asks.
+const std::vector<const ChannelField*>& ChannelRows()
+{
+    static const std::vector<const ChannelField*> rows = [] {
+        std::vector<const ChannelField*> named;
+        for (const ChannelField& field : kChannelFields) {
+            if (field.diff.order > 0)
+                named.push_back(&field);
+        }
+        std::stable_sort(named.begin(), named.end(),
+                         [](const ChannelField* x, const ChannelField* y) { return x->diff.order < y->diff.order; });
+        return named;
+    }();
+    return rows;
+}
+
+void CompareChannel(DiffLines& d, const QString& place, const ChannelRecord& a, const ChannelRecord& b)
+{
+    // Between pairs every stored digit counts; the radio keeps 100 Hz steps.
+    const QString freqA = d.whole() ? TrimFixed(a.RxFreq.text()) : ImageFrequency(a.RxFreq);
+    const QString freqB = d.whole() ? TrimFixed(b.RxFreq.text()) : ImageFrequency(b.RxFreq);
+    if (freqA != freqB)
+        d.shownWithStored(place, d.t(DiffText::Frequency), FrequencyText(d, a.RxFreq), FrequencyText(d, b.RxFreq),
+                          TrimFixed(a.RxFreq.text()), TrimFixed(b.RxFreq.text()));
+    for (const ChannelField* field : ChannelRows()) {
+        const ChannelDiff& e = field->diff;
+        if (e.wholeDocumentOnly && !d.whole())
+            continue;
+        const Shown shown = ChannelShownOf(d, e);
+        VisitChannelField(
+            *field,
+            [&](const auto& x, const auto& y) { ChannelValue(d, place, CaptionText(d, e.caption), shown, x, y); }, a,
+            b);
+    }
 }
 
 // The value texts of a setting; lists that depend on the document come from `before`.

@@ -4,6 +4,7 @@
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "editors/channels/FrequencyRules.h"
+#include "files/ChannelFields.h"
 #include "files/SettingFields.h"
 
 #include <QJsonArray>
@@ -93,32 +94,15 @@ QJsonObject options(const DataRecord& d)
 
 QJsonObject channel(const ChannelRecord& c)
 {
-    return QJsonObject{
-        {"ChId", c.ChId},
+    QJsonObject object{
         {"name", GetCHName(c.ChId)},
-        {"InUse", c.InUse},
-        {"Scan", c.Scan},
-        {"RxFreq", value(c.RxFreq)},
         {"frequency", shownFrequency(c.RxFreq)},
-        {"TxFreq", value(c.TxFreq)},
-        {"Reserved1", c.Reserved1},
-        {"Reserved2", c.Reserved2},
-        {"TsqCode", c.TsqCode},
         {"tone", ToneCodeText(c.TsqCode)},
-        {"EncCode", c.EncCode},
-        {"Modulation", c.Modulation},
-        {"HiCut", c.HiCut},
-        {"NbAnl", c.NbAnl},
-        {"Echo", c.Echo},
-        {"Add10k", c.Add10k},
-        {"BusyLock", c.BusyLock},
-        {"RogerTone", c.RogerTone},
-        {"RptShift", c.RptShift},
-        {"PublicCh", c.PublicCh},
-        {"BotCode", c.BotCode},
-        {"EotCode", c.EotCode},
-        {"CallCode", c.CallCode},
     };
+    for (const ChannelField& field : kChannelFields)
+        VisitChannelField(
+            field, [&](const auto& value) { object.insert(QLatin1String(field.name), jsonValue(value)); }, c);
+    return object;
 }
 
 QJsonArray groups(const RadioDocument& doc)

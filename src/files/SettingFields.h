@@ -13,7 +13,8 @@
 // The radio-wide settings, each described once: every field of the option record and the four
 // settings the data record keeps after the roger beeps. The data file layout, the unchanged-
 // document check, the list of differences, the JSON export and the command-line `show` all
-// walk this table, so a new setting is one more row and nothing else.
+// walk this table, so for them a new setting is one more row. (The memory image has its own
+// addresses in image/MemoryImage.cpp, and the windows their own editors.)
 
 // Where the field lives; its C++ type is also its type in the data file (int16_t: 2 bytes,
 // int32_t: 4, little-endian; FixedText<N>: N bytes; arrays element after element, tables
@@ -109,7 +110,7 @@ struct SettingField {
 
 namespace SettingRow {
 constexpr bool Compared = true;
-constexpr bool NotCompared = false; // the editor may change it without the document counting as edited
+constexpr bool NotCompared = false; // a change to it alone leaves the document unchanged
 } // namespace SettingRow
 
 // clang-format off

@@ -1,10 +1,11 @@
-// The settings table against everything that walks it: a change to any one setting must land in
-// the bytes the row claims and nowhere else, come back on reading, count as an edit exactly when
-// the row says so, and show in the list of differences and the JSON export.
+// The settings and channel tables against everything that walks them: a change to any one field
+// must land in the bytes the row claims and nowhere else, come back on reading, count as an edit
+// exactly when the row says so, and show in the list of differences and the JSON export.
 
 #include "FixedClock.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
+#include "files/ChannelFields.h"
 #include "files/DataFile.h"
 #include "files/DocumentDiff.h"
 #include "files/DocumentJson.h"
@@ -81,6 +82,45 @@ private slots:
         QVERIFY(DocumentToJson(*changed) != DocumentToJson(*saved));
     }
 
+    void aChannelChangeReachesEveryReader_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(std::size(kChannelFields)); ++row)
+            QTest::newRow(kChannelFields[row].name) << row;
+    }
+
+    void aChannelChangeReachesEveryReader()
+    {
+        QFETCH(int, row);
+        const ChannelField& field = kChannelFields[row];
+        const auto saved = startupDocument();
+        QVERIFY(saved->Data.ChannelCount[kModeCB][1] >= 1);
+        auto changed = std::make_unique<RadioDocument>(*saved);
+        ChannelRecord& channel = changed->Channels[kModeCB][1][1];
+        VisitChannelField(
+            field, [](auto& value) { nudge(value); }, channel);
+
+        const QByteArray before = SerializeChannelRecord(saved->Channels[kModeCB][1][1]);
+        const QByteArray after = SerializeChannelRecord(channel);
+        QCOMPARE(after.size(), kChannelRecordSize);
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < kChannelRecordSize; ++i) {
+            if (before[i] != after[i]) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        QVERIFY(first >= field.offset);
+        QVERIFY(last < field.offset + FileSizeOf(field.member));
+        QVERIFY(ParseChannelRecord(after.constData()) == channel);
+
+        QCOMPARE(IsDocumentUnchanged(*changed, *saved), !field.compared);
+        if (field.diff.order > 0)
+            QVERIFY(!DocumentDifferences(*saved, *changed, DiffScope::WholeDocument, kEnglish).isEmpty());
+        QVERIFY(DocumentToJson(*changed) != DocumentToJson(*saved));
+    }
+
     // Two rows at one place of the list of differences or of a `show` line would be listed in
     // table order by accident; two rows of one name would give one JSON key for both.
     void namesAndPlacesAreDistinct()
@@ -93,6 +133,14 @@ private slots:
                 QVERIFY2(a.diff.part != b.diff.part || a.diff.order != b.diff.order, a.name);
                 QVERIFY2(a.show.line == ShowLine::None || a.show.line != b.show.line || a.show.order != b.show.order,
                          a.name);
+            }
+        }
+        for (const ChannelField& a : kChannelFields) {
+            for (const ChannelField& b : kChannelFields) {
+                if (&a == &b)
+                    continue;
+                QVERIFY2(std::strcmp(a.name, b.name) != 0, a.name);
+                QVERIFY2(a.diff.order == 0 || a.diff.order != b.diff.order, a.name);
             }
         }
     }
