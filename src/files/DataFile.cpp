@@ -21,7 +21,9 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // Serialisation. One description of each record serves both directions: the
-// Writer appends, the Reader consumes, so the layout exists exactly once.
+// Writer writes, the Reader reads, so the layout exists exactly once. The
+// settings and the channel fields sit at the offsets of their tables
+// (SettingFields.h, ChannelFields.h); the rest of the data record is below.
 // Integers are 2 bytes, longs 4, little-endian; texts one byte per character.
 
 class Writer {
