@@ -2,7 +2,9 @@
 
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
+#include "files/ChannelFields.h"
 #include "files/FileAccess.h"
+#include "files/SettingFields.h"
 #include "files/VersionTable.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
@@ -19,7 +21,9 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // Serialisation. One description of each record serves both directions: the
-// Writer appends, the Reader consumes, so the layout exists exactly once.
+// Writer writes, the Reader reads, so the layout exists exactly once. The
+// settings and the channel fields sit at the offsets of their tables
+// (SettingFields.h, ChannelFields.h); the rest of the data record is below.
 // Integers are 2 bytes, longs 4, little-endian; texts one byte per character.
 
 class Writer {
@@ -27,20 +31,38 @@ public:
     explicit Writer(QByteArray& out) : out_(out) {}
     void number(int16_t value) { put(static_cast<uint32_t>(static_cast<uint16_t>(value)), 2); }
     void number(int32_t value) { put(static_cast<uint32_t>(value), 4); }
-    template <int N> void text(const FixedText<N>& field) { out_.append(field.bytes.data(), N); }
+    template <int N> void text(const FixedText<N>& field)
+    {
+        for (char c : field.bytes)
+            put(static_cast<uint8_t>(c), 1);
+    }
+    // The settings are placed by the offsets of their table. Seeking past the end pads with
+    // zeros, which the roger beeps, written after the last run of settings, then replace.
+    void seek(int offset)
+    {
+        if (out_.size() < offset)
+            out_.append(QByteArray(offset - out_.size(), '\0'));
+        at_ = offset;
+    }
 
 private:
     void put(uint32_t value, int size)
     {
-        for (int i = 0; i < size; ++i)
-            out_.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+        for (int i = 0; i < size; ++i, ++at_) {
+            const char byte = static_cast<char>((value >> (8 * i)) & 0xFF);
+            if (at_ < out_.size())
+                out_[at_] = byte;
+            else
+                out_.append(byte);
+        }
     }
     QByteArray& out_;
+    qsizetype at_ = 0;
 };
 
 class Reader {
 public:
-    explicit Reader(const char* bytes) : at_(reinterpret_cast<const uint8_t*>(bytes)) {}
+    explicit Reader(const char* bytes) : start_(reinterpret_cast<const uint8_t*>(bytes)), at_(start_) {}
     void number(int16_t& value) { value = static_cast<int16_t>(static_cast<uint16_t>(get(2))); }
     void number(int32_t& value) { value = static_cast<int32_t>(get(4)); }
     template <int N> void text(FixedText<N>& field)
@@ -48,6 +70,8 @@ public:
         std::memcpy(field.bytes.data(), at_, N);
         at_ += N;
     }
+    // Only offsets from the settings table, all inside the record the caller checked the size of.
+    void seek(int offset) { at_ = start_ + offset; }
 
 private:
     uint32_t get(int size)
@@ -58,6 +82,7 @@ private:
         at_ += size;
         return value;
     }
+    const uint8_t* start_;
     const uint8_t* at_;
 };
 
@@ -82,59 +107,38 @@ template <typename Io, typename Array> void numberArray(Io& io, Array& array)
         io.number(array[i]);
 }
 
-template <typename Io, typename Opt> void optionLayout(Io& io, Opt& opt)
+// One field of the settings table, by its type: a text, a [mode][group] table, an array
+// element after element, or a number.
+template <typename Io, typename Field> void settingLayout(Io& io, Field& field)
 {
-    modeTable(io, opt.GroupValid); // 0
-    modeTable(io, opt.GroupName);  // 40
-    modeTable(io, opt.EmgCh1);     // 120
-    modeTable(io, opt.EmgCh2);     // 160
-    io.number(opt.WorkModeValid);  // 200
-    io.number(opt.OptWorkMode);
-    io.number(opt.CBWorkGroup);
-    io.number(opt.HFWorkGroup);
-    io.number(opt.VoxFunction);
-    io.number(opt.ChannelMode);
-    io.number(opt.MemMenu);    // 212
-    modeTable(io, opt.WorkCh); // 214
-    modeTable(io, opt.DwCh1);  // 254
-    modeTable(io, opt.DwCh2);  // 294
-    modeTable(io, opt.MemCh);  // 334
-    io.number(opt.PubBot);     // 374
-    io.number(opt.PubEot);
-    io.number(opt.PubCall);
-    io.number(opt.Rtix);
-    io.number(opt.Ttix);
-    io.number(opt.PubHiCut);
-    io.number(opt.PubNbAnl);
-    io.number(opt.PubEcho);
-    io.number(opt.PubAdd10k);
-    io.number(opt.PubBusy);
-    io.number(opt.PubRoger);
-    io.number(opt.Beep);
-    io.number(opt.TxDisplay);
-    io.number(opt.MicLevel);
-    io.number(opt.Nog);
-    io.number(opt.TotTime);
-    io.number(opt.SwrProtect);
-    io.number(opt.VoltProtect);
-    io.number(opt.ScanMode);
-    io.number(opt.Fin);
-    io.number(opt.BacklightColor);
-    io.number(opt.MenuPage);
-    io.number(opt.VoltMin);
-    io.number(opt.VoltMax);
-    io.number(opt.SwrMax);
-    io.number(opt.PubMode);          // 424
-    numberArray(io, opt.ModeEnable); // 426
-    io.number(opt.DtmfSendTime);     // 436
-    io.number(opt.DtmfFirstDigitTime);
-    io.number(opt.DtmfFirstDigitDelay);
-    io.number(opt.DtmfStarHashTone);
-    io.number(opt.DtmfDKey);
-    io.number(opt.DtmfDisplay);   // 446
-    for (int i = 1; i <= 16; ++i) // 448
-        io.text(opt.AutodialCode[i]);
+    using Plain = std::remove_cvref_t<Field>;
+    if constexpr (requires { field.bytes; })
+        io.text(field);
+    else if constexpr (std::is_same_v<Plain, ModeGroupTable<int16_t>> ||
+                       std::is_same_v<Plain, ModeGroupTable<FixedText<4>>>)
+        modeTable(io, field);
+    else if constexpr (requires { Plain::low; })
+        for (int i = Plain::low; i <= Plain::high; ++i)
+            settingLayout(io, field[i]);
+    else
+        io.number(field);
 }
+
+// The table's rows follow each other without a gap or an overlap through the option record
+// and again from the end of the roger beeps to the end of the record.
+constexpr bool settingsTileTheRecord()
+{
+    int at = kOptionRecordOffset;
+    for (const SettingField& field : kSettingFields) {
+        if (at == kOptionRecordEnd)
+            at = kSettingsTailOffset;
+        if (field.offset != at)
+            return false;
+        at += FileSizeOf(field.member);
+    }
+    return at == kDataFileSize;
+}
+static_assert(settingsTileTheRecord(), "the settings table leaves a gap or an overlap in the data record");
 
 template <typename Io, typename Record> void dataRecordLayout(Io& io, Record& data)
 {
@@ -151,8 +155,14 @@ template <typename Io, typename Record> void dataRecordLayout(Io& io, Record& da
     io.text(data.ModelShort);         // 118
     io.number(data.ModelBand);        // 124
     io.number(data.ModelKind);        // 126
-    optionLayout(io, data.Opt);       // 128
-    for (int i = 1; i <= 8; ++i) {    // 832, 60 bytes each
+    // 128 .. 831, the option record, and 1312 .. 1343: where the settings table puts them
+    for (const SettingField& field : kSettingFields) {
+        io.seek(field.offset);
+        VisitSetting(
+            field, [&io](auto& value) { settingLayout(io, value); }, data);
+    }
+    io.seek(kOptionRecordEnd);
+    for (int i = 1; i <= 8; ++i) { // 832, 60 bytes each
         auto& entry = data.RogerSeq[i];
         for (int j = 1; j <= 14; ++j) {
             io.number(entry.Tone[j].Freq);
@@ -161,35 +171,27 @@ template <typename Io, typename Record> void dataRecordLayout(Io& io, Record& da
         io.number(entry.Recycle);   // +56
         io.number(entry.InterTime); // +58
     }
-    io.number(data.TxOffset);        // 1312
-    io.number(data.FreqChMode);      // 1316
-    io.number(data.AsqLevel);        // 1318
-    numberArray(io, data.RssiLevel); // 1320 .. 1343
 }
+
+constexpr bool channelFieldsTileTheRecord()
+{
+    int at = 0;
+    for (const ChannelField& field : kChannelFields) {
+        if (field.offset != at)
+            return false;
+        at += FileSizeOf(field.member);
+    }
+    return at == kChannelRecordSize;
+}
+static_assert(channelFieldsTileTheRecord(), "the channel table leaves a gap or an overlap in the channel record");
 
 template <typename Io, typename Record> void channelRecordLayout(Io& io, Record& ch)
 {
-    io.number(ch.ChId); // 0
-    io.number(ch.InUse);
-    io.number(ch.Scan);
-    io.text(ch.RxFreq);      // 6
-    io.text(ch.TxFreq);      // 14
-    io.number(ch.Reserved1); // 22
-    io.number(ch.Reserved2);
-    io.number(ch.TsqCode); // 26
-    io.number(ch.EncCode);
-    io.number(ch.Modulation); // 30
-    io.number(ch.HiCut);
-    io.number(ch.NbAnl);
-    io.number(ch.Echo);
-    io.number(ch.Add10k);
-    io.number(ch.BusyLock); // 40
-    io.number(ch.RogerTone);
-    io.number(ch.RptShift);
-    io.number(ch.PublicCh);
-    io.number(ch.BotCode); // 48
-    io.number(ch.EotCode);
-    io.number(ch.CallCode); // 52
+    for (const ChannelField& field : kChannelFields) {
+        io.seek(field.offset);
+        VisitChannelField(
+            field, [&io](auto& value) { settingLayout(io, value); }, ch);
+    }
 }
 
 bool countsInRange(const DataRecord& data)
@@ -253,6 +255,21 @@ void commitLoadedPair(AppState& app, const RadioDocument& loaded)
 {
     copyCountedDocument(loaded, app.Saved);
     SavedToDocument(app.Doc, app.Saved, app.DocState);
+}
+
+// Texts are compared as the windows show them, without the padding.
+template <typename Field> bool sameSetting(const Field& x, const Field& y)
+{
+    if constexpr (requires { x.bytes; })
+        return TrimFixed(x.text()) == TrimFixed(y.text());
+    else if constexpr (requires { Field::low; }) {
+        for (int i = Field::low; i <= Field::high; ++i) {
+            if (!sameSetting(x[i], y[i]))
+                return false;
+        }
+        return true;
+    } else
+        return x == y;
 }
 
 QString templatePath(const AppState& app, const QString& name)
@@ -529,13 +546,15 @@ bool IsDocumentUnchanged(const RadioDocument& doc, const RadioDocument& saved)
                     if (!c)
                         return false;
                 }
-                // TxFreq, the reserved words and the roger tone are not compared.
-                if (c->ChId != s.ChId || c->InUse != s.InUse || c->Scan != s.Scan || c->RxFreq != s.RxFreq ||
-                    c->TsqCode != s.TsqCode || c->EncCode != s.EncCode || c->Modulation != s.Modulation ||
-                    c->HiCut != s.HiCut || c->NbAnl != s.NbAnl || c->Echo != s.Echo || c->Add10k != s.Add10k ||
-                    c->BusyLock != s.BusyLock || c->RptShift != s.RptShift || c->PublicCh != s.PublicCh ||
-                    c->BotCode != s.BotCode || c->EotCode != s.EotCode || c->CallCode != s.CallCode)
-                    return false;
+                // Channel fields compare as stored, the frequency's padding included.
+                for (const ChannelField& field : kChannelFields) {
+                    bool same = true;
+                    if (field.compared)
+                        VisitChannelField(
+                            field, [&same](const auto& x, const auto& y) { same = x == y; }, *c, s);
+                    if (!same)
+                        return false;
+                }
             }
         }
     }
@@ -545,36 +564,13 @@ bool IsDocumentUnchanged(const RadioDocument& doc, const RadioDocument& saved)
         cur.ModelCode != old.ModelCode || cur.BandCode != old.BandCode)
         return false;
 
-    const OptionRecord& a = cur.Opt;
-    const OptionRecord& b = old.Opt;
-    for (int mode = 0; mode <= 1; ++mode) {
-        for (int group = 1; group <= kGroupCount; ++group) {
-            if (TrimFixed(a.GroupName[mode][group].text()) != TrimFixed(b.GroupName[mode][group].text()) ||
-                a.GroupValid[mode][group] != b.GroupValid[mode][group] ||
-                a.EmgCh1[mode][group] != b.EmgCh1[mode][group] || a.EmgCh2[mode][group] != b.EmgCh2[mode][group] ||
-                a.WorkCh[mode][group] != b.WorkCh[mode][group] || a.DwCh1[mode][group] != b.DwCh1[mode][group] ||
-                a.DwCh2[mode][group] != b.DwCh2[mode][group] || a.MemCh[mode][group] != b.MemCh[mode][group])
-                return false;
-        }
-    }
-    // Rtix, Ttix and PubRoger are not compared.
-    if (a.WorkModeValid != b.WorkModeValid || a.OptWorkMode != b.OptWorkMode || a.CBWorkGroup != b.CBWorkGroup ||
-        a.HFWorkGroup != b.HFWorkGroup || a.VoxFunction != b.VoxFunction || a.ChannelMode != b.ChannelMode ||
-        a.MemMenu != b.MemMenu || a.PubBot != b.PubBot || a.PubEot != b.PubEot || a.PubCall != b.PubCall ||
-        a.PubHiCut != b.PubHiCut || a.PubNbAnl != b.PubNbAnl || a.PubEcho != b.PubEcho || a.PubAdd10k != b.PubAdd10k ||
-        a.PubBusy != b.PubBusy || a.Beep != b.Beep || a.TxDisplay != b.TxDisplay || a.MicLevel != b.MicLevel ||
-        a.Nog != b.Nog || a.TotTime != b.TotTime || a.SwrProtect != b.SwrProtect || a.VoltProtect != b.VoltProtect ||
-        a.ScanMode != b.ScanMode || a.Fin != b.Fin || a.BacklightColor != b.BacklightColor ||
-        a.MenuPage != b.MenuPage || a.VoltMin != b.VoltMin || a.VoltMax != b.VoltMax || a.SwrMax != b.SwrMax ||
-        a.PubMode != b.PubMode || a.ModeEnable != b.ModeEnable || a.DtmfSendTime != b.DtmfSendTime ||
-        a.DtmfFirstDigitTime != b.DtmfFirstDigitTime || a.DtmfFirstDigitDelay != b.DtmfFirstDigitDelay ||
-        a.DtmfStarHashTone != b.DtmfStarHashTone || a.DtmfDKey != b.DtmfDKey || a.DtmfDisplay != b.DtmfDisplay)
-        return false;
-    for (int i = 1; i <= 16; ++i) {
-        if (TrimFixed(a.AutodialCode[i].text()) != TrimFixed(b.AutodialCode[i].text()))
+    for (const SettingField& field : kSettingFields) {
+        bool same = true;
+        if (field.compared)
+            VisitSetting(
+                field, [&same](const auto& x, const auto& y) { same = sameSetting(x, y); }, cur, old);
+        if (!same)
             return false;
     }
-
-    return cur.TxOffset == old.TxOffset && cur.FreqChMode == old.FreqChMode && cur.AsqLevel == old.AsqLevel &&
-           cur.RssiLevel == old.RssiLevel && cur.RogerSeq == old.RogerSeq;
+    return cur.RogerSeq == old.RogerSeq;
 }

@@ -6,6 +6,8 @@
 #include "editors/features/DtmfRules.h"
 #include "editors/features/OptionFeatureRules.h"
 #include "editors/features/RogerBeepRules.h"
+#include "files/ChannelFields.h"
+#include "files/SettingFields.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/DiffTexts.h"
 #include "i18n/FeatureTexts.h"
@@ -13,7 +15,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -168,6 +173,60 @@ const ChannelRecord* FindChannel(const RadioDocument& doc, int mode, int group, 
     return nullptr;
 }
 
+QString CaptionText(const DiffLines& d, const Caption& caption)
+{
+    return std::visit(
+        [&d](auto key) {
+            if constexpr (std::is_same_v<decltype(key), std::monostate>)
+                return QString();
+            else
+                return d.t(key);
+        },
+        caption);
+}
+
+Shown ChannelShownOf(const DiffLines& d, const ChannelDiff& e)
+{
+    switch (e.shown) {
+    case ChannelShown::Number:
+        break;
+    case ChannelShown::Tone:
+        return ToneText;
+    case ChannelShown::DetailList:
+        return d.channelList(e.list);
+    case ChannelShown::Reference:
+        return d.reference(d.t(ChannelText::Off));
+    case ChannelShown::Modulation:
+        return ModulationText;
+    }
+    return [](int v) { return QString::number(v); };
+}
+
+// Only numbers are listed field by field; the frequency has its own line above.
+template <typename Field>
+void ChannelValue(DiffLines& d, const QString& place, const QString& caption, const Shown& shown, const Field& x,
+                  const Field& y)
+{
+    if constexpr (std::is_integral_v<Field>)
+        d.value(place, caption, x, y, shown);
+}
+
+// The channel fields the list names, in its order; every channel of both documents asks.
+const std::vector<const ChannelField*>& ChannelRows()
+{
+    static const std::vector<const ChannelField*> rows = [] {
+        std::vector<const ChannelField*> named;
+        for (const ChannelField& field : kChannelFields) {
+            if (field.diff.order > 0)
+                named.push_back(&field);
+        }
+        std::stable_sort(named.begin(), named.end(),
+                         [](const ChannelField* x, const ChannelField* y) { return x->diff.order < y->diff.order; });
+        return named;
+    }();
+    return rows;
+}
+
 void CompareChannel(DiffLines& d, const QString& place, const ChannelRecord& a, const ChannelRecord& b)
 {
     // Between pairs every stored digit counts; the radio keeps 100 Hz steps.
@@ -176,43 +235,130 @@ void CompareChannel(DiffLines& d, const QString& place, const ChannelRecord& a, 
     if (freqA != freqB)
         d.shownWithStored(place, d.t(DiffText::Frequency), FrequencyText(d, a.RxFreq), FrequencyText(d, b.RxFreq),
                           TrimFixed(a.RxFreq.text()), TrimFixed(b.RxFreq.text()));
-    const Shown reference = d.reference(d.t(ChannelText::Off));
-    d.value(place, d.t(ChannelText::Tsq), a.TsqCode, b.TsqCode, ToneText);
-    d.value(place, d.t(ChannelText::HiCut), a.HiCut, b.HiCut, d.channelList(DetailField::HiCut));
-    d.value(place, d.t(ChannelText::NbAnl), a.NbAnl, b.NbAnl, d.channelList(DetailField::NbAnl));
-    d.value(place, d.t(ChannelText::Echo), a.Echo, b.Echo, d.channelList(DetailField::Echo));
-    d.value(place, d.t(ChannelText::Add10k), a.Add10k, b.Add10k, d.channelList(DetailField::Add10k));
-    d.value(place, d.t(ChannelText::Busy), a.BusyLock, b.BusyLock, d.channelList(DetailField::Busy));
-    d.value(place, d.t(ChannelText::Rep), a.RptShift, b.RptShift, d.channelList(DetailField::Rep));
-    d.value(place, d.t(ChannelText::Public), a.PublicCh, b.PublicCh, d.channelList(DetailField::Public));
-    d.value(place, d.t(ChannelText::Scan), a.Scan, b.Scan, d.channelList(DetailField::Scan));
-    d.value(place, d.t(ChannelText::Roger), a.RogerTone, b.RogerTone, reference);
-    d.value(place, d.t(ChannelText::Mode), a.Modulation, b.Modulation, ModulationText);
-    d.value(place, d.t(ChannelText::Bot), a.BotCode, b.BotCode, reference);
-    d.value(place, d.t(ChannelText::Eot), a.EotCode, b.EotCode, reference);
-    d.value(place, d.t(ChannelText::Call), a.CallCode, b.CallCode, reference);
-    if (d.whole()) {
-        d.number(place, d.t(DiffText::InUse), a.InUse, b.InUse);
-        d.value(place, d.t(DiffText::EncCode), a.EncCode, b.EncCode, ToneText);
+    for (const ChannelField* field : ChannelRows()) {
+        const ChannelDiff& e = field->diff;
+        if (e.wholeDocumentOnly && !d.whole())
+            continue;
+        const Shown shown = ChannelShownOf(d, e);
+        VisitChannelField(
+            *field,
+            [&](const auto& x, const auto& y) { ChannelValue(d, place, CaptionText(d, e.caption), shown, x, y); }, a,
+            b);
+    }
+}
+
+// The value texts of a setting; lists that depend on the document come from `before`.
+Shown ShownOf(const DiffLines& d, const DiffEntry& e, const DataRecord& before)
+{
+    switch (e.shown) {
+    case DiffShown::Number:
+    case DiffShown::Text:
+        break;
+    case DiffShown::OnOff:
+        return d.onOff();
+    case DiffShown::ChannelOffOn:
+        return d.list({d.t(ChannelText::Off), d.t(ChannelText::On)});
+    case DiffShown::WindowList:
+        return d.list(OptSelectorItems(e.param, before, d.language()));
+    case DiffShown::Tot:
+        return [off = d.t(FeatureText::OffMixed), seconds = d.t(DiffText::Seconds)](int v) {
+            return v == 0 ? off : seconds.arg(v * 10);
+        };
+    case DiffShown::Reference:
+        return d.reference(d.t(FeatureText::OffUpper));
+    case DiffShown::Modulation:
+        return ModulationText;
+    case DiffShown::Tenths:
+        return d.fixed(10.0, 1);
+    case DiffShown::TxOffsetMHz:
+        return d.fixed(10000.0, 4, d.t(FeatureText::MHz));
+    case DiffShown::ChannelName:
+        return ChannelName;
+    case DiffShown::GroupLetter:
+        return GroupText;
+    case DiffShown::ChannelView:
+        return d.list({QStringLiteral("CH"), QStringLiteral("MEM")});
+    case DiffShown::Scaled:
+        return d.scaled(e.param);
+    case DiffShown::DtmfDKeyList:
+        // "D Code", then 1s .. 16s as the DTMF window lists them
+        return d.list(DtmfEncodeItems(DtmfEncodeField::DKey, d.language()));
+    case DiffShown::RssiThreshold:
+        return [](int v) { return QString::number(v + 1); };
+    }
+    return [](int v) { return QString::number(v); };
+}
+
+// The place of element i of an array setting.
+QString ElementPlace(const DiffLines& d, const DiffEntry& e, const QString& place, int i)
+{
+    switch (e.each) {
+    case DiffEach::ModeName:
+        return place.arg(ModeName(static_cast<int16_t>(i)));
+    case DiffEach::Number:
+        break;
+    case DiffEach::RssiStep: {
+        static const char* const kRssiLabels[6] = {"1", "3", "5", "7", "9", "+30"};
+        return d.t(i < 6 ? FeatureText::RssiFmAm : FeatureText::RssiUsbLsb) + QLatin1Char(' ') +
+               QLatin1String(kRssiLabels[i % 6]);
+    }
+    }
+    return place.arg(i);
+}
+
+template <typename Field>
+void CompareValue(DiffLines& d, const DiffEntry& e, const QString& place, const QString& caption, const Shown& shown,
+                  const Field& x, const Field& y)
+{
+    if constexpr (requires { x.bytes; })
+        d.text(place, caption, x, y);
+    else if constexpr (requires { Field::low; }) {
+        for (int i = Field::low; i <= Field::high; ++i)
+            CompareValue(d, e, ElementPlace(d, e, place, i), caption, shown, x[i], y[i]);
+    } else
+        d.value(place, caption, x, y, shown);
+}
+
+// The rows of one part of the list, in the order the list names them.
+std::vector<const SettingField*> PartRows(DiffPart part)
+{
+    std::vector<const SettingField*> rows;
+    for (const SettingField& field : kSettingFields) {
+        if (field.diff.part == part)
+            rows.push_back(&field);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const SettingField* x, const SettingField* y) { return x->diff.order < y->diff.order; });
+    return rows;
+}
+
+void ComparePart(DiffLines& d, DiffPart part, const DataRecord& a, const DataRecord& b)
+{
+    for (const SettingField* field : PartRows(part)) {
+        const DiffEntry& e = field->diff;
+        const QString place = CaptionText(d, e.place);
+        const QString caption = CaptionText(d, e.caption) + QLatin1String(e.captionSuffix);
+        const Shown shown = ShownOf(d, e, a);
+        VisitSetting(
+            *field, [&](const auto& x, const auto& y) { CompareValue(d, e, place, caption, shown, x, y); }, a, b);
     }
 }
 
 void CompareGroup(DiffLines& d, const RadioDocument& before, const RadioDocument& after, int mode, int group)
 {
-    const OptionRecord& a = before.Data.Opt;
-    const OptionRecord& b = after.Data.Opt;
     const QString place = ModeLabel(d, mode) + QLatin1Char(' ') + GroupLetter(static_cast<int16_t>(group));
-    d.text(place, d.t(DiffText::GroupName), a.GroupName[mode][group], b.GroupName[mode][group]);
-    d.value(place, d.t(ChannelText::GroupValid), a.GroupValid[mode][group], b.GroupValid[mode][group],
-            d.list({d.t(ChannelText::Off), d.t(ChannelText::On)}));
-    const QString one = QStringLiteral("1");
-    const QString two = QStringLiteral("2");
-    d.value(place, d.t(ChannelText::EmgChx) + one, a.EmgCh1[mode][group], b.EmgCh1[mode][group], ChannelName);
-    d.value(place, d.t(ChannelText::EmgChx) + two, a.EmgCh2[mode][group], b.EmgCh2[mode][group], ChannelName);
-    d.value(place, d.t(ChannelText::DwChx) + one, a.DwCh1[mode][group], b.DwCh1[mode][group], ChannelName);
-    d.value(place, d.t(ChannelText::DwChx) + two, a.DwCh2[mode][group], b.DwCh2[mode][group], ChannelName);
-    d.value(place, d.t(DiffText::WorkChx), a.WorkCh[mode][group], b.WorkCh[mode][group], ChannelName);
-    d.value(place, d.t(DiffText::MemChx), a.MemCh[mode][group], b.MemCh[mode][group], ChannelName);
+    for (const SettingField* field : PartRows(DiffPart::Group)) {
+        const DiffEntry& e = field->diff;
+        const QString caption = CaptionText(d, e.caption) + QLatin1String(e.captionSuffix);
+        const Shown shown = ShownOf(d, e, before.Data);
+        VisitSetting(
+            *field,
+            [&](const auto& x, const auto& y) {
+                if constexpr (requires { x[mode][group]; })
+                    CompareValue(d, e, place, caption, shown, x[mode][group], y[mode][group]);
+            },
+            before.Data, after.Data);
+    }
 
     for (int id = 1; id <= kMaxChannels; ++id) {
         if (!d.whole() && IsDtmfStorageSlot(mode, group, id))
@@ -227,87 +373,6 @@ void CompareGroup(DiffLines& d, const RadioDocument& before, const RadioDocument
         else if (cb)
             d.add(channelPlace, {}, d.t(DiffText::ChannelNone), FrequencyText(d, cb->RxFreq));
     }
-}
-
-void CompareOptions(DiffLines& d, const DataRecord& da, const DataRecord& db)
-{
-    const OptionRecord& a = da.Opt;
-    const OptionRecord& b = db.Opt;
-    const QString offMixed = d.t(FeatureText::OffMixed);
-    const QString seconds = d.t(DiffText::Seconds);
-    const auto cap = [&d](FeatureText key) { return d.t(key); };
-    // The window's own list of a selector shown by position.
-    const auto items = [&d, &da](int id) { return d.list(OptSelectorItems(id, da, d.language())); };
-
-    // Left column of the optional-features window
-    d.value(cap(FeatureText::Tot), {}, a.TotTime, b.TotTime,
-            [offMixed, seconds](int v) { return v == 0 ? offMixed : seconds.arg(v * 10); });
-    d.value(cap(FeatureText::Indic), {}, a.TxDisplay, b.TxDisplay, items(OptId::TxDisplay));
-    d.number(cap(FeatureText::Mic), {}, a.MicLevel, b.MicLevel);
-    d.number(cap(FeatureText::AsqLevel), {}, da.AsqLevel, db.AsqLevel);
-    d.value(cap(FeatureText::Nog), {}, a.Nog, b.Nog, items(OptId::Nog));
-    d.value(cap(FeatureText::Color), {}, a.BacklightColor, b.BacklightColor, items(OptId::Color));
-    d.value(cap(FeatureText::Scm), {}, a.ScanMode, b.ScanMode, items(OptId::ScanMode));
-    d.value(cap(FeatureText::Fin), {}, a.Fin, b.Fin, items(OptId::Fin));
-    d.value(cap(FeatureText::FreqCh), {}, da.FreqChMode, db.FreqChMode, items(OptId::FreqCh));
-    if (da.TxOffset != db.TxOffset)
-        d.shownWithStored(cap(FeatureText::TxOffset), {}, d.fixed(10000.0, 4, cap(FeatureText::MHz))(da.TxOffset),
-                          d.fixed(10000.0, 4, cap(FeatureText::MHz))(db.TxOffset), QString::number(da.TxOffset),
-                          QString::number(db.TxOffset));
-    static const char* const kRssiLabels[6] = {"1", "3", "5", "7", "9", "+30"};
-    for (int i = 0; i <= 11; ++i) {
-        const QString place = cap(i < 6 ? FeatureText::RssiFmAm : FeatureText::RssiUsbLsb) + QLatin1Char(' ') +
-                              QLatin1String(kRssiLabels[i % 6]);
-        d.value(place, {}, da.RssiLevel[i], db.RssiLevel[i], [](int v) { return QString::number(v + 1); });
-    }
-
-    // Right column
-    d.value(cap(FeatureText::Beep), {}, a.Beep, b.Beep, d.onOff());
-    d.value(cap(FeatureText::SwrProtect), {}, a.SwrProtect, b.SwrProtect, d.onOff());
-    d.value(cap(FeatureText::SwrProtect), cap(FeatureText::SwrMax), a.SwrMax, b.SwrMax, d.fixed(10.0, 1));
-    d.value(cap(FeatureText::VoltProtect), {}, a.VoltProtect, b.VoltProtect, d.onOff());
-    d.value(cap(FeatureText::VoltMin), {}, a.VoltMin, b.VoltMin, d.fixed(10.0, 1));
-    d.value(cap(FeatureText::VoltMax), {}, a.VoltMax, b.VoltMax, d.fixed(10.0, 1));
-
-    // The public channel
-    const QString pub = cap(FeatureText::Public);
-    const Shown pubReference = d.reference(cap(FeatureText::OffUpper));
-    d.value(pub, cap(FeatureText::Bot), a.PubBot, b.PubBot, pubReference);
-    d.value(pub, cap(FeatureText::Eot), a.PubEot, b.PubEot, pubReference);
-    d.value(pub, cap(FeatureText::Call), a.PubCall, b.PubCall, pubReference);
-    d.value(pub, cap(FeatureText::HiCut), a.PubHiCut, b.PubHiCut, d.onOff());
-    d.value(pub, cap(FeatureText::NbAnl), a.PubNbAnl, b.PubNbAnl, d.onOff());
-    d.value(pub, cap(FeatureText::Echo), a.PubEcho, b.PubEcho, d.onOff());
-    d.value(pub, cap(FeatureText::Add10k), a.PubAdd10k, b.PubAdd10k, d.onOff());
-    d.value(pub, cap(FeatureText::Roger), a.PubRoger, b.PubRoger, pubReference);
-    d.value(pub, cap(FeatureText::Mode), a.PubMode, b.PubMode, ModulationText);
-    d.value(pub, d.t(ChannelText::Busy), a.PubBusy, b.PubBusy, d.onOff());
-
-    for (int i = 0; i <= 4; ++i)
-        d.value(d.t(DiffText::ModeEnable).arg(ModeName(static_cast<int16_t>(i))), {}, a.ModeEnable[i], b.ModeEnable[i],
-                d.onOff());
-
-    // Settings the radio holds that no window shows
-    d.number(d.t(DiffText::WorkModeValid), {}, a.WorkModeValid, b.WorkModeValid);
-    d.value(d.t(DiffText::Vox), {}, a.VoxFunction, b.VoxFunction, d.onOff());
-    d.value(d.t(DiffText::ChannelMode), {}, a.ChannelMode, b.ChannelMode,
-            d.list({QStringLiteral("CH"), QStringLiteral("MEM")}));
-    d.value(d.t(DiffText::MemMenu), {}, a.MemMenu, b.MemMenu, d.onOff());
-    d.number(d.t(DiffText::MenuPage), {}, a.MenuPage, b.MenuPage);
-}
-
-void CompareDtmf(DiffLines& d, const OptionRecord& a, const OptionRecord& b)
-{
-    d.value(d.t(FeatureText::DtmfSendTime), {}, a.DtmfSendTime, b.DtmfSendTime, d.scaled(10));
-    d.value(d.t(FeatureText::DtmfFirstDigitTime), {}, a.DtmfFirstDigitTime, b.DtmfFirstDigitTime, d.scaled(100));
-    d.value(d.t(FeatureText::DtmfFirstDigitDelay), {}, a.DtmfFirstDigitDelay, b.DtmfFirstDigitDelay, d.scaled(100));
-    d.value(d.t(FeatureText::DtmfStarHashTone), {}, a.DtmfStarHashTone, b.DtmfStarHashTone, d.scaled(100));
-    // "D Code", then 1s .. 16s as the DTMF window lists them
-    d.value(d.t(FeatureText::DtmfDKeyAssignment), {}, a.DtmfDKey, b.DtmfDKey,
-            d.list(DtmfEncodeItems(DtmfEncodeField::DKey, d.language())));
-    d.value(d.t(FeatureText::DtmfDisplay), {}, a.DtmfDisplay, b.DtmfDisplay, d.onOff());
-    for (int i = 1; i <= 16; ++i)
-        d.text(d.t(DiffText::DtmfCode).arg(i), {}, a.AutodialCode[i], b.AutodialCode[i]);
 }
 
 QString StepText(const DiffLines& d, const RogerTone& tone)
@@ -350,9 +415,7 @@ void CompareFileOnly(DiffLines& d, const DataRecord& a, const DataRecord& b)
     d.number(d.t(DiffText::BandCode), {}, a.BandCode, b.BandCode);
     d.text(d.t(DiffText::CreateDate), {}, a.CreateDate, b.CreateDate);
     d.text(d.t(DiffText::SoftVersion), {}, a.SoftVersion, b.SoftVersion);
-    d.number(d.t(DiffText::OptWorkMode), {}, a.Opt.OptWorkMode, b.Opt.OptWorkMode);
-    d.number(d.t(DiffText::Rtix), {}, a.Opt.Rtix, b.Opt.Rtix);
-    d.number(d.t(DiffText::Ttix), {}, a.Opt.Ttix, b.Opt.Ttix);
+    ComparePart(d, DiffPart::FileOnly, a, b);
 }
 
 } // namespace
@@ -366,15 +429,14 @@ QStringList DocumentDifferences(const RadioDocument& before, const RadioDocument
     // The top of the channel window: work mode and the work group of each mode.
     d.value(d.t(DiffText::WorkMode), {}, a.WorkMode, b.WorkMode,
             d.list({d.t(DiffText::ModeCB), d.t(DiffText::ModeHF)}));
-    d.value(ModeLabel(d, kModeCB), d.t(ChannelText::WorkGroupLabel), a.Opt.CBWorkGroup, b.Opt.CBWorkGroup, GroupText);
-    d.value(ModeLabel(d, kModeHF), d.t(ChannelText::WorkGroupLabel), a.Opt.HFWorkGroup, b.Opt.HFWorkGroup, GroupText);
+    ComparePart(d, DiffPart::WorkGroups, a, b);
 
     for (int mode = kModeCB; mode <= kModeHF; ++mode) {
         for (int group = 1; group <= kGroupCount; ++group)
             CompareGroup(d, before, after, mode, group);
     }
-    CompareOptions(d, a, b);
-    CompareDtmf(d, a.Opt, b.Opt);
+    ComparePart(d, DiffPart::Options, a, b);
+    ComparePart(d, DiffPart::Dtmf, a, b);
     CompareRogerBeeps(d, a, b);
     if (scope == DiffScope::WholeDocument)
         CompareFileOnly(d, a, b);

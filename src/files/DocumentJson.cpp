@@ -4,6 +4,8 @@
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "editors/channels/FrequencyRules.h"
+#include "files/ChannelFields.h"
+#include "files/SettingFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,12 +38,36 @@ QString shownFrequency(const FixedText<8>& stored)
     return FormatFixed(ParseNumber(digits.left(2) + QLatin1Char('.') + digits.mid(2)).value_or(0), 4);
 }
 
+// A setting as JSON: numbers as numbers, texts trimmed, arrays as lists.
+template <typename Field> QJsonValue jsonValue(const Field& field)
+{
+    if constexpr (requires { field.bytes; })
+        return value(field);
+    else if constexpr (requires { Field::low; }) {
+        QJsonArray list;
+        for (int i = Field::low; i <= Field::high; ++i)
+            list.append(jsonValue(field[i]));
+        return list;
+    } else
+        return static_cast<qint64>(field);
+}
+
+// The settings of one JSON object, each under its field name.
+void addSettings(QJsonObject& object, JsonPart part, const DataRecord& d)
+{
+    for (const SettingField& field : kSettingFields) {
+        if (field.json == part)
+            VisitSetting(
+                field, [&](const auto& setting) { object.insert(QLatin1String(field.name), jsonValue(setting)); }, d);
+    }
+}
+
 QJsonObject header(const DataRecord& d)
 {
     QJsonObject curChannel;
     for (int mode = kModeCB; mode <= kModeHF; ++mode)
         curChannel.insert(WorkModeName(mode), numbers(d.CurChannel[mode]));
-    return QJsonObject{
+    QJsonObject object{
         {"DataVersion", value(d.DataVersion)},
         {"WorkMode", d.WorkMode},
         {"CurGroup", numbers(d.CurGroup)},
@@ -54,86 +80,33 @@ QJsonObject header(const DataRecord& d)
         {"ModelShort", value(d.ModelShort)},
         {"ModelBand", d.ModelBand},
         {"ModelKind", d.ModelKind},
-        {"TxOffset", static_cast<qint64>(d.TxOffset)},
-        {"FreqChMode", d.FreqChMode},
-        {"AsqLevel", d.AsqLevel},
-        {"RssiLevel", numbers(d.RssiLevel)},
     };
+    addSettings(object, JsonPart::Header, d);
+    return object;
 }
 
-QJsonObject options(const OptionRecord& o)
+QJsonObject options(const DataRecord& d)
 {
-    return QJsonObject{
-        {"WorkModeValid", o.WorkModeValid},
-        {"OptWorkMode", o.OptWorkMode},
-        {"CBWorkGroup", o.CBWorkGroup},
-        {"HFWorkGroup", o.HFWorkGroup},
-        {"VoxFunction", o.VoxFunction},
-        {"ChannelMode", o.ChannelMode},
-        {"MemMenu", o.MemMenu},
-        {"PubBot", o.PubBot},
-        {"PubEot", o.PubEot},
-        {"PubCall", o.PubCall},
-        {"Rtix", o.Rtix},
-        {"Ttix", o.Ttix},
-        {"PubHiCut", o.PubHiCut},
-        {"PubNbAnl", o.PubNbAnl},
-        {"PubEcho", o.PubEcho},
-        {"PubAdd10k", o.PubAdd10k},
-        {"PubBusy", o.PubBusy},
-        {"PubRoger", o.PubRoger},
-        {"Beep", o.Beep},
-        {"TxDisplay", o.TxDisplay},
-        {"MicLevel", o.MicLevel},
-        {"Nog", o.Nog},
-        {"TotTime", o.TotTime},
-        {"SwrProtect", o.SwrProtect},
-        {"VoltProtect", o.VoltProtect},
-        {"ScanMode", o.ScanMode},
-        {"Fin", o.Fin},
-        {"BacklightColor", o.BacklightColor},
-        {"MenuPage", o.MenuPage},
-        {"VoltMin", o.VoltMin},
-        {"VoltMax", o.VoltMax},
-        {"SwrMax", o.SwrMax},
-        {"PubMode", o.PubMode},
-        {"ModeEnable", numbers(o.ModeEnable)},
-    };
+    QJsonObject object;
+    addSettings(object, JsonPart::Options, d);
+    return object;
 }
 
 QJsonObject channel(const ChannelRecord& c)
 {
-    return QJsonObject{
-        {"ChId", c.ChId},
+    QJsonObject object{
         {"name", GetCHName(c.ChId)},
-        {"InUse", c.InUse},
-        {"Scan", c.Scan},
-        {"RxFreq", value(c.RxFreq)},
         {"frequency", shownFrequency(c.RxFreq)},
-        {"TxFreq", value(c.TxFreq)},
-        {"Reserved1", c.Reserved1},
-        {"Reserved2", c.Reserved2},
-        {"TsqCode", c.TsqCode},
         {"tone", ToneCodeText(c.TsqCode)},
-        {"EncCode", c.EncCode},
-        {"Modulation", c.Modulation},
-        {"HiCut", c.HiCut},
-        {"NbAnl", c.NbAnl},
-        {"Echo", c.Echo},
-        {"Add10k", c.Add10k},
-        {"BusyLock", c.BusyLock},
-        {"RogerTone", c.RogerTone},
-        {"RptShift", c.RptShift},
-        {"PublicCh", c.PublicCh},
-        {"BotCode", c.BotCode},
-        {"EotCode", c.EotCode},
-        {"CallCode", c.CallCode},
     };
+    for (const ChannelField& field : kChannelFields)
+        VisitChannelField(
+            field, [&](const auto& value) { object.insert(QLatin1String(field.name), jsonValue(value)); }, c);
+    return object;
 }
 
 QJsonArray groups(const RadioDocument& doc)
 {
-    const OptionRecord& o = doc.Data.Opt;
     QJsonArray list;
     for (int mode = kModeCB; mode <= kModeHF; ++mode) {
         for (int group = 1; group <= kGroupCount; ++group) {
@@ -146,39 +119,34 @@ QJsonArray groups(const RadioDocument& doc)
             QJsonArray channels;
             for (const ChannelRecord* c : sorted)
                 channels.append(channel(*c));
-            list.append(QJsonObject{
+            QJsonObject object{
                 {"mode", WorkModeName(mode)},
                 {"group", GroupLetter(static_cast<int16_t>(group))},
-                {"GroupValid", o.GroupValid[mode][group]},
-                {"GroupName", value(o.GroupName[mode][group])},
-                {"EmgCh1", o.EmgCh1[mode][group]},
-                {"EmgCh2", o.EmgCh2[mode][group]},
-                {"WorkCh", o.WorkCh[mode][group]},
-                {"DwCh1", o.DwCh1[mode][group]},
-                {"DwCh2", o.DwCh2[mode][group]},
-                {"MemCh", o.MemCh[mode][group]},
                 {"ChannelCount", doc.Data.ChannelCount[mode][group]},
                 {"channels", channels},
-            });
+            };
+            for (const SettingField& field : kSettingFields) {
+                if (field.json != JsonPart::Group)
+                    continue;
+                VisitSetting(
+                    field,
+                    [&](const auto& table) {
+                        if constexpr (requires { table[mode][group]; })
+                            object.insert(QLatin1String(field.name), jsonValue(table[mode][group]));
+                    },
+                    doc.Data);
+            }
+            list.append(object);
         }
     }
     return list;
 }
 
-QJsonObject dtmf(const OptionRecord& o)
+QJsonObject dtmf(const DataRecord& d)
 {
-    QJsonArray codes;
-    for (int i = 1; i <= 16; ++i)
-        codes.append(value(o.AutodialCode[i]));
-    return QJsonObject{
-        {"DtmfSendTime", o.DtmfSendTime},
-        {"DtmfFirstDigitTime", o.DtmfFirstDigitTime},
-        {"DtmfFirstDigitDelay", o.DtmfFirstDigitDelay},
-        {"DtmfStarHashTone", o.DtmfStarHashTone},
-        {"DtmfDKey", o.DtmfDKey},
-        {"DtmfDisplay", o.DtmfDisplay},
-        {"AutodialCode", codes},
-    };
+    QJsonObject object;
+    addSettings(object, JsonPart::Dtmf, d);
+    return object;
 }
 
 QJsonArray rogerBeeps(const DataRecord& d)
@@ -199,8 +167,8 @@ QJsonArray rogerBeeps(const DataRecord& d)
 QByteArray DocumentToJson(const RadioDocument& doc)
 {
     const QJsonObject root{
-        {"header", header(doc.Data)}, {"options", options(doc.Data.Opt)},   {"groups", groups(doc)},
-        {"dtmf", dtmf(doc.Data.Opt)}, {"rogerBeeps", rogerBeeps(doc.Data)},
+        {"header", header(doc.Data)}, {"options", options(doc.Data)},       {"groups", groups(doc)},
+        {"dtmf", dtmf(doc.Data)},     {"rogerBeeps", rogerBeeps(doc.Data)},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

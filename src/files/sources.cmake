@@ -4,6 +4,8 @@ target_sources(trk5120core PRIVATE
   files/DocumentDiff.h
   files/ChannelCsv.cpp
   files/DocumentJson.cpp
+  files/ChannelFields.h
+  files/SettingFields.h
   files/FileAccess.cpp
   files/FileAccess.h
   files/ImageBackup.cpp

@@ -42,6 +42,11 @@ class TestDataFileLayout : public QObject {
         o.EmgCh1[0][1] = 0x1111;
         o.EmgCh2[1][10] = 0x2222;
         o.WorkModeValid = 0x0302;
+        o.OptWorkMode = 0x0301;
+        o.CBWorkGroup = 0x0302;
+        o.HFWorkGroup = 0x0303;
+        o.VoxFunction = 0x0304;
+        o.ChannelMode = 0x0305;
         o.MemMenu = 0x0406;
         o.WorkCh[0][1] = 0x3333;
         o.DwCh1[0][2] = 0x4444;
@@ -49,10 +54,37 @@ class TestDataFileLayout : public QObject {
         o.MemCh[1][10] = 46;
         o.PubBot = 16;
         o.Rtix = -1000;
+        o.PubEot = 0x0211;
+        o.PubCall = 0x0212;
+        o.Ttix = 0x0214;
+        o.PubHiCut = 0x0215;
+        o.PubNbAnl = 0x0216;
+        o.PubEcho = 0x0217;
+        o.PubAdd10k = 0x0218;
+        o.PubBusy = 0x0219;
+        o.PubRoger = 0x021A;
+        o.Beep = 0x021B;
+        o.TxDisplay = 0x021C;
+        o.MicLevel = 0x021D;
+        o.Nog = 0x021E;
+        o.TotTime = 0x021F;
+        o.SwrProtect = 0x0220;
+        o.VoltProtect = 0x0221;
+        o.ScanMode = 0x0222;
+        o.Fin = 0x0223;
+        o.BacklightColor = 0x0224;
+        o.MenuPage = 0x0225;
+        o.VoltMin = 0x0226;
+        o.VoltMax = 0x0227;
+        o.SwrMax = 0x0228;
         o.PubMode = 4;
         o.ModeEnable[0] = 0x0701;
         o.ModeEnable[4] = 0x0801;
         o.DtmfSendTime = 0x0901;
+        o.DtmfFirstDigitTime = 0x0902;
+        o.DtmfFirstDigitDelay = 0x0903;
+        o.DtmfStarHashTone = 0x0904;
+        o.DtmfDKey = 0x0905;
         o.DtmfDisplay = 0x0A01;
         o.AutodialCode[1].set("123*#");
         o.AutodialCode[16].setRaw(QByteArray("D\0", 2));
@@ -123,6 +155,8 @@ private slots:
         QTest::newRow("EmgCh1[0][1]") << 248 << QByteArray("\x11\x11", 2);
         QTest::newRow("EmgCh2[1][10]") << 326 << QByteArray("\x22\x22", 2);
         QTest::newRow("WorkModeValid") << 328 << QByteArray("\x02\x03", 2);
+        QTest::newRow("OptWorkMode .. ChannelMode")
+            << 330 << QByteArray("\x01\x03\x02\x03\x03\x03\x04\x03\x05\x03", 10);
         QTest::newRow("MemMenu") << 340 << QByteArray("\x06\x04", 2);
         QTest::newRow("WorkCh[0][1]") << 342 << QByteArray("\x33\x33", 2);
         QTest::newRow("DwCh1[0][2]") << 386 << QByteArray("\x44\x44", 2);
@@ -130,10 +164,17 @@ private slots:
         QTest::newRow("MemCh[1][10]") << 500 << QByteArray("\x2E\x00", 2);
         QTest::newRow("PubBot") << 502 << QByteArray("\x10\x00", 2);
         QTest::newRow("Rtix negative") << 508 << QByteArray("\x18\xFC", 2);
+        QTest::newRow("PubEot .. SwrMax")
+            << 504
+            << QByteArray(
+                   "\x11\x02\x12\x02\x18\xFC\x14\x02\x15\x02\x16\x02\x17\x02\x18\x02\x19\x02\x1A\x02\x1B\x02\x1C\x02"
+                   "\x1D\x02\x1E\x02\x1F\x02\x20\x02\x21\x02\x22\x02\x23\x02\x24\x02\x25\x02\x26\x02\x27\x02\x28\x02",
+                   48);
         QTest::newRow("PubMode") << 552 << QByteArray("\x04\x00", 2);
         QTest::newRow("ModeEnable[0]") << 554 << QByteArray("\x01\x07", 2);
         QTest::newRow("ModeEnable[4]") << 562 << QByteArray("\x01\x08", 2);
         QTest::newRow("DtmfSendTime") << 564 << QByteArray("\x01\x09", 2);
+        QTest::newRow("DtmfFirstDigitTime .. DtmfDKey") << 566 << QByteArray("\x02\x09\x03\x09\x04\x09\x05\x09", 8);
         QTest::newRow("DtmfDisplay") << 574 << QByteArray("\x01\x0A", 2);
         QTest::newRow("AutodialCode[1]") << 576 << QByteArray("123*#           ");
         QTest::newRow("AutodialCode[16]") << 816 << QByteArray("D\0              ", 16);

@@ -4,7 +4,9 @@
 #include "document/Conversions.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
+#include "files/SettingFields.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
@@ -58,31 +60,77 @@ void printHeader(QTextStream& out, const AppState& app)
     out << "CurGroup: CB " << GroupLetter(d.CurGroup[0]) << ", HF " << GroupLetter(d.CurGroup[1]) << '\n';
 }
 
+QString shownValue(ShowAs as, int value)
+{
+    switch (as) {
+    case ShowAs::Number:
+    case ShowAs::ModeFlags:
+    case ShowAs::Numbers:
+        break;
+    case ShowAs::GroupLetter:
+        return GroupLetter(static_cast<int16_t>(value));
+    case ShowAs::ChannelView:
+        return value == 1 ? QStringLiteral("MEM") : QStringLiteral("CH");
+    case ShowAs::Tenths:
+        return FormatFixed(value / 10.0, 1);
+    case ShowAs::Volts:
+        return FormatFixed(value / 10.0, 1) + QStringLiteral(" V");
+    case ShowAs::Reference:
+        return reference(value);
+    case ShowAs::ModeName:
+        return ModeName(static_cast<int16_t>(value));
+    case ShowAs::FreqChMode:
+        return value == 1 ? QStringLiteral("Frequency") : QStringLiteral("Channel");
+    case ShowAs::TxOffsetMHz:
+        return FormatFixed(value / 10000.0, 4) + QStringLiteral(" MHz");
+    }
+    return QString::number(value);
+}
+
+// A setting's value; array elements blank-separated, mode flags as "FM=1".
+template <typename Field> QString shownSetting(ShowAs as, const Field& field)
+{
+    if constexpr (requires { Field::low; }) {
+        QStringList items;
+        for (int i = Field::low; i <= Field::high; ++i) {
+            const QString item = shownSetting(as, field[i]);
+            items << (as == ShowAs::ModeFlags ? ModeName(static_cast<int16_t>(i)) + QLatin1Char('=') + item : item);
+        }
+        return items.join(QLatin1Char(' '));
+    } else if constexpr (requires { field.bytes; })
+        return TrimFixed(field.text());
+    else
+        return shownValue(as, field);
+}
+
+// The settings of one line, "label value" each, comma-separated.
+QString settingsLine(ShowLine line, const DataRecord& d)
+{
+    std::vector<const SettingField*> fields;
+    for (const SettingField& field : kSettingFields) {
+        if (field.show.line == line)
+            fields.push_back(&field);
+    }
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const SettingField* a, const SettingField* b) { return a->show.order < b->show.order; });
+    QStringList items;
+    for (const SettingField* field : fields) {
+        VisitSetting(
+            *field,
+            [&](const auto& setting) {
+                items << QLatin1String(field->show.label) + QLatin1Char(' ') + shownSetting(field->show.as, setting);
+            },
+            d);
+    }
+    return items.join(QStringLiteral(", "));
+}
+
 void printOptions(QTextStream& out, const DataRecord& d)
 {
-    const OptionRecord& o = d.Opt;
     out << "\nOptions:\n";
-    out << "  WorkModeValid " << o.WorkModeValid << ", OptWorkMode " << o.OptWorkMode << ", CBWorkGroup "
-        << GroupLetter(o.CBWorkGroup) << ", HFWorkGroup " << GroupLetter(o.HFWorkGroup) << '\n';
-    out << "  VOX " << o.VoxFunction << ", ChannelMode " << (o.ChannelMode == 1 ? "MEM" : "CH") << ", MemMenu "
-        << o.MemMenu << ", Beep " << o.Beep << ", TxDisplay " << o.TxDisplay << ", MicLevel " << o.MicLevel << ", NOG "
-        << o.Nog << ", TOT " << o.TotTime << '\n';
-    out << "  SwrProtect " << o.SwrProtect << ", VoltProtect " << o.VoltProtect << ", ScanMode " << o.ScanMode
-        << ", Fin " << o.Fin << ", Backlight " << o.BacklightColor << ", MenuPage " << o.MenuPage << '\n';
-    out << "  VoltMin " << FormatFixed(o.VoltMin / 10.0, 1) << " V, VoltMax " << FormatFixed(o.VoltMax / 10.0, 1)
-        << " V, SwrMax " << FormatFixed(o.SwrMax / 10.0, 1) << ", Rtix " << o.Rtix << ", Ttix " << o.Ttix << '\n';
-    out << "  Modes enabled:";
-    for (int i = 0; i <= 4; ++i)
-        out << ' ' << ModeName(static_cast<int16_t>(i)) << '=' << o.ModeEnable[i];
-    out << '\n';
-    out << "  Public: " << ModeName(o.PubMode) << ", HI-CUT " << o.PubHiCut << ", NB/ANL " << o.PubNbAnl << ", ECHO "
-        << o.PubEcho << ", +10KHz " << o.PubAdd10k << ", BUSY " << o.PubBusy << ", roger " << reference(o.PubRoger)
-        << ", BOT " << reference(o.PubBot) << ", EOT " << reference(o.PubEot) << ", call " << reference(o.PubCall)
-        << ", TxOffset " << FormatFixed(d.TxOffset / 10000.0, 4) << " MHz\n";
-    out << "  FreqChMode " << (d.FreqChMode == 1 ? "Frequency" : "Channel") << ", ASQ " << d.AsqLevel << ", RSSI";
-    for (int i = 0; i <= 11; ++i)
-        out << ' ' << d.RssiLevel[i];
-    out << '\n';
+    for (ShowLine line : {ShowLine::Work, ShowLine::Switches, ShowLine::Protection, ShowLine::Limits, ShowLine::Modes,
+                          ShowLine::Public, ShowLine::Receiver})
+        out << "  " << settingsLine(line, d) << '\n';
 }
 
 void printChannels(QTextStream& out, const RadioDocument& doc)
@@ -117,11 +165,10 @@ void printChannels(QTextStream& out, const RadioDocument& doc)
     }
 }
 
-void printDtmf(QTextStream& out, const OptionRecord& o)
+void printDtmf(QTextStream& out, const DataRecord& d)
 {
-    out << "\nDTMF: send time " << o.DtmfSendTime << ", first digit time " << o.DtmfFirstDigitTime
-        << ", first digit delay " << o.DtmfFirstDigitDelay << ", */# tone " << o.DtmfStarHashTone << ", D key "
-        << o.DtmfDKey << ", display " << o.DtmfDisplay << '\n';
+    const OptionRecord& o = d.Opt;
+    out << "\nDTMF: " << settingsLine(ShowLine::Dtmf, d) << '\n';
     for (int i = 1; i <= 16; ++i) {
         const QString code = TrimFixed(o.AutodialCode[i].text());
         if (!code.isEmpty())
@@ -158,7 +205,7 @@ int CommandShow(CliContext& ctx, const CliArguments& arguments)
     printHeader(out, ctx.app);
     printOptions(out, ctx.app.Doc.Data);
     printChannels(out, ctx.app.Doc);
-    printDtmf(out, ctx.app.Doc.Data.Opt);
+    printDtmf(out, ctx.app.Doc.Data);
     printRogerBeeps(out, ctx.app.Doc.Data);
     return kExitOk;
 }

@@ -1,0 +1,303 @@
+#pragma once
+
+#include "document/DataRecord.h"
+#include "editors/features/OptionFeatureRules.h"
+#include "i18n/ChannelTexts.h"
+#include "i18n/DiffTexts.h"
+#include "i18n/FeatureTexts.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <variant>
+
+// The radio-wide settings, each described once: every field of the option record and the four
+// settings the data record keeps after the roger beeps. The data file layout, the unchanged-
+// document check, the list of differences, the JSON export and the command-line `show` all
+// walk this table, so for them a new setting is one more row. (The memory image has its own
+// addresses in image/MemoryImage.cpp, and the windows their own editors.)
+
+// Where the field lives; its C++ type is also its type in the data file (int16_t: 2 bytes,
+// int32_t: 4, little-endian; FixedText<N>: N bytes; arrays element after element, tables
+// [mode][group] with the mode varying fastest).
+using SettingMember =
+    std::variant<int16_t OptionRecord::*, ModeGroupTable<int16_t> OptionRecord::*,
+                 ModeGroupTable<FixedText<4>> OptionRecord::*, BasedArray<int16_t, 0, 4> OptionRecord::*,
+                 BasedArray<FixedText<16>, 1, 16> OptionRecord::*, int16_t DataRecord::*, int32_t DataRecord::*,
+                 BasedArray<int16_t, 0, 11> DataRecord::*>;
+
+// The JSON object a field is a key of; Group fields sit in each group's object.
+enum class JsonPart { Header, Options, Group, Dtmf };
+
+// The section of the list of differences a field belongs to: the work groups at the top of
+// the channel window, each group's settings, the optional-features window, the DTMF window,
+// and what only a data file pair keeps.
+enum class DiffPart { WorkGroups, Group, Options, Dtmf, FileOnly };
+
+// How the list of differences shows a stored value: as the window that edits it does.
+enum class DiffShown {
+    Number,
+    Text,          // a text field, trimmed
+    OnOff,         // "OFF" / "ON" of the optional-features window
+    ChannelOffOn,  // "Off" / "On" of the channel window
+    WindowList,    // the optional-features window's own list of selector `param` (an OptId)
+    Tot,           // "Off" or tens of seconds
+    Reference,     // "OFF" or the number of a code or a roger-beep sequence
+    Modulation,    // FM, AM, USB, LSB, PA
+    Tenths,        // one decimal: volts, SWR
+    TxOffsetMHz,   // four decimals and "MHz"
+    ChannelName,   // 1..40, M1..M6
+    GroupLetter,   // A..J
+    ChannelView,   // CH or MEM
+    Scaled,        // times `param`
+    DtmfDKeyList,  // "D Code", 1s .. 16s
+    RssiThreshold, // the stored value + 1
+};
+
+// What names one element of an array field in the list of differences: the place text gets
+// the element's mode name or number, or the RSSI threshold's group and step.
+enum class DiffEach { ModeName, Number, RssiStep };
+
+// The text of a caption from whichever language table holds it; none for an empty caption.
+using Caption = std::variant<std::monostate, FeatureText, DiffText, ChannelText>;
+
+// A line of the list of differences reads "place: caption before -> after"; fields of one
+// part are listed by `order`. A group's fields take the group as their place.
+struct DiffEntry {
+    DiffPart part;
+    int order;
+    Caption place;
+    Caption caption = {};
+    const char* captionSuffix = "";
+    DiffShown shown = DiffShown::Number;
+    int param = 0;
+    DiffEach each = DiffEach::Number;
+};
+
+// The lines of the command-line `show` that list settings, in the order printed.
+enum class ShowLine { None, Work, Switches, Protection, Limits, Modes, Public, Receiver, Dtmf };
+
+enum class ShowAs {
+    Number,
+    GroupLetter,
+    ChannelView, // CH or MEM
+    Tenths,
+    Volts,     // tenths and " V"
+    Reference, // "off" or the number
+    ModeName,
+    FreqChMode,  // Channel or Frequency
+    TxOffsetMHz, // four decimals and " MHz"
+    ModeFlags,   // "FM=1 AM=1 ..."
+    Numbers,     // the elements, blank-separated
+};
+
+// `show` prints "label value" items, comma-separated, on their line by `order`.
+struct ShowEntry {
+    ShowLine line = ShowLine::None;
+    int order = 0;
+    const char* label = "";
+    ShowAs as = ShowAs::Number;
+};
+
+struct SettingField {
+    const char* name; // the record's field name, also the JSON key
+    SettingMember member;
+    int offset;    // the first byte in the 1344-byte data record
+    bool compared; // whether a change makes the document differ from its file
+    JsonPart json;
+    DiffEntry diff;
+    ShowEntry show;
+};
+
+namespace SettingRow {
+constexpr bool Compared = true;
+constexpr bool NotCompared = false; // a change to it alone leaves the document unchanged
+} // namespace SettingRow
+
+// clang-format off
+inline constexpr SettingField kSettingFields[] = {
+    // name, member, offset, compared, JSON object,
+    //     {diff part, order, place, caption, suffix, shown, param, each}, {show line, order, label, as}
+    {"GroupValid", &OptionRecord::GroupValid, 128, SettingRow::Compared, JsonPart::Group,
+        {DiffPart::Group, 2, {}, ChannelText::GroupValid, "", DiffShown::ChannelOffOn}, {}},
+    {"GroupName", &OptionRecord::GroupName, 168, SettingRow::Compared, JsonPart::Group,
+        {DiffPart::Group, 1, {}, DiffText::GroupName, "", DiffShown::Text}, {}},
+    {"EmgCh1", &OptionRecord::EmgCh1, 248, SettingRow::Compared, JsonPart::Group,
+        {DiffPart::Group, 3, {}, ChannelText::EmgChx, "1", DiffShown::ChannelName}, {}},
+    {"EmgCh2", &OptionRecord::EmgCh2, 288, SettingRow::Compared, JsonPart::Group,
+        {DiffPart::Group, 4, {}, ChannelText::EmgChx, "2", DiffShown::ChannelName}, {}},
+    {"WorkModeValid", &OptionRecord::WorkModeValid, 328, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 29, DiffText::WorkModeValid}, {ShowLine::Work, 1, "WorkModeValid"}},
+    {"OptWorkMode", &OptionRecord::OptWorkMode, 330, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::FileOnly, 1, DiffText::OptWorkMode}, {ShowLine::Work, 2, "OptWorkMode"}},
+    {"CBWorkGroup", &OptionRecord::CBWorkGroup, 332, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::WorkGroups, 1, DiffText::ModeCB, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
+        {ShowLine::Work, 3, "CBWorkGroup", ShowAs::GroupLetter}},
+    {"HFWorkGroup", &OptionRecord::HFWorkGroup, 334, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::WorkGroups, 2, DiffText::ModeHF, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
+        {ShowLine::Work, 4, "HFWorkGroup", ShowAs::GroupLetter}},
+    {"VoxFunction", &OptionRecord::VoxFunction, 336, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 30, DiffText::Vox, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 1, "VOX"}},
+    {"ChannelMode", &OptionRecord::ChannelMode, 338, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 31, DiffText::ChannelMode, {}, "", DiffShown::ChannelView},
+        {ShowLine::Switches, 2, "ChannelMode", ShowAs::ChannelView}},
+    {"MemMenu", &OptionRecord::MemMenu, 340, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 32, DiffText::MemMenu, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 3, "MemMenu"}},
+    {"WorkCh", &OptionRecord::WorkCh, 342, SettingRow::Compared, JsonPart::Group,
+        {DiffPart::Group, 7, {}, DiffText::WorkChx, "", DiffShown::ChannelName}, {}},
+    {"DwCh1", &OptionRecord::DwCh1, 382, SettingRow::Compared, JsonPart::Group,
+        {DiffPart::Group, 5, {}, ChannelText::DwChx, "1", DiffShown::ChannelName}, {}},
+    {"DwCh2", &OptionRecord::DwCh2, 422, SettingRow::Compared, JsonPart::Group,
+        {DiffPart::Group, 6, {}, ChannelText::DwChx, "2", DiffShown::ChannelName}, {}},
+    {"MemCh", &OptionRecord::MemCh, 462, SettingRow::Compared, JsonPart::Group,
+        {DiffPart::Group, 8, {}, DiffText::MemChx, "", DiffShown::ChannelName}, {}},
+    {"PubBot", &OptionRecord::PubBot, 502, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 18, FeatureText::Public, FeatureText::Bot, "", DiffShown::Reference},
+        {ShowLine::Public, 8, "BOT", ShowAs::Reference}},
+    {"PubEot", &OptionRecord::PubEot, 504, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 19, FeatureText::Public, FeatureText::Eot, "", DiffShown::Reference},
+        {ShowLine::Public, 9, "EOT", ShowAs::Reference}},
+    {"PubCall", &OptionRecord::PubCall, 506, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 20, FeatureText::Public, FeatureText::Call, "", DiffShown::Reference},
+        {ShowLine::Public, 10, "call", ShowAs::Reference}},
+    {"Rtix", &OptionRecord::Rtix, 508, SettingRow::NotCompared, JsonPart::Options,
+        {DiffPart::FileOnly, 2, DiffText::Rtix}, {ShowLine::Limits, 4, "Rtix"}},
+    {"Ttix", &OptionRecord::Ttix, 510, SettingRow::NotCompared, JsonPart::Options,
+        {DiffPart::FileOnly, 3, DiffText::Ttix}, {ShowLine::Limits, 5, "Ttix"}},
+    {"PubHiCut", &OptionRecord::PubHiCut, 512, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 21, FeatureText::Public, FeatureText::HiCut, "", DiffShown::OnOff},
+        {ShowLine::Public, 2, "HI-CUT"}},
+    {"PubNbAnl", &OptionRecord::PubNbAnl, 514, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 22, FeatureText::Public, FeatureText::NbAnl, "", DiffShown::OnOff},
+        {ShowLine::Public, 3, "NB/ANL"}},
+    {"PubEcho", &OptionRecord::PubEcho, 516, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 23, FeatureText::Public, FeatureText::Echo, "", DiffShown::OnOff},
+        {ShowLine::Public, 4, "ECHO"}},
+    {"PubAdd10k", &OptionRecord::PubAdd10k, 518, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 24, FeatureText::Public, FeatureText::Add10k, "", DiffShown::OnOff},
+        {ShowLine::Public, 5, "+10KHz"}},
+    {"PubBusy", &OptionRecord::PubBusy, 520, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 27, FeatureText::Public, ChannelText::Busy, "", DiffShown::OnOff},
+        {ShowLine::Public, 6, "BUSY"}},
+    {"PubRoger", &OptionRecord::PubRoger, 522, SettingRow::NotCompared, JsonPart::Options,
+        {DiffPart::Options, 25, FeatureText::Public, FeatureText::Roger, "", DiffShown::Reference},
+        {ShowLine::Public, 7, "roger", ShowAs::Reference}},
+    {"Beep", &OptionRecord::Beep, 524, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 12, FeatureText::Beep, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 4, "Beep"}},
+    {"TxDisplay", &OptionRecord::TxDisplay, 526, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 2, FeatureText::Indic, {}, "", DiffShown::WindowList, OptId::TxDisplay},
+        {ShowLine::Switches, 5, "TxDisplay"}},
+    {"MicLevel", &OptionRecord::MicLevel, 528, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 3, FeatureText::Mic}, {ShowLine::Switches, 6, "MicLevel"}},
+    {"Nog", &OptionRecord::Nog, 530, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 5, FeatureText::Nog, {}, "", DiffShown::WindowList, OptId::Nog},
+        {ShowLine::Switches, 7, "NOG"}},
+    {"TotTime", &OptionRecord::TotTime, 532, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 1, FeatureText::Tot, {}, "", DiffShown::Tot}, {ShowLine::Switches, 8, "TOT"}},
+    {"SwrProtect", &OptionRecord::SwrProtect, 534, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 13, FeatureText::SwrProtect, {}, "", DiffShown::OnOff},
+        {ShowLine::Protection, 1, "SwrProtect"}},
+    {"VoltProtect", &OptionRecord::VoltProtect, 536, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 15, FeatureText::VoltProtect, {}, "", DiffShown::OnOff},
+        {ShowLine::Protection, 2, "VoltProtect"}},
+    {"ScanMode", &OptionRecord::ScanMode, 538, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 7, FeatureText::Scm, {}, "", DiffShown::WindowList, OptId::ScanMode},
+        {ShowLine::Protection, 3, "ScanMode"}},
+    {"Fin", &OptionRecord::Fin, 540, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 8, FeatureText::Fin, {}, "", DiffShown::WindowList, OptId::Fin},
+        {ShowLine::Protection, 4, "Fin"}},
+    {"BacklightColor", &OptionRecord::BacklightColor, 542, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 6, FeatureText::Color, {}, "", DiffShown::WindowList, OptId::Color},
+        {ShowLine::Protection, 5, "Backlight"}},
+    {"MenuPage", &OptionRecord::MenuPage, 544, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 33, DiffText::MenuPage}, {ShowLine::Protection, 6, "MenuPage"}},
+    {"VoltMin", &OptionRecord::VoltMin, 546, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 16, FeatureText::VoltMin, {}, "", DiffShown::Tenths},
+        {ShowLine::Limits, 1, "VoltMin", ShowAs::Volts}},
+    {"VoltMax", &OptionRecord::VoltMax, 548, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 17, FeatureText::VoltMax, {}, "", DiffShown::Tenths},
+        {ShowLine::Limits, 2, "VoltMax", ShowAs::Volts}},
+    {"SwrMax", &OptionRecord::SwrMax, 550, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 14, FeatureText::SwrProtect, FeatureText::SwrMax, "", DiffShown::Tenths},
+        {ShowLine::Limits, 3, "SwrMax", ShowAs::Tenths}},
+    {"PubMode", &OptionRecord::PubMode, 552, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 26, FeatureText::Public, FeatureText::Mode, "", DiffShown::Modulation},
+        {ShowLine::Public, 1, "Public:", ShowAs::ModeName}},
+    {"ModeEnable", &OptionRecord::ModeEnable, 554, SettingRow::Compared, JsonPart::Options,
+        {DiffPart::Options, 28, DiffText::ModeEnable, {}, "", DiffShown::OnOff, 0, DiffEach::ModeName},
+        {ShowLine::Modes, 1, "Modes enabled:", ShowAs::ModeFlags}},
+    {"DtmfSendTime", &OptionRecord::DtmfSendTime, 564, SettingRow::Compared, JsonPart::Dtmf,
+        {DiffPart::Dtmf, 1, FeatureText::DtmfSendTime, {}, "", DiffShown::Scaled, 10},
+        {ShowLine::Dtmf, 1, "send time"}},
+    {"DtmfFirstDigitTime", &OptionRecord::DtmfFirstDigitTime, 566, SettingRow::Compared, JsonPart::Dtmf,
+        {DiffPart::Dtmf, 2, FeatureText::DtmfFirstDigitTime, {}, "", DiffShown::Scaled, 100},
+        {ShowLine::Dtmf, 2, "first digit time"}},
+    {"DtmfFirstDigitDelay", &OptionRecord::DtmfFirstDigitDelay, 568, SettingRow::Compared, JsonPart::Dtmf,
+        {DiffPart::Dtmf, 3, FeatureText::DtmfFirstDigitDelay, {}, "", DiffShown::Scaled, 100},
+        {ShowLine::Dtmf, 3, "first digit delay"}},
+    {"DtmfStarHashTone", &OptionRecord::DtmfStarHashTone, 570, SettingRow::Compared, JsonPart::Dtmf,
+        {DiffPart::Dtmf, 4, FeatureText::DtmfStarHashTone, {}, "", DiffShown::Scaled, 100},
+        {ShowLine::Dtmf, 4, "*/# tone"}},
+    {"DtmfDKey", &OptionRecord::DtmfDKey, 572, SettingRow::Compared, JsonPart::Dtmf,
+        {DiffPart::Dtmf, 5, FeatureText::DtmfDKeyAssignment, {}, "", DiffShown::DtmfDKeyList},
+        {ShowLine::Dtmf, 5, "D key"}},
+    {"DtmfDisplay", &OptionRecord::DtmfDisplay, 574, SettingRow::Compared, JsonPart::Dtmf,
+        {DiffPart::Dtmf, 6, FeatureText::DtmfDisplay, {}, "", DiffShown::OnOff}, {ShowLine::Dtmf, 6, "display"}},
+    {"AutodialCode", &OptionRecord::AutodialCode, 576, SettingRow::Compared, JsonPart::Dtmf,
+        {DiffPart::Dtmf, 7, DiffText::DtmfCode, {}, "", DiffShown::Text}, {}},
+    // After the roger beeps
+    {"TxOffset", &DataRecord::TxOffset, 1312, SettingRow::Compared, JsonPart::Header,
+        {DiffPart::Options, 10, FeatureText::TxOffset, {}, "", DiffShown::TxOffsetMHz},
+        {ShowLine::Public, 11, "TxOffset", ShowAs::TxOffsetMHz}},
+    {"FreqChMode", &DataRecord::FreqChMode, 1316, SettingRow::Compared, JsonPart::Header,
+        {DiffPart::Options, 9, FeatureText::FreqCh, {}, "", DiffShown::WindowList, OptId::FreqCh},
+        {ShowLine::Receiver, 1, "FreqChMode", ShowAs::FreqChMode}},
+    {"AsqLevel", &DataRecord::AsqLevel, 1318, SettingRow::Compared, JsonPart::Header,
+        {DiffPart::Options, 4, FeatureText::AsqLevel}, {ShowLine::Receiver, 2, "ASQ"}},
+    {"RssiLevel", &DataRecord::RssiLevel, 1320, SettingRow::Compared, JsonPart::Header,
+        {DiffPart::Options, 11, {}, {}, "", DiffShown::RssiThreshold, 0, DiffEach::RssiStep},
+        {ShowLine::Receiver, 3, "RSSI", ShowAs::Numbers}},
+};
+// clang-format on
+
+// Where the settings lie in the data record: the option record, then after the roger beeps.
+constexpr int kOptionRecordOffset = 128;
+constexpr int kOptionRecordEnd = 832;
+constexpr int kSettingsTailOffset = 1312;
+
+// Bytes a field takes in the data file.
+template <typename T> constexpr int FileSizeOf()
+{
+    if constexpr (requires { T::length; })
+        return T::length;
+    else if constexpr (requires { T::size; })
+        return T::size * FileSizeOf<std::remove_cvref_t<decltype(std::declval<T&>()[T::low])>>();
+    else
+        return static_cast<int>(sizeof(T));
+}
+
+template <typename M> struct SettingOwner;
+template <typename T, typename C> struct SettingOwner<T C::*> {
+    using Owner = C;
+    using Field = T;
+};
+
+constexpr int FileSizeOf(const SettingMember& member)
+{
+    return std::visit([](auto m) { return FileSizeOf<typename SettingOwner<decltype(m)>::Field>(); }, member);
+}
+
+// The field `member` names in a data record (const or not, as the record is).
+template <typename Record, typename Member> auto& SettingIn(Record& data, Member member)
+{
+    if constexpr (std::is_same_v<typename SettingOwner<Member>::Owner, OptionRecord>)
+        return data.Opt.*member;
+    else
+        return data.*member;
+}
+
+// Calls visit with the field the row describes in each of the records.
+template <typename Visit, typename... Records>
+void VisitSetting(const SettingField& field, Visit&& visit, Records&... records)
+{
+    std::visit([&](auto member) { visit(SettingIn(records, member)...); }, field.member);
+}
