@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr int16_t kStateProgramSent = 1;
-constexpr int16_t kStateIdentSent = 3;
-constexpr int16_t kStateWriteBlocks = 4;
-constexpr int16_t kStateReadBlocks = 5;
-constexpr int16_t kStateEndSent = 69;
-constexpr int16_t kStateEndAfterRefusal = 70;
-
 constexpr int kProgramAckLength = 3;
 constexpr int kAckLength = 1;
 
@@ -30,7 +23,7 @@ ModComm::ModComm(SerialLink& link, LinkTimer& waitTimer, LinkProgress& progress,
     connect(&link_, &SerialLink::linkLost, this, &ModComm::onLinkLost, Qt::QueuedConnection);
 }
 
-int16_t& ModComm::operationState()
+ProtocolState& ModComm::operationState()
 {
     return state_.LinkOperation == kLinkWrite ? state_.WriteState : state_.ReadState;
 }
@@ -43,7 +36,7 @@ LinkOpenResult ModComm::open(int16_t operation, const QString& device)
         return busy;
     }
     state_.LinkOperation = operation;
-    operationState() = 0;
+    operationState() = ProtocolState::Idle;
     state_.TransferEnd = operation == kLinkRead ? 0x3FFF : 0x3F3F;
     state_.BlockLength = 16;
     state_.CurrentAddress = -16;
@@ -71,8 +64,8 @@ void ModComm::cancel()
     waitTimer_.stop();
     link_.close();
     state_.LinkOperation = kLinkIdle;
-    state_.ReadState = 0;
-    state_.WriteState = 0;
+    state_.ReadState = ProtocolState::Idle;
+    state_.WriteState = ProtocolState::Idle;
 }
 
 void ModComm::startLink()
@@ -81,17 +74,17 @@ void ModComm::startLink()
     phase_ = Phase::Running;
     switch (state_.LinkOperation) {
     case kLinkRead:
-        state_.ReadState = kStateProgramSent;
-        state_.WriteState = 0;
+        state_.ReadState = ProtocolState::ProgramSent;
+        state_.WriteState = ProtocolState::Idle;
         break;
     case kLinkWrite:
-        state_.WriteState = kStateProgramSent;
-        state_.ReadState = 0;
+        state_.WriteState = ProtocolState::ProgramSent;
+        state_.ReadState = ProtocolState::Idle;
         break;
     default:
         state_.LinkOperation = kLinkIdle;
-        state_.ReadState = 0;
-        state_.WriteState = 0;
+        state_.ReadState = ProtocolState::Idle;
+        state_.WriteState = ProtocolState::Idle;
         return;
     }
     if (!progress_.isProgressVisible())
@@ -165,15 +158,15 @@ void ModComm::onAccepted()
         endLink(false);
         return;
     }
-    int16_t& state = operationState();
-    const int16_t blockState = operation == kLinkRead ? kStateReadBlocks : kStateWriteBlocks;
+    ProtocolState& state = operationState();
+    const ProtocolState blockState = operation == kLinkRead ? ProtocolState::ReadBlocks : ProtocolState::WriteBlocks;
     switch (state) {
-    case kStateProgramSent:
-        state = kStateIdentSent;
+    case ProtocolState::ProgramSent:
+        state = ProtocolState::IdentSent;
         waitTimer_.start();
         sendFrame(QByteArray(1, char(LinkFrame::kIdentRequest)), LinkFrame::kIdentLength);
         break;
-    case kStateIdentSent:
+    case ProtocolState::IdentSent:
         waitTimer_.stop();
         if (!isSignalConnected(QMetaMethod::fromSignal(&ModComm::identityReceived))) {
             phase_ = Phase::AwaitingIdentity;
@@ -183,15 +176,15 @@ void ModComm::onAccepted()
         phase_ = Phase::AwaitingIdentity;
         emit identityReceived(state_.Radio);
         return;
-    case kStateReadBlocks:
-    case kStateWriteBlocks:
+    case ProtocolState::ReadBlocks:
+    case ProtocolState::WriteBlocks:
         if (state != blockState) {
             endLink(false);
             return;
         }
         operation == kLinkRead ? requestNextBlock() : sendNextBlock();
         break;
-    case kStateEndSent:
+    case ProtocolState::EndSent:
         endLink(true);
         break;
     default:
@@ -216,11 +209,11 @@ void ModComm::answerIdentity(bool passed)
     }
     const bool read = state_.LinkOperation == kLinkRead;
     if (!passed) {
-        operationState() = kStateEndAfterRefusal;
+        operationState() = ProtocolState::EndAfterRefusal;
         sendEndAfterFailedIdentity();
         return;
     }
-    operationState() = read ? kStateReadBlocks : kStateWriteBlocks;
+    operationState() = read ? ProtocolState::ReadBlocks : ProtocolState::WriteBlocks;
     read ? requestNextBlock() : sendNextBlock();
 }
 
@@ -258,7 +251,7 @@ void ModComm::finishTransfer()
     waitTimer_.start();
     // Only an end request that actually went out makes a later silence or loss a success.
     if (sendFrame(LinkFrame::kEndRequest, kAckLength))
-        operationState() = kStateEndSent;
+        operationState() = ProtocolState::EndSent;
 }
 
 void ModComm::sendEndAfterFailedIdentity()
@@ -273,7 +266,7 @@ void ModComm::onWaitTimeout()
     if (!isBusy() || awaitingAnswer())
         return;
     switch (operationState()) {
-    case kStateProgramSent:
+    case ProtocolState::ProgramSent:
         if (state_.ProgramResends == 0) {
             state_.ProgramResends = 1;
             startLink();
@@ -282,7 +275,7 @@ void ModComm::onWaitTimeout()
             reportSilence(RetryKind::NoAnswer);
         }
         break;
-    case kStateIdentSent:
+    case ProtocolState::IdentSent:
         if (state_.IdentResends == 0) {
             state_.IdentResends = 1;
             waitTimer_.start();
@@ -292,11 +285,11 @@ void ModComm::onWaitTimeout()
             reportSilence(RetryKind::NoAnswer);
         }
         break;
-    case kStateReadBlocks:
-    case kStateWriteBlocks:
+    case ProtocolState::ReadBlocks:
+    case ProtocolState::WriteBlocks:
         reportSilence(RetryKind::TransferStalled);
         break;
-    case kStateEndSent:
+    case ProtocolState::EndSent:
         endLink(true); // the end request went out; it needs no acknowledgement
         break;
     default:
@@ -362,7 +355,7 @@ void ModComm::onLinkLost()
         return;
     }
     // After the end request went out the transfer is complete; its acknowledgement is not needed.
-    const bool transferDone = operationState() == kStateEndSent;
+    const bool transferDone = operationState() == ProtocolState::EndSent;
     portLost_ = !transferDone;
     endLink(transferDone);
 }
@@ -375,8 +368,8 @@ void ModComm::endLink(bool success)
     waitTimer_.stop();
     link_.close();
     state_.LinkOperation = kLinkIdle;
-    state_.ReadState = 0;
-    state_.WriteState = 0;
+    state_.ReadState = ProtocolState::Idle;
+    state_.WriteState = ProtocolState::Idle;
     phase_ = Phase::Running;
     emit finished(success);
 }

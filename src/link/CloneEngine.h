@@ -26,11 +26,23 @@ struct RadioIdentity {
 // silent during the blocks (OK starts the whole transfer again).
 enum class RetryKind { NoAnswer, TransferStalled };
 
+// Where a read or a write stands in the protocol: the frame last sent and so the reply awaited.
+// The numbers are the ones the protocol description gives its states.
+enum class ProtocolState : int16_t {
+    Idle = 0,
+    ProgramSent = 1,     // "PROGRAM", awaiting its acknowledgement
+    IdentSent = 3,       // the identification request, awaiting the radio's identity
+    WriteBlocks = 4,     // a block written, awaiting its acknowledgement
+    ReadBlocks = 5,      // a block requested, awaiting it
+    EndSent = 69,        // "END" went out: the transfer is complete
+    EndAfterRefusal = 70 // "END" after a refused identity
+};
+
 // The state of one radio operation; names as the protocol description uses them.
 struct LinkState {
     int16_t LinkOperation = kLinkIdle;
-    int16_t ReadState = 0;
-    int16_t WriteState = 0;
+    ProtocolState ReadState = ProtocolState::Idle;
+    ProtocolState WriteState = ProtocolState::Idle;
     int16_t CurrentAddress = -16;
     int16_t BlockLength = 16;
     int16_t TransferEnd = 0x3FFF;
@@ -102,7 +114,7 @@ private:
     void updateProgress();
     void onLinkLost();
     void endLink(bool success);
-    int16_t& operationState();
+    ProtocolState& operationState();
     bool awaitingAnswer() const { return phase_ != Phase::Running; }
 
     SerialLink& link_;
