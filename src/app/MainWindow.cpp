@@ -336,8 +336,7 @@ void MainWindow::restoreStep(bool back)
     const bool moved = back ? history_.undo(app_.Doc) : history_.redo(app_.Doc);
     if (moved) {
         if (app_.Doc.Data.WorkMode != modeBefore) {
-            app_.DocState.BandText = BandTextOf(ActiveMode(app_.Doc.Data));
-            ParseBandLimits(app_.DocState);
+            app_.DocState.WorkBand = BandOf(WorkModeOf(app_.Doc.Data.WorkMode));
             emit documentEvents_.workModeChanged();
         }
         emit documentEvents_.documentRestored();
@@ -519,7 +518,7 @@ void MainWindow::applyBackground()
 void MainWindow::setMainCaption()
 {
     const DocumentState& s = app_.DocState;
-    setWindowTitle(s.ProgModel + QLatin1Char('[') + s.BandText + QStringLiteral("][") +
+    setWindowTitle(s.ProgModel + QLatin1Char('[') + BandText(s.WorkBand) + QStringLiteral("][") +
                    Text(Cap::FileName, app_.Settings.LanguageIndex) + QLatin1Char(':') + FileNameOf(s.DocPath) +
                    QLatin1Char(']'));
 }

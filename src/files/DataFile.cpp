@@ -257,7 +257,7 @@ void commitLoadedPair(AppState& app, const RadioDocument& loaded)
 
 QString templatePath(const AppState& app, const QString& name)
 {
-    return app.Paths.initFolder() + QLatin1Char('/') + QString::number(BandCodeOf(app.DocState.BandText)) +
+    return app.Paths.initFolder() + QLatin1Char('/') + QString::number(BandCodeOf(app.DocState.WorkBand.mode)) +
            QLatin1Char('_') + name;
 }
 

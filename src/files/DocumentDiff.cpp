@@ -1,6 +1,7 @@
 #include "files/DocumentDiff.h"
 
 #include "document/Conversions.h"
+#include "document/FrequencyField.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "editors/features/DtmfRules.h"
@@ -127,13 +128,17 @@ QString GroupText(int v)
 // The frequency as the channel grid shows it ("#0.0000" MHz).
 QString FrequencyText(const DiffLines& d, const FixedText<8>& stored)
 {
-    const QString s = TrimFixed(stored.text()).trimmed();
-    if (s.isEmpty() || s == QStringLiteral("FFFFFFFF"))
+    const StoredFrequency field = ReadFrequencyField(stored);
+    switch (field.form) {
+    case StoredFrequency::Form::Blank:
         return d.t(DiffText::Empty);
-    if (!IsDigitsOnly(s))
-        return s;
-    const std::optional<double> mhz = ParseNumber(s.left(2) + QLatin1Char('.') + s.mid(2));
-    return mhz ? FormatFixed(*mhz, 4) : s;
+    case StoredFrequency::Form::Digits:
+        return FormatFrequency(field.value);
+    case StoredFrequency::Form::Signed:
+    case StoredFrequency::Form::Damaged:
+        break;
+    }
+    return field.text;
 }
 
 // What the image holds of a frequency: the first six digits of the text padded with "0"

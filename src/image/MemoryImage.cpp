@@ -413,8 +413,7 @@ void DecodeOptions(const MemoryImage& image, DataRecord& data, DocumentState& st
 
     // An erased radio yields 15 here; the value is kept as read, users index through ActiveMode().
     data.WorkMode = static_cast<int16_t>(image[Addr::ModeByte] & 0x0F);
-    state.BandText = BandTextOf(data.WorkMode);
-    ParseBandLimits(state);
+    state.WorkBand = BandOf(WorkModeOf(data.WorkMode));
     opt.WorkModeValid = static_cast<int16_t>(image[Addr::ModeByte] / 16 - 1);
     opt.CBWorkGroup = static_cast<int16_t>(image[Addr::CBWorkGroup] + 1);
     opt.HFWorkGroup = static_cast<int16_t>(image[Addr::HFWorkGroup] + 1);
