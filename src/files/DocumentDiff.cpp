@@ -141,17 +141,6 @@ QString FrequencyText(const DiffLines& d, const FixedText<8>& stored)
     return field.text;
 }
 
-// What the image holds of a frequency: the first six digits of the text padded with "0"
-// to eight, 100 Hz steps; empty when the encoder would write no digits.
-QString ImageFrequency(const FixedText<8>& stored)
-{
-    const QString full = stored.text();
-    if (full == QStringLiteral("FFFFFFFF"))
-        return {};
-    const QString digits = TrimFixed(full).leftJustified(8, QLatin1Char('0'), true);
-    return IsDigitsOnly(digits) ? digits.left(6) : QString();
-}
-
 int CountOf(const RadioDocument& doc, int mode, int group)
 {
     const int count = doc.Data.ChannelCount[mode][group];
@@ -166,7 +155,7 @@ const ChannelRecord* FindChannel(const RadioDocument& doc, int mode, int group, 
         const ChannelRecord& c = doc.Channels[mode][pos][group];
         if (c.ChId != id)
             continue;
-        if (!wholeDocument && ImageFrequency(c.RxFreq).isEmpty())
+        if (!wholeDocument && ImageFrequencyDigits(c.RxFreq).isEmpty())
             return nullptr;
         return &c;
     }
@@ -176,8 +165,8 @@ const ChannelRecord* FindChannel(const RadioDocument& doc, int mode, int group, 
 void CompareChannel(DiffLines& d, const QString& place, const ChannelRecord& a, const ChannelRecord& b)
 {
     // Between pairs every stored digit counts; the radio keeps 100 Hz steps.
-    const QString freqA = d.whole() ? TrimFixed(a.RxFreq.text()) : ImageFrequency(a.RxFreq);
-    const QString freqB = d.whole() ? TrimFixed(b.RxFreq.text()) : ImageFrequency(b.RxFreq);
+    const QString freqA = d.whole() ? TrimFixed(a.RxFreq.text()) : ImageFrequencyDigits(a.RxFreq);
+    const QString freqB = d.whole() ? TrimFixed(b.RxFreq.text()) : ImageFrequencyDigits(b.RxFreq);
     if (freqA != freqB)
         d.shownWithStored(place, d.t(DiffText::Frequency), FrequencyText(d, a.RxFreq), FrequencyText(d, b.RxFreq),
                           TrimFixed(a.RxFreq.text()), TrimFixed(b.RxFreq.text()));
