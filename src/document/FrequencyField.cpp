@@ -43,6 +43,22 @@ StoredFrequency ReadFrequencyField(const FixedText<8>& field)
     return stored;
 }
 
+QString FreqToStored(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    QString s = text;
+    qsizetype point = s.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return s;
+    // Two whole-MHz digits, then the fraction's digits as typed.
+    while (point < 2) {
+        s.prepend(QLatin1Char('0'));
+        ++point;
+    }
+    return s.left(2) + s.mid(point + 1);
+}
+
 void WriteFrequencyField(FixedText<8>& field, Frequency frequency)
 {
     // The four decimals the grid shows, without the point.

@@ -24,5 +24,8 @@ struct StoredFrequency {
 };
 
 StoredFrequency ReadFrequencyField(const FixedText<8>& field);
+// MHz text ("28.5", "28.015000") in the field's form, the decimals kept as written: how the
+// default channels get their eight digits.
+QString FreqToStored(const QString& text);
 // Writes a frequency as the channel editors store it: two whole-MHz digits, four decimals.
 void WriteFrequencyField(FixedText<8>& field, Frequency frequency);

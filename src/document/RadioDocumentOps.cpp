@@ -16,22 +16,6 @@ int16_t BandCodeOf(WorkMode mode)
     return mode == WorkMode::CB ? 0 : 1;
 }
 
-QString FreqToStored(const QString& text)
-{
-    if (text.isEmpty())
-        return QString();
-    QString s = text;
-    qsizetype point = s.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return s;
-    // Two whole-MHz digits, then the fraction's digits as typed.
-    while (point < 2) {
-        s.prepend(QLatin1Char('0'));
-        ++point;
-    }
-    return s.left(2) + s.mid(point + 1);
-}
-
 void StoreChannelFrequency(ChannelRecord& record, const QString& text)
 {
     record.RxFreq.set(FreqToStored(text));

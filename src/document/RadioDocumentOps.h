@@ -11,9 +11,6 @@ QString BandTextOf(int workMode);
 // The band code the data file and its initial-file name carry: 0 for CB, 1 for HF.
 int16_t BandCodeOf(WorkMode mode);
 
-// A frequency written as MHz text ("28.5", "28.015000") as the record field stores it: two
-// whole-MHz digits, then the decimals as written.
-QString FreqToStored(const QString& text);
 void StoreChannelFrequency(ChannelRecord& record, const QString& text);
 // Appends channel `number` with a frequency in MHz text (the defaults) or as a value.
 void AddChannel(RadioDocument& doc, int number, int mode, int group, const QString& frequency);
