@@ -30,8 +30,7 @@ void FillDocument(AppState& app)
             for (int id = 2; id <= kNumberedChannels; ++id)
                 AddChannel(app.Doc, id, mode, g, QStringLiteral("28.%1").arg(id, 4, 10, QLatin1Char('0')));
     app.Doc.Data.WorkMode = kModeHF;
-    app.DocState.BandText = BandTextOf(kModeHF);
-    ParseBandLimits(app.DocState);
+    app.DocState.WorkBand = BandOf(WorkMode::HF);
 }
 
 void Report(const char* what, std::vector<double> ms, double goal)

@@ -282,7 +282,7 @@ void MainWindow::applyBackground()
 void MainWindow::setMainCaption()
 {
     const DocumentState& s = app_.DocState;
-    setWindowTitle(s.ProgModel + QLatin1Char('[') + s.BandText + QStringLiteral("][") +
+    setWindowTitle(s.ProgModel + QLatin1Char('[') + BandText(s.WorkBand) + QStringLiteral("][") +
                    Text(Cap::FileName, app_.Settings.LanguageIndex) + QLatin1Char(':') + FileNameOf(s.DocPath) +
                    QLatin1Char(']'));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Frequency.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,16 +10,12 @@
 struct DocumentState {
     QString CurModel = QStringLiteral("MH5120");
     QString ProgModel = QStringLiteral("MH5120");
-    QString BandText = QStringLiteral("28.0000 - 29.6990 MHz");
-    double BandLow = 28.0;
-    double BandHigh = 29.699;
+    Band WorkBand = BandOf(WorkMode::HF); // the band of the work mode on show
     QString DocPath = QStringLiteral("new.dat");
     int16_t IsNewDoc = -1; // -1 while the document has no file of its own
     QString RadioFwVersion = QStringLiteral("V200");
 };
 
-inline const QString kBandTextCB = QStringLiteral("25.6150 - 30.1050 MHz");
-inline const QString kBandTextHF = QStringLiteral("28.0000 - 29.6990 MHz");
 inline const QString kNewDocPath = QStringLiteral("new.dat");
 inline const QString kProgVersion = QStringLiteral("V200");
 

@@ -8,44 +8,12 @@
 
 QString BandTextOf(int workMode)
 {
-    return workMode == kModeCB ? kBandTextCB : kBandTextHF;
+    return BandText(BandOf(WorkModeOf(workMode)));
 }
 
-int16_t BandCodeOf(const QString& bandText)
+int16_t BandCodeOf(WorkMode mode)
 {
-    return bandText == kBandTextCB ? 0 : 1;
-}
-
-void ParseBandLimits(DocumentState& state)
-{
-    const QString& text = state.BandText;
-    const qsizetype dash = text.indexOf(QLatin1String(" - "));
-    if (dash < 0) {
-        state.BandLow = 100.0;
-        state.BandHigh = 500.0;
-        return;
-    }
-    state.BandLow = ParseNumber(text.left(dash)).value_or(100.0);
-    const qsizetype upperStart = dash + 3;
-    const qsizetype mhz = text.indexOf(QLatin1String(" MHz"), dash);
-    const QString upper = mhz < 0 ? QString() : text.mid(upperStart, mhz - upperStart);
-    state.BandHigh = ParseNumber(upper).value_or(500.0);
-}
-
-QString FreqToStored(const QString& text)
-{
-    if (text.isEmpty())
-        return QString();
-    QString s = text;
-    qsizetype point = s.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return s;
-    // Two whole-MHz digits, then the fraction's digits as typed.
-    while (point < 2) {
-        s.prepend(QLatin1Char('0'));
-        ++point;
-    }
-    return s.left(2) + s.mid(point + 1);
+    return mode == WorkMode::CB ? 0 : 1;
 }
 
 void StoreChannelFrequency(ChannelRecord& record, const QString& text)
@@ -53,7 +21,10 @@ void StoreChannelFrequency(ChannelRecord& record, const QString& text)
     record.RxFreq.set(FreqToStored(text));
 }
 
-void AddChannel(RadioDocument& doc, int number, int mode, int group, const QString& frequency)
+namespace {
+
+// Appends a channel with the defaults of a new one and its frequency field as given.
+void addChannelWithField(RadioDocument& doc, int number, int mode, int group, const FixedText<8>& rxFreq)
 {
     int16_t& count = doc.Data.ChannelCount[mode][group];
     if (count < 0 || count >= kMaxChannels)
@@ -64,7 +35,7 @@ void AddChannel(RadioDocument& doc, int number, int mode, int group, const QStri
     ch.InUse = 1;
     ch.Scan = 1;
     ch.Modulation = 0;
-    ch.RxFreq.set(FreqToStored(frequency));
+    ch.RxFreq = rxFreq;
     ch.TxFreq = ch.RxFreq;
     ch.TsqCode = 8;
     ch.EncCode = 8;
@@ -79,6 +50,22 @@ void AddChannel(RadioDocument& doc, int number, int mode, int group, const QStri
     ch.BotCode = 0;
     ch.EotCode = 0;
     ch.CallCode = 0;
+}
+
+} // namespace
+
+void AddChannel(RadioDocument& doc, int number, int mode, int group, const QString& frequency)
+{
+    FixedText<8> field;
+    field.set(FreqToStored(frequency));
+    addChannelWithField(doc, number, mode, group, field);
+}
+
+void AddChannel(RadioDocument& doc, int number, int mode, int group, Frequency frequency)
+{
+    FixedText<8> field;
+    WriteFrequencyField(field, frequency);
+    addChannelWithField(doc, number, mode, group, field);
 }
 
 void DeleteChannelSlot(RadioDocument& doc, int slot, int mode, int group)
@@ -218,7 +205,7 @@ void BuildDefaultDocument(RadioDocument& doc, const DocumentState& state, const 
     for (int i = 0; i <= 11; ++i)
         d.RssiLevel[i] = rssi[i];
 
-    d.ModelBand = BandCodeOf(state.BandText);
+    d.ModelBand = BandCodeOf(state.WorkBand.mode);
     d.ModelShort.setRaw((state.CurModel.toLatin1() + QByteArray(1, '\0')).left(6));
     d.ModelKind = 67;
     d.CreateDate.set(clock.today().toString(QStringLiteral("yyyyMMdd")));
@@ -238,7 +225,7 @@ void DocumentToSaved(RadioDocument& doc, RadioDocument& saved, DocumentState& st
     DataRecord& d = doc.Data;
     d.ModelName.setRaw(state.CurModel.toLatin1() + QByteArray(1, '\0'));
     state.CurModel = state.CurModel.trimmed();
-    d.BandCode = BandCodeOf(state.BandText);
+    d.BandCode = BandCodeOf(state.WorkBand.mode);
     d.ModelCode = 248;
     d.ModelShort.setRaw((state.CurModel.toLatin1() + QByteArray(1, '\0')).left(6));
     d.DataVersion.set(kProgVersion);
@@ -256,8 +243,7 @@ void SavedToDocument(RadioDocument& doc, const RadioDocument& saved, DocumentSta
     doc.Data = saved.Data;
     state.RadioFwVersion = doc.Data.DataVersion.text();
     state.CurModel = TrimFixed(doc.Data.ModelName.text());
-    state.BandText = BandTextOf(doc.Data.WorkMode);
-    ParseBandLimits(state);
+    state.WorkBand = BandOf(WorkModeOf(doc.Data.WorkMode));
     for (int mode = 0; mode <= 1; ++mode)
         for (int g = 1; g <= kGroupCount; ++g) {
             const int count = std::clamp<int>(doc.Data.ChannelCount[mode][g], 0, kMaxChannels);

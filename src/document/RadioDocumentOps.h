@@ -2,16 +2,19 @@
 
 #include "document/DataRecord.h"
 #include "document/DocumentState.h"
+#include "document/FrequencyField.h"
 
 class Clock;
 
+// The band text of a stored work mode, as the title shows it.
 QString BandTextOf(int workMode);
-int16_t BandCodeOf(const QString& bandText);
-void ParseBandLimits(DocumentState& state);
+// The band code the data file and its initial-file name carry: 0 for CB, 1 for HF.
+int16_t BandCodeOf(WorkMode mode);
 
-QString FreqToStored(const QString& text);
 void StoreChannelFrequency(ChannelRecord& record, const QString& text);
+// Appends channel `number` with a frequency in MHz text (the defaults) or as a value.
 void AddChannel(RadioDocument& doc, int number, int mode, int group, const QString& frequency);
+void AddChannel(RadioDocument& doc, int number, int mode, int group, Frequency frequency);
 void DeleteChannelSlot(RadioDocument& doc, int slot, int mode, int group);
 // Appends channel 1 with the group's default frequency; false when nothing was appended.
 bool AddGroupDefaultChannel(RadioDocument& doc, int mode, int group);

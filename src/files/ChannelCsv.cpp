@@ -9,7 +9,6 @@
 #include "i18n/ChannelTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/Texts.h"
-#include "session/UserPrompt.h"
 
 #include <QList>
 #include <QStringDecoder>
@@ -91,36 +90,13 @@ QString csvCell(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// Frequency warnings of the channel rules are counted here instead of being shown: the import
-// reports them as problems of the cell.
-class CountingPrompt final : public UserPrompt {
-public:
-    PromptAnswer ask(PromptId, const QString&, PromptButtons, PromptIcon) override
-    {
-        ++told;
-        return PromptAnswer::Ok;
-    }
-    int told = 0;
-};
-
-// The band state the channel window has while it shows a work mode.
-DocumentState bandStateOf(int mode)
+// The frequency as the grid of its work mode shows it. A damaged field shows the band's lower
+// limit in the window; in a list that would pass for a real frequency, so it stays empty and
+// an import refuses it.
+QString frequencyShown(const FixedText<8>& stored, int mode)
 {
-    DocumentState state;
-    state.BandText = BandTextOf(mode);
-    ParseBandLimits(state);
-    return state;
-}
-
-QString frequencyShown(const FixedText<8>& stored, RadioDocument& doc, int mode)
-{
-    CountingPrompt quiet;
-    const DocumentState state = bandStateOf(mode);
-    const ChannelEditContext ctx{doc, state, quiet, kEnglish};
-    const QString shown = StoredToFreqText(stored.text(), ctx);
-    // A damaged field shows the band's lower limit in the window; in a list that would pass
-    // for a real frequency, so it stays empty and an import refuses it.
-    return quiet.told == 0 ? shown : QString();
+    const ShownFrequency shown = ShowStoredFrequency(stored, BandOf(WorkModeOf(mode)));
+    return shown.verdict.outcome == RuleOutcome::Accepted ? shown.text : QString();
 }
 
 QString cellOf(const ChannelRecord& ch, Column column)
@@ -290,7 +266,7 @@ struct RowData {
     int mode = -1;
     int group = 0; // the group that holds the channels, 1..10
     int id = 0;
-    QString frequency; // checked and formatted with four decimals
+    std::optional<Frequency> frequency; // checked against the band of the work mode
     std::array<std::optional<int16_t>, kColumnCount> values{};
 };
 
@@ -426,19 +402,17 @@ void CsvImporter::readRow(const CsvRecord& record)
         row.id = id;
     const bool memoryChannel = row.id >= kFirstMemoryChannel;
 
-    QString typed = cell(Column::Frequency);
-    typed.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (!ParseNumber(typed)) {
-        problem(Column::Frequency, t(ExchangeText::NotAFrequency).arg(quotedCell(cell(Column::Frequency))));
+    // A spreadsheet may write the decimal mark as ",".
+    const QString typed = cell(Column::Frequency);
+    if (!ParseFrequency(typed, DecimalMarks::PointOrComma)) {
+        problem(Column::Frequency, t(ExchangeText::NotAFrequency).arg(quotedCell(typed)));
     } else if (row.mode >= 0) {
         // The same check and raster as a frequency typed into the grid of that work mode.
-        CountingPrompt warnings;
-        const DocumentState band = bandStateOf(row.mode);
-        const ChannelEditContext ctx{doc_, band, warnings, language_};
-        row.frequency = NormalizeFrequencyText(typed, ctx);
-        if (row.frequency.isEmpty())
-            problem(Column::Frequency,
-                    t(ExchangeText::OutOfBand).arg(quotedCell(cell(Column::Frequency)), band.BandText));
+        const Band band = BandOf(WorkModeOf(row.mode));
+        const CheckedFrequency checked = CheckTypedFrequency(typed, band, DecimalMarks::PointOrComma);
+        row.frequency = checked.value;
+        if (checked.verdict.message == FrequencyMessage::OutOfBand)
+            problem(Column::Frequency, t(ExchangeText::OutOfBand).arg(quotedCell(typed), BandText(band)));
     }
 
     for (int c = int(Column::FirstDetail); c < kColumnCount; ++c) {
@@ -526,14 +500,15 @@ void CsvImporter::apply()
         });
         work->Data.ChannelCount[mode][group] = 0;
         for (const RowData* row : incoming) {
-            AddChannel(*work, row->id, mode, group, row->frequency);
+            // Rows reach here only when every one of them passed its checks.
+            AddChannel(*work, row->id, mode, group, row->frequency.value_or(Frequency()));
             ChannelRecord& ch = work->Channels[mode][work->Data.ChannelCount[mode][group]][group];
             if (const int oldSlot = FindChannelSlot(doc_, mode, group, row->id)) {
                 const ChannelRecord& old = doc_.Channels[mode][oldSlot][group];
                 const FixedText<8> typedFreq = ch.RxFreq;
                 ch = old;
                 // The same frequency keeps its stored digits, so an unchanged list changes nothing.
-                if (frequencyShown(old.RxFreq, *work, mode) != row->frequency)
+                if (frequencyShown(old.RxFreq, mode) != FormatFrequency(row->frequency.value_or(Frequency())))
                     ch.RxFreq = typedFreq;
             }
             for (int c = int(Column::FirstDetail); c < kColumnCount; ++c)
@@ -584,7 +559,6 @@ QByteArray ChannelsToCsv(const RadioDocument& doc)
         header << csvCell(columnName(Column(c), kEnglish));
     lines << header.join(QLatin1Char(','));
 
-    auto scratch = std::make_unique<RadioDocument>(doc);
     for (int mode = kModeCB; mode <= kModeHF; ++mode) {
         for (int group = 1; group <= kGroupCount; ++group) {
             std::vector<const ChannelRecord*> channels;
@@ -597,7 +571,7 @@ QByteArray ChannelsToCsv(const RadioDocument& doc)
                 if (ch->ChId < 1 || ch->ChId > kMaxChannels)
                     continue;
                 QStringList cells{WorkModeName(mode), GroupLetter(static_cast<int16_t>(group)), GetCHName(ch->ChId),
-                                  frequencyShown(ch->RxFreq, *scratch, mode)};
+                                  frequencyShown(ch->RxFreq, mode)};
                 for (int c = int(Column::FirstDetail); c < kColumnCount; ++c)
                     cells << csvCell(cellOf(*ch, Column(c)));
                 lines << cells.join(QLatin1Char(','));

@@ -274,7 +274,7 @@ template <typename Field> bool sameSetting(const Field& x, const Field& y)
 
 QString templatePath(const AppState& app, const QString& name)
 {
-    return app.Paths.initFolder() + QLatin1Char('/') + QString::number(BandCodeOf(app.DocState.BandText)) +
+    return app.Paths.initFolder() + QLatin1Char('/') + QString::number(BandCodeOf(app.DocState.WorkBand.mode)) +
            QLatin1Char('_') + name;
 }
 

@@ -1,6 +1,7 @@
 #include "files/DocumentDiff.h"
 
 #include "document/Conversions.h"
+#include "document/FrequencyField.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "editors/features/DtmfRules.h"
@@ -132,24 +133,17 @@ QString GroupText(int v)
 // The frequency as the channel grid shows it ("#0.0000" MHz).
 QString FrequencyText(const DiffLines& d, const FixedText<8>& stored)
 {
-    const QString s = TrimFixed(stored.text()).trimmed();
-    if (s.isEmpty() || s == QStringLiteral("FFFFFFFF"))
+    const StoredFrequency field = ReadFrequencyField(stored);
+    switch (field.form) {
+    case StoredFrequency::Form::Blank:
         return d.t(DiffText::Empty);
-    if (!IsDigitsOnly(s))
-        return s;
-    const std::optional<double> mhz = ParseNumber(s.left(2) + QLatin1Char('.') + s.mid(2));
-    return mhz ? FormatFixed(*mhz, 4) : s;
-}
-
-// What the image holds of a frequency: the first six digits of the text padded with "0"
-// to eight, 100 Hz steps; empty when the encoder would write no digits.
-QString ImageFrequency(const FixedText<8>& stored)
-{
-    const QString full = stored.text();
-    if (full == QStringLiteral("FFFFFFFF"))
-        return {};
-    const QString digits = TrimFixed(full).leftJustified(8, QLatin1Char('0'), true);
-    return IsDigitsOnly(digits) ? digits.left(6) : QString();
+    case StoredFrequency::Form::Digits:
+        return FormatFrequency(field.value);
+    case StoredFrequency::Form::Signed:
+    case StoredFrequency::Form::Damaged:
+        break;
+    }
+    return field.text;
 }
 
 int CountOf(const RadioDocument& doc, int mode, int group)
@@ -166,7 +160,7 @@ const ChannelRecord* FindChannel(const RadioDocument& doc, int mode, int group, 
         const ChannelRecord& c = doc.Channels[mode][pos][group];
         if (c.ChId != id)
             continue;
-        if (!wholeDocument && ImageFrequency(c.RxFreq).isEmpty())
+        if (!wholeDocument && ImageFrequencyDigits(c.RxFreq).isEmpty())
             return nullptr;
         return &c;
     }
@@ -230,8 +224,8 @@ const std::vector<const ChannelField*>& ChannelRows()
 void CompareChannel(DiffLines& d, const QString& place, const ChannelRecord& a, const ChannelRecord& b)
 {
     // Between pairs every stored digit counts; the radio keeps 100 Hz steps.
-    const QString freqA = d.whole() ? TrimFixed(a.RxFreq.text()) : ImageFrequency(a.RxFreq);
-    const QString freqB = d.whole() ? TrimFixed(b.RxFreq.text()) : ImageFrequency(b.RxFreq);
+    const QString freqA = d.whole() ? TrimFixed(a.RxFreq.text()) : ImageFrequencyDigits(a.RxFreq);
+    const QString freqB = d.whole() ? TrimFixed(b.RxFreq.text()) : ImageFrequencyDigits(b.RxFreq);
     if (freqA != freqB)
         d.shownWithStored(place, d.t(DiffText::Frequency), FrequencyText(d, a.RxFreq), FrequencyText(d, b.RxFreq),
                           TrimFixed(a.RxFreq.text()), TrimFixed(b.RxFreq.text()));

@@ -1,6 +1,7 @@
 #include "files/DocumentJson.h"
 
 #include "document/Conversions.h"
+#include "document/FrequencyField.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "editors/channels/FrequencyRules.h"
@@ -29,13 +30,11 @@ template <typename T, int Lo, int Hi> QJsonArray numbers(const BasedArray<T, Lo,
     return list;
 }
 
-// The stored digits as MHz with four decimals, without asking anyone about a damaged field.
+// The stored digits as the grid shows them; nothing for a field the radio could not hold.
 QString shownFrequency(const FixedText<8>& stored)
 {
-    const QString digits = TrimFixed(stored.text()).trimmed();
-    if (!IsDigitsOnly(digits))
-        return QString();
-    return FormatFixed(ParseNumber(digits.left(2) + QLatin1Char('.') + digits.mid(2)).value_or(0), 4);
+    const StoredFrequency field = ReadFrequencyField(stored);
+    return field.form == StoredFrequency::Form::Digits ? FormatFrequency(field.value) : QString();
 }
 
 // A setting as JSON: numbers as numbers, texts trimmed, arrays as lists.

@@ -143,16 +143,6 @@ int ClampCount(int count)
     return count < 0 ? 0 : (count > kMaxChannels ? kMaxChannels : count);
 }
 
-// The 8-digit frequency the radio stores: blanks and anything after a NUL dropped, the
-// digits right-padded with "0" (so 285000 and 28500000 are the same frequency).
-QString ImageFrequencyText(const FixedText<8>& rxFreq)
-{
-    const QString full = rxFreq.text();
-    if (full == QLatin1String(kErasedFreq))
-        return full;
-    return TrimFixed(full).leftJustified(8, QLatin1Char('0'));
-}
-
 void WriteVolt(MemoryImage& image, int address, int tenthsOfVolt)
 {
     const int code = static_cast<int>(RoundHalfEven(tenthsOfVolt * kVoltScale));
@@ -184,6 +174,17 @@ constexpr int16_t OptionRecord::*kDtmfSettings[] = {
 bool IsDtmfStorageSlot(int mode, int group, int slot)
 {
     return mode == kModeHF && group >= 9 && slot >= kFirstMemoryChannel;
+}
+
+QString ImageFrequencyDigits(const FixedText<8>& rxFreq)
+{
+    const QString full = rxFreq.text();
+    if (full == QLatin1String(kErasedFreq))
+        return {};
+    // Blanks and anything after a NUL dropped, the digits right-padded with "0": 285000 and
+    // 28500000 are the same frequency to the radio.
+    const QString digits = TrimFixed(full).leftJustified(8, QLatin1Char('0'), true);
+    return IsDigitsOnly(digits) ? digits.left(6) : QString();
 }
 
 void InitImage(MemoryImage& image)
@@ -237,8 +238,8 @@ void EncodeChannel(const ChannelRecord& record, int slot, int group, int mode, M
         return;
     const int c = SlotAddress(mode, group, slot);
 
-    const QString freq = ImageFrequencyText(record.RxFreq);
-    if (IsDigitsOnly(freq)) {
+    const QString freq = ImageFrequencyDigits(record.RxFreq);
+    if (!freq.isEmpty()) {
         for (int i = 0; i < 3; ++i)
             image[c + Slot::Freq + 2 - i] = static_cast<uint8_t>(freq.mid(2 * i, 2).toInt(nullptr, 16));
     } else {
@@ -413,8 +414,7 @@ void DecodeOptions(const MemoryImage& image, DataRecord& data, DocumentState& st
 
     // An erased radio yields 15 here; the value is kept as read, users index through ActiveMode().
     data.WorkMode = static_cast<int16_t>(image[Addr::ModeByte] & 0x0F);
-    state.BandText = BandTextOf(data.WorkMode);
-    ParseBandLimits(state);
+    state.WorkBand = BandOf(WorkModeOf(data.WorkMode));
     opt.WorkModeValid = static_cast<int16_t>(image[Addr::ModeByte] / 16 - 1);
     opt.CBWorkGroup = static_cast<int16_t>(image[Addr::CBWorkGroup] + 1);
     opt.HFWorkGroup = static_cast<int16_t>(image[Addr::HFWorkGroup] + 1);

@@ -31,5 +31,9 @@ void DecodeRogerSeqs(const MemoryImage& image, DataRecord& data);
 // channel, so the image carries no memory channel of those two groups.
 bool IsDtmfStorageSlot(int mode, int group, int slot);
 
+// The six packed-decimal digits (100 Hz steps) the image holds of a channel's stored frequency;
+// empty when the field holds none, and the slot keeps its erased bytes.
+QString ImageFrequencyDigits(const FixedText<8>& rxFreq);
+
 ToneImageCode ToneCodeToImage(int toneCode);
 int ToneCodeFromImage(int type, int number);

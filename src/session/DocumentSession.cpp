@@ -178,8 +178,7 @@ RestoreResult DocumentSession::restore(bool back)
     result.moved = back ? history_.undo(app_.Doc) : history_.redo(app_.Doc);
     result.workModeChanged = result.moved && app_.Doc.Data.WorkMode != modeBefore;
     if (result.workModeChanged) {
-        app_.DocState.BandText = BandTextOf(ActiveMode(app_.Doc.Data));
-        ParseBandLimits(app_.DocState);
+        app_.DocState.WorkBand = BandOf(WorkModeOf(app_.Doc.Data.WorkMode));
     }
     return result;
 }

@@ -1,7 +1,7 @@
 // Numbers must use "." whatever the user's locale: a comma-decimal environment must
 // change neither what the program writes nor what it accepts.
 #include "document/Conversions.h"
-#include "document/RadioDocumentOps.h"
+#include "document/Frequency.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -29,11 +29,16 @@ private slots:
     {
         QCOMPARE(ParseNumber("29.699").value_or(0), 29.699);
         QVERIFY(!ParseNumber("29,699").has_value());
-        DocumentState s;
-        s.BandText = BandTextOf(0);
-        ParseBandLimits(s);
-        QCOMPARE(s.BandLow, 25.615);
-        QCOMPARE(s.BandHigh, 30.105);
+    }
+    // Frequencies keep "." both ways; "," is a decimal mark only where a caller asks for it.
+    void frequenciesUsePoint()
+    {
+        QCOMPARE(BandText(BandOf(WorkMode::CB)), QString("25.6150 - 30.1050 MHz"));
+        QCOMPARE(FormatFrequency(Frequency::fromSteps(2801500)), QString("28.0150"));
+        QCOMPARE(FormatFrequencyShortest(Frequency::fromSteps(2561500)), QString("25.615"));
+        QCOMPARE(ParseFrequency("29.699").value().value, Frequency::fromSteps(2969900));
+        QVERIFY(!ParseFrequency("29,699").has_value());
+        QCOMPARE(ParseFrequency("29,699", DecimalMarks::PointOrComma).value().value, Frequency::fromSteps(2969900));
     }
 };
 

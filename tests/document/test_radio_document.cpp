@@ -68,21 +68,12 @@ private slots:
     {
         QCOMPARE(BandTextOf(0), QString("25.6150 - 30.1050 MHz"));
         QCOMPARE(BandTextOf(15), QString("28.0000 - 29.6990 MHz"));
-        QCOMPARE(BandCodeOf(""), int16_t(1));
-        QCOMPARE(BandCodeOf("25.6150 - 30.1050 MHz"), int16_t(0));
-        DocumentState s;
-        s.BandText = BandTextOf(0);
-        ParseBandLimits(s);
-        QCOMPARE(s.BandLow, 25.615);
-        QCOMPARE(s.BandHigh, 30.105);
-        s.BandText = "garbage";
-        ParseBandLimits(s);
-        QCOMPARE(s.BandLow, 100.0);
-        QCOMPARE(s.BandHigh, 500.0);
-        s.BandText = "x - 29.6990 MHz";
-        ParseBandLimits(s);
-        QCOMPARE(s.BandLow, 100.0);
-        QCOMPARE(s.BandHigh, 29.699);
+        QCOMPARE(BandCodeOf(WorkMode::HF), int16_t(1));
+        QCOMPARE(BandCodeOf(WorkMode::CB), int16_t(0));
+        // The band of a new document is HF's, as its data file's band code says.
+        const DocumentState s;
+        QCOMPARE(s.WorkBand, BandOf(WorkMode::HF));
+        QCOMPARE(BandText(s.WorkBand), QString("28.0000 - 29.6990 MHz"));
     }
 
     void addAndDeleteKeepListsDense()
@@ -126,7 +117,7 @@ private slots:
             for (int p = 1; p <= 7; ++p)
                 QCOMPARE(copy.Channels[1][p][g], before.Channels[1][p][g]);
         QCOMPARE(state.RadioFwVersion, QString("V200"));
-        QCOMPARE(state.BandText, BandTextOf(0));
+        QCOMPARE(state.WorkBand, BandOf(WorkMode::CB));
     }
 };
 

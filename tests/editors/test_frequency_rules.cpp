@@ -1,8 +1,6 @@
 #include "FixedClock.h"
-#include "ScriptedPrompt.h"
 #include "document/RadioDocumentOps.h"
 #include "editors/channels/FrequencyRules.h"
-#include "i18n/Texts.h"
 
 #include <QTest>
 
@@ -13,10 +11,9 @@ struct Fixture {
     {
         BuildDefaultDocument(doc, state, FixedClock());
         doc.Data.WorkMode = static_cast<int16_t>(mode);
-        state.BandText = BandTextOf(mode);
-        ParseBandLimits(state);
+        band = BandOf(WorkModeOf(mode));
     }
-    ChannelEditContext ctx() { return ChannelEditContext{doc, state, prompt, kEnglish}; }
+    ChannelEditContext ctx() { return ChannelEditContext{doc, band}; }
     const ChannelRecord* channel(int mode, int group, int id) const
     {
         const int slot = FindChannelSlot(doc, mode, group, id);
@@ -24,8 +21,10 @@ struct Fixture {
     }
     RadioDocument doc;
     DocumentState state;
-    ScriptedPrompt prompt;
+    Band band;
 };
+
+const FrequencyVerdict kOutOfBand{RuleOutcome::Warned, FrequencyMessage::OutOfBand};
 
 } // namespace
 
@@ -57,25 +56,31 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         QFETCH(bool, notNumeric);
-        Fixture f(kModeCB);
-        QCOMPARE(StoredToFreqText(stored, f.ctx()), shown);
-        QCOMPARE(f.prompt.texts(), notNumeric ? QStringList{"Not IsNumeric"} : QStringList{});
+        FixedText<8> field;
+        field.set(stored);
+        const ShownFrequency result = ShowStoredFrequency(field, BandOf(WorkMode::CB));
+        QCOMPARE(result.text, shown);
+        const FrequencyVerdict expected =
+            notNumeric ? FrequencyVerdict{RuleOutcome::Warned, FrequencyMessage::StoredNotNumeric} : FrequencyVerdict{};
+        QCOMPARE(result.verdict, expected);
     }
 
     void snapToRaster_data()
     {
-        QTest::addColumn<double>("in");
-        QTest::addColumn<double>("out");
-        QTest::newRow("on raster") << 28.12345 << 28.12345;
-        QTest::newRow("down") << 28.123456 << 28.12345;
-        QTest::newRow("never up") << 28.123459 << 28.12345;
-        QTest::newRow("band edge") << 29.699 << 29.699;
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<qint64>("out"); // 10 Hz steps
+        QTest::newRow("on raster") << "28.12345" << qint64(2812345);
+        QTest::newRow("down") << "28.123456" << qint64(2812345);
+        QTest::newRow("never up") << "28.123459" << qint64(2812345);
+        QTest::newRow("band edge") << "29.699" << qint64(2969900);
     }
     void snapToRaster()
     {
-        QFETCH(double, in);
-        QFETCH(double, out);
-        QCOMPARE(SnapToRaster(in, 28.0), out);
+        QFETCH(QString, in);
+        QFETCH(qint64, out);
+        const CheckedFrequency checked = CheckTypedFrequency(in, BandOf(WorkMode::HF));
+        QVERIFY(checked.value.has_value());
+        QCOMPARE(checked.value->steps(), out);
     }
 
     // Typed texts as the frequency editor can produce them, checked against each band.
@@ -116,22 +121,17 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, typed);
         QFETCH(QString, result);
-        Fixture f(mode);
-        QCOMPARE(NormalizeFrequencyText(typed, f.ctx()), result);
-        if (result.isEmpty()) {
-            QCOMPARE(f.prompt.texts(), QStringList{Text(Msg::FreqOutOfRange, kEnglish)});
-            QCOMPARE(f.prompt.asked.first().id, PromptId::InvalidInput);
-        } else {
-            QVERIFY(f.prompt.asked.isEmpty());
-        }
+        const CheckedFrequency checked = CheckTypedFrequency(typed, BandOf(WorkModeOf(mode)));
+        QCOMPARE(checked.value ? FormatFrequency(*checked.value) : QString(), result);
+        const FrequencyVerdict expected = result.isEmpty() ? kOutOfBand : FrequencyVerdict{};
+        QCOMPARE(checked.verdict, expected);
     }
 
-    void corruptBandRejectsEverything()
+    void bandElsewhereRejectsEverything()
     {
-        Fixture f(kModeCB);
-        f.state.BandText = QStringLiteral("garbage");
-        ParseBandLimits(f.state);
-        QCOMPARE(NormalizeFrequencyText(QStringLiteral("28.5"), f.ctx()), QString());
+        const Band elsewhere{WorkMode::CB, Frequency::fromSteps(10000000), Frequency::fromSteps(50000000),
+                             Frequency::fromSteps(1)};
+        QVERIFY(!CheckTypedFrequency(QStringLiteral("28.5"), elsewhere).value);
     }
 
     void typingIntoEmptyRowCreatesChannel()
@@ -178,10 +178,9 @@ private slots:
     void outOfRangeEntryClearsTheChannel()
     {
         Fixture f(kModeHF);
-        SetChannelFrequency(f.ctx(), 1, 2, QStringLiteral("28.2"));
-        SetChannelFrequency(f.ctx(), 1, 2, QStringLiteral("30.0"));
+        QCOMPARE(SetChannelFrequency(f.ctx(), 1, 2, QStringLiteral("28.2")).verdict, FrequencyVerdict{});
+        QCOMPARE(SetChannelFrequency(f.ctx(), 1, 2, QStringLiteral("30.0")).verdict, kOutOfBand);
         QVERIFY(!f.channel(1, 1, 2));
-        QCOMPARE(f.prompt.count(PromptId::InvalidInput), 1);
     }
 
     // The last numbered channel of a group goes only while another valid group keeps one.
@@ -195,7 +194,7 @@ private slots:
         const FrequencyCommit refused = SetChannelFrequency(f.ctx(), 1, 1, QString());
         QVERIFY(refused.refused);
         QVERIFY(f.doc.Channels == before.Channels && f.doc.Data == before.Data);
-        QVERIFY(f.prompt.asked.isEmpty());
+        QCOMPARE(refused.verdict, FrequencyVerdict{});
 
         f.doc.Data.Opt.GroupValid[1][4] = 1;
         const FrequencyCommit deleted = SetChannelFrequency(f.ctx(), 1, 1, QString());

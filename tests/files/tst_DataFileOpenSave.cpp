@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(app.Doc.Data.CurGroup[0], int16_t(1));
         QCOMPARE(app.Doc.Data.CurChannel[1][11], int16_t(1));
         QCOMPARE(app.Doc.Data.CurChannel[0][3], int16_t(40));
-        QCOMPARE(app.DocState.BandText, QString("28.0000 - 29.6990 MHz"));
+        QCOMPARE(BandText(app.DocState.WorkBand), QString("28.0000 - 29.6990 MHz"));
         QCOMPARE(app.DocState.IsNewDoc, int16_t(0));
     }
 
@@ -349,7 +349,7 @@ private slots:
     void templateFollowsBand()
     {
         QCOMPARE(NewTemplatePath(app), path("V200/Init/1_MH5120_New.dat"));
-        app.DocState.BandText = "25.6150 - 30.1050 MHz";
+        app.DocState.WorkBand = BandOf(WorkMode::CB);
         QCOMPARE(InitTemplatePath(app), path("V200/Init/0_MH5120.dat"));
         // a missing template leaves the document and snapshots it
         app.Doc.Data.Opt.Nog = 3;

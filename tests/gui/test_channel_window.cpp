@@ -21,6 +21,7 @@ class ChannelWindowTest : public QObject {
 private slots:
     void typingCreatesAndClearingDeletes();
     void lastChannelShowsItsFrequencyAgain();
+    void frequencyBoxesKeepTheirWording();
     void editorDropsLettersAndClipboard();
     void workModesKeepTheirPlaceAndBand();
     void publicLockGreysNineSelectors();
@@ -134,6 +135,38 @@ void ChannelWindowTest::lastChannelShowsItsFrequencyAgain()
     typeAt(w, 1, QStringLiteral("99"));
     QCOMPARE(cell(w, 1), before);
     QCOMPARE(program.prompt.ids(), QList<PromptId>{PromptId::InvalidInput});
+}
+
+// The rules only answer; the window words their answers as the boxes they always were.
+void ChannelWindowTest::frequencyBoxesKeepTheirWording()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    const int mode = ActiveMode(program.app.Doc.Data);
+    const int lang = program.app.Settings.LanguageIndex;
+    const int slot = FindChannelSlot(program.app.Doc, mode, 1, 1);
+    QVERIFY(slot != 0);
+    program.app.Doc.Channels[mode][slot][1].RxFreq.set(QStringLiteral("28x"));
+    program.window->CloseOtherWindows();
+    program.window->ShowChildWindow(ChildKind::ChannelInfo);
+    ChannelWindow* w = showChannels(program);
+    QVERIFY(w);
+    QCOMPARE(w->shownGroup(), 1);
+    QCOMPARE(cell(w, 1), FormatFrequencyShortest(program.app.DocState.WorkBand.low));
+    QVERIFY(!program.prompt.asked.isEmpty());
+    const AskedPrompt damaged = program.prompt.asked.first();
+    QCOMPARE(damaged.id, PromptId::EditorNotice);
+    QCOMPARE(damaged.text, Text(ChannelText::NotIsNumeric, lang));
+    QCOMPARE(damaged.icon, PromptIcon::None);
+
+    program.prompt.asked.clear();
+    typeAt(w, 12, QStringLiteral("99"));
+    QVERIFY(!program.prompt.asked.isEmpty());
+    const AskedPrompt outOfBand = program.prompt.asked.first();
+    QCOMPARE(outOfBand.id, PromptId::InvalidInput);
+    QCOMPARE(outOfBand.text, Text(Msg::FreqOutOfRange, lang));
+    QCOMPARE(outOfBand.icon, PromptIcon::Exclamation);
+    QCOMPARE(outOfBand.buttons, PromptButtons::Ok);
 }
 
 void ChannelWindowTest::editorDropsLettersAndClipboard()

@@ -378,8 +378,8 @@ void UndoTest::everyKindOfChangeIsOneNamedStep()
     QVERIFY(SameDocument(doc, before));
     QCOMPARE(item(program, "mnuEditUndo")->text(), QStringLiteral("&Undo setup"));
     // The band follows the restored work mode.
-    QCOMPARE(program.app.DocState.BandText, BandTextOf(ActiveMode(before.Data)));
-    QVERIFY(main.windowTitle().contains(program.app.DocState.BandText));
+    QCOMPARE(BandText(program.app.DocState.WorkBand), BandTextOf(ActiveMode(before.Data)));
+    QVERIFY(main.windowTitle().contains(BandTextOf(ActiveMode(before.Data))));
 }
 
 TRK_GUI_TEST_MAIN(UndoTest)

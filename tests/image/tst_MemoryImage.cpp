@@ -475,7 +475,7 @@ void TestMemoryImage::decodingErasedImage()
     InitImage(*image);
     auto doc = DefaultDocument();
     DocumentState state;
-    state.BandText = QStringLiteral("garbage");
+    state.WorkBand = BandOf(WorkMode::CB); // whatever was on show before
     DecodeImage(*image, *doc, state);
     const DataRecord& d = doc->Data;
 
@@ -489,9 +489,8 @@ void TestMemoryImage::decodingErasedImage()
         }
     QCOMPARE(d.WorkMode, int16_t(15));
     QCOMPARE(ActiveMode(d), kModeHF);
-    QCOMPARE(state.BandText, kBandTextHF);
-    QCOMPARE(state.BandLow, 28.0);
-    QCOMPARE(state.BandHigh, 29.699);
+    QCOMPARE(state.WorkBand, BandOf(WorkMode::HF));
+    QCOMPARE(BandText(state.WorkBand), QStringLiteral("28.0000 - 29.6990 MHz"));
     QCOMPARE(d.Opt.WorkModeValid, int16_t(14));
     QCOMPARE(d.Opt.CBWorkGroup, int16_t(256));
     QCOMPARE(d.Opt.HFWorkGroup, int16_t(256));
@@ -582,7 +581,7 @@ void TestMemoryImage::roundTripOfRandomDocuments()
     auto back = std::make_unique<RadioDocument>(*original);
     DocumentState state;
     DecodeImage(*image, *back, state);
-    QCOMPARE(state.BandText, BandTextOf(original->Data.WorkMode));
+    QCOMPARE(state.WorkBand, BandOf(WorkModeOf(original->Data.WorkMode)));
     const DataRecord& a = original->Data;
     const DataRecord& b = back->Data;
     QCOMPARE(b.ChannelCount, a.ChannelCount);

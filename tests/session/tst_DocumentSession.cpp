@@ -152,14 +152,13 @@ private slots:
     // Undo across a change of work mode puts the band back with it.
     void undoFollowsTheBand()
     {
-        const QString cbBand = app_->DocState.BandText;
+        const Band before = app_->DocState.WorkBand;
         app_->Doc.Data.WorkMode = app_->Doc.Data.WorkMode == kModeCB ? kModeHF : kModeCB;
-        app_->DocState.BandText = BandTextOf(ActiveMode(app_->Doc.Data));
-        ParseBandLimits(app_->DocState);
+        app_->DocState.WorkBand = BandOf(WorkModeOf(app_->Doc.Data.WorkMode));
         session_->recordEdit(QStringLiteral("work mode"));
         const RestoreResult undone = session_->undo();
         QVERIFY(undone.moved && undone.workModeChanged);
-        QCOMPARE(app_->DocState.BandText, cbBand);
+        QCOMPARE(app_->DocState.WorkBand, before);
         QVERIFY(!session_->undo().moved);
     }
 };

@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "document/Conversions.h"
+#include "document/FrequencyField.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "files/SettingFields.h"
@@ -17,14 +18,17 @@ namespace {
 // The frequency as the channel grid shows it: MHz with four decimals.
 QString frequencyText(const FixedText<8>& stored)
 {
-    const QString digits = TrimFixed(stored.text()).trimmed();
-    if (digits.isEmpty() || digits == QStringLiteral("FFFFFFFF"))
+    const StoredFrequency field = ReadFrequencyField(stored);
+    switch (field.form) {
+    case StoredFrequency::Form::Blank:
         return QStringLiteral("-");
-    const std::optional<double> mhz =
-        IsDigitsOnly(digits) ? ParseNumber(digits.left(2) + QLatin1Char('.') + digits.mid(2)) : std::nullopt;
-    if (!mhz)
-        return QStringLiteral("?") + digits;
-    return FormatFixed(*mhz, 4);
+    case StoredFrequency::Form::Digits:
+        return FormatFrequency(field.value);
+    case StoredFrequency::Form::Signed:
+    case StoredFrequency::Form::Damaged:
+        break;
+    }
+    return QStringLiteral("?") + field.text;
 }
 
 QString reference(int value)
@@ -55,8 +59,8 @@ void printHeader(QTextStream& out, const AppState& app)
         << ", ModelCode " << d.ModelCode << ", ModelKind " << d.ModelKind << ")\n";
     out << "CreateDate: " << TrimFixed(d.CreateDate.text()) << '\n';
     out << "SoftVersion: " << TrimFixed(d.SoftVersion.text()) << '\n';
-    out << "WorkMode: " << d.WorkMode << " (" << WorkModeName(ActiveMode(d)) << "), band " << app.DocState.BandText
-        << ", BandCode " << d.BandCode << ", ModelBand " << d.ModelBand << '\n';
+    out << "WorkMode: " << d.WorkMode << " (" << WorkModeName(ActiveMode(d)) << "), band "
+        << BandText(app.DocState.WorkBand) << ", BandCode " << d.BandCode << ", ModelBand " << d.ModelBand << '\n';
     out << "CurGroup: CB " << GroupLetter(d.CurGroup[0]) << ", HF " << GroupLetter(d.CurGroup[1]) << '\n';
 }
 

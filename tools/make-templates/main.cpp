@@ -17,15 +17,15 @@ namespace {
 bool writeTemplates(const QString& folder, int workMode, const Clock& clock)
 {
     DocumentState state;
-    state.BandText = BandTextOf(workMode);
-    ParseBandLimits(state);
+    state.WorkBand = BandOf(WorkModeOf(workMode));
     auto doc = std::make_unique<RadioDocument>();
     auto saved = std::make_unique<RadioDocument>();
     BuildDefaultDocument(*doc, state, clock);
     doc->Data.WorkMode = static_cast<int16_t>(workMode);
     DocumentToSaved(*doc, *saved, state);
 
-    const QString prefix = folder + QLatin1Char('/') + QString::number(BandCodeOf(state.BandText)) + QLatin1Char('_');
+    const QString prefix =
+        folder + QLatin1Char('/') + QString::number(BandCodeOf(state.WorkBand.mode)) + QLatin1Char('_');
     return WriteDocumentPair(prefix + QStringLiteral("MH5120_New.dat"), *saved) &&
            WriteDocumentPair(prefix + QStringLiteral("MH5120.dat"), *saved);
 }

@@ -24,8 +24,7 @@ MemoryImage FactoryMemory(int workMode)
     // As the template files are made: the default document in the band's work mode, taken
     // through the saved copy as loading the template would give it.
     DocumentState state;
-    state.BandText = BandTextOf(workMode);
-    ParseBandLimits(state);
+    state.WorkBand = BandOf(WorkModeOf(workMode));
     auto doc = std::make_unique<RadioDocument>();
     auto saved = std::make_unique<RadioDocument>();
     BuildDefaultDocument(*doc, state, SystemClock());

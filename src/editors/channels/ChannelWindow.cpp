@@ -83,7 +83,28 @@ int ChannelWindow::mode() const
 
 ChannelEditContext ChannelWindow::context() const
 {
-    return ChannelEditContext{app_.Doc, app_.DocState, prompt_, language_};
+    return ChannelEditContext{app_.Doc, app_.DocState.WorkBand};
+}
+
+void ChannelWindow::tellVerdict(const FrequencyVerdict& verdict)
+{
+    switch (verdict.message) {
+    case FrequencyMessage::None:
+        break;
+    case FrequencyMessage::OutOfBand:
+        prompt_.tell(PromptId::InvalidInput, Text(Msg::FreqOutOfRange, language_), PromptIcon::Exclamation);
+        break;
+    case FrequencyMessage::StoredNotNumeric:
+        prompt_.tell(PromptId::EditorNotice, Text(ChannelText::NotIsNumeric, language_));
+        break;
+    }
+}
+
+QString ChannelWindow::shownFrequency(const ChannelRecord& ch)
+{
+    const ShownFrequency shown = ShowStoredFrequency(ch.RxFreq, app_.DocState.WorkBand);
+    tellVerdict(shown.verdict);
+    return shown.text;
 }
 
 void ChannelWindow::fault(ChannelFault which)
@@ -215,8 +236,7 @@ void ChannelWindow::onWorkModePicked(int picked)
     const bool switched = picked != mode() && !loading_;
     if (switched) {
         app_.Doc.Data.WorkMode = static_cast<int16_t>(picked);
-        app_.DocState.BandText = BandTextOf(picked);
-        ParseBandLimits(app_.DocState);
+        app_.DocState.WorkBand = BandOf(WorkModeOf(picked));
         emit events_.workModeChanged();
     }
     modeBox_->setTitle(modeCombo_->itemText(picked));
@@ -312,13 +332,12 @@ void ChannelWindow::SetGridData()
 
     const int listGroup = memoryView ? 1 : g;
     const int count = ChannelCountOf(app_.Doc, m, listGroup);
-    const ChannelEditContext ctx = context();
     for (int slot = 1; slot <= count; ++slot) {
         const ChannelRecord& ch = app_.Doc.Channels[m][slot][listGroup];
         const int row = memoryView ? ch.ChId - kNumberedChannels : ch.ChId;
         if (row < 1 || row > rows)
             continue;
-        grid_->item(row - 1, kFrequencyColumn)->setText(StoredToFreqText(ch.RxFreq.text(), ctx));
+        grid_->item(row - 1, kFrequencyColumn)->setText(shownFrequency(ch));
     }
     const int current = std::clamp<int>(app_.Doc.Data.CurChannel[m][g], 1, rows);
     grid_->setCurrentCell(current - 1, kFrequencyColumn);
@@ -332,7 +351,7 @@ void ChannelWindow::ShowChIfoData(const ChannelRecord& ch, int row)
         fault(ChannelFault::ShowChIfoData);
         return;
     }
-    grid_->item(row - 1, kFrequencyColumn)->setText(StoredToFreqText(ch.RxFreq.text(), context()));
+    grid_->item(row - 1, kFrequencyColumn)->setText(shownFrequency(ch));
     if (currentRow() == row) {
         FlagScope loading(loading_, true);
         detail_->showChannel(ch, ModeList(app_.Doc.Data, group_ == kMemoryView));
@@ -446,9 +465,10 @@ void ChannelWindow::SaveShowGridData()
     if (editRow_ < 1 || editRow_ > shownRows() || editColumn_ != kFrequencyColumn)
         return;
     const QString text = editor_->text();
-    if (const auto value = ParseNumber(text))
-        grid_->item(editRow_ - 1, kFrequencyColumn)->setText(FormatFixed(*value, 4));
+    if (const auto typed = ParseFrequency(text))
+        grid_->item(editRow_ - 1, kFrequencyColumn)->setText(FormatFrequency(typed->value));
     const FrequencyCommit result = SetChannelFrequency(context(), group_, editRow_, text);
+    tellVerdict(result.verdict);
     const QString step = StepName(EditText::Frequency, language_, channelPlace(editRow_));
     if (!opened_) {
         edited(step);

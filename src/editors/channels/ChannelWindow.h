@@ -15,6 +15,8 @@ class QTableWidget;
 class UserPrompt;
 struct AppState;
 struct ChannelEditContext;
+struct ChannelRecord;
+struct FrequencyVerdict;
 enum class ChannelFault;
 
 // The channel window frmCommChInfo: work mode, group and work group selectors, the grid of
@@ -85,6 +87,10 @@ private:
     // Announces a stored change under the name of its undo step.
     void edited(const QString& step);
     ChannelEditContext context() const;
+    // Tells the user what a frequency rule answered, as a box in the current language.
+    void tellVerdict(const FrequencyVerdict& verdict);
+    // The grid text of a channel's stored frequency; a damaged one is told about.
+    QString shownFrequency(const ChannelRecord& ch);
 
     AppState& app_;
     UserPrompt& prompt_;

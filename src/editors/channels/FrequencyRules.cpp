@@ -1,21 +1,11 @@
 #include "editors/channels/FrequencyRules.h"
 
-#include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
-#include "i18n/ChannelTexts.h"
-#include "i18n/Texts.h"
-#include "session/UserPrompt.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace {
-
-void warnOutOfRange(const ChannelEditContext& ctx)
-{
-    ctx.prompt.tell(PromptId::InvalidInput, Text(Msg::FreqOutOfRange, ctx.language), PromptIcon::Exclamation);
-}
 
 bool isNumbered(int id)
 {
@@ -51,53 +41,22 @@ int FindChannelSlot(const RadioDocument& doc, int mode, int group, int id)
     return 0;
 }
 
-QString StoredToFreqText(const QString& stored, const ChannelEditContext& ctx)
+ShownFrequency ShowStoredFrequency(const FixedText<8>& stored, const Band& band)
 {
-    // Blanks and a NUL end the field's text: an erased field reads as no frequency.
-    const QString s = TrimFixed(stored).trimmed();
-    if (s.isEmpty() || s == QLatin1String("FFFFFFFF"))
-        return QString();
-    std::optional<double> value;
-    if (IsNumeric(s))
-        value = ParseNumber(s.left(2) + QLatin1Char('.') + s.mid(2));
-    if (!value) {
-        ctx.prompt.tell(PromptId::EditorNotice, Text(ChannelText::NotIsNumeric, ctx.language));
-        return FormatShortest(ctx.state.BandLow);
-    }
-    return FormatFixed(*value, 4);
+    const StoredFrequency field = ReadFrequencyField(stored);
+    if (field.form == StoredFrequency::Form::Blank)
+        return {};
+    if (field.isNumber())
+        return {FormatFrequency(field.value), {}};
+    return {FormatFrequencyShortest(band.low), {RuleOutcome::Warned, FrequencyMessage::StoredNotNumeric}};
 }
 
-double SnapToRaster(double frequency, double bandLow)
+CheckedFrequency CheckTypedFrequency(const QString& typed, const Band& band, DecimalMarks marks)
 {
-    // 64-bit on purpose: a damaged band text may give limits far outside the radio's range.
-    const auto low = static_cast<int64_t>(RoundHalfEven(bandLow * 1000000.0));
-    auto hz = static_cast<int64_t>(RoundHalfEven(frequency * 1000000.0));
-    const int64_t m = ((hz - low) % 10 + 10) % 10;
-    hz -= m;
-    return static_cast<double>(hz) / 1000000.0;
-}
-
-double LimitFrequency(double frequency, const ChannelEditContext& ctx)
-{
-    if (frequency < ctx.state.BandLow) {
-        warnOutOfRange(ctx);
-        return 0;
-    }
-    if (frequency <= ctx.state.BandHigh)
-        return SnapToRaster(frequency, ctx.state.BandLow);
-    warnOutOfRange(ctx);
-    return 0;
-}
-
-QString NormalizeFrequencyText(const QString& value, const ChannelEditContext& ctx)
-{
-    double x = 0;
-    if (const auto number = ParseNumber(value))
-        x = LimitFrequency(*number, ctx);
-    else
-        warnOutOfRange(ctx);
-    const QString r = FormatFixed(x, 4);
-    return ParseNumber(r).value_or(0) == 0 ? QString() : r;
+    const std::optional<TypedFrequency> value = ParseFrequency(typed, marks);
+    if (!value || !band.holds(*value))
+        return {std::nullopt, {RuleOutcome::Warned, FrequencyMessage::OutOfBand}};
+    return {band.snap(value->value), {}};
 }
 
 void RevalidateGroupReferences(RadioDocument& doc, int mode, int group)
@@ -135,19 +94,22 @@ FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, in
         row > (memoryView ? kMaxChannels - kNumberedChannels : kNumberedChannels))
         return result;
 
-    QString value = input;
-    if (!value.isEmpty())
-        value = NormalizeFrequencyText(value, ctx);
+    std::optional<Frequency> value;
+    if (!input.isEmpty()) {
+        const CheckedFrequency checked = CheckTypedFrequency(input, ctx.band);
+        value = checked.value;
+        result.verdict = checked.verdict;
+    }
 
     if (memoryView) {
         const int id = row + kNumberedChannels;
         const int slot = FindChannelSlot(doc, mode, 1, id);
-        if (slot != 0 && value.isEmpty()) {
+        if (slot != 0 && !value) {
             DeleteChannelSlot(doc, slot, mode, 1);
         } else if (slot != 0) {
-            StoreChannelFrequency(doc.Channels[mode][slot][1], value);
-        } else if (!value.isEmpty()) {
-            AddChannel(doc, id, mode, 1, value);
+            WriteFrequencyField(doc.Channels[mode][slot][1].RxFreq, *value);
+        } else if (value) {
+            AddChannel(doc, id, mode, 1, *value);
             RevalidateGroupReferences(doc, mode, 1);
             result.referencesChecked = true;
             result.referenceGroup = 1;
@@ -156,7 +118,7 @@ FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, in
     }
 
     const int slot = FindChannelSlot(doc, mode, group, row);
-    if (slot != 0 && value.isEmpty()) {
+    if (slot != 0 && !value) {
         if (numberedChannelsOf(doc, mode, group) >= 2) {
             DeleteChannelSlot(doc, slot, mode, group);
             RevalidateGroupReferences(doc, mode, group);
@@ -181,9 +143,9 @@ FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, in
             result.refused = true;
         }
     } else if (slot != 0) {
-        StoreChannelFrequency(doc.Channels[mode][slot][group], value);
-    } else if (!value.isEmpty()) {
-        AddChannel(doc, row, mode, group, value);
+        WriteFrequencyField(doc.Channels[mode][slot][group].RxFreq, *value);
+    } else if (value) {
+        AddChannel(doc, row, mode, group, *value);
         RevalidateGroupReferences(doc, mode, group);
         result.referencesChecked = true;
         result.referenceGroup = group;

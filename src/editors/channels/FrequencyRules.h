@@ -1,36 +1,55 @@
 #pragma once
 
 #include "document/DataRecord.h"
-#include "document/DocumentState.h"
+#include "document/Frequency.h"
+#include "document/FrequencyField.h"
 
 #include <QString>
 
-class UserPrompt;
+#include <optional>
 
-// What the frequency rules work on: the document, the band limits of its work mode, and
-// the questions through which they warn in the current language.
+// What the frequency rules work on: the document and the band of its work mode on show.
 struct ChannelEditContext {
     RadioDocument& doc;
-    const DocumentState& state;
-    UserPrompt& prompt;
-    int language;
+    const Band& band;
+};
+
+// Rules answer and their callers tell the user: the channel window shows a box, the list
+// import reports a problem of the cell.
+enum class RuleOutcome { Accepted, Refused, Warned };
+enum class FrequencyMessage {
+    None,
+    OutOfBand,        // a typed frequency outside the band, or no number at all
+    StoredNotNumeric, // a stored field that holds no number
+};
+struct FrequencyVerdict {
+    RuleOutcome outcome = RuleOutcome::Accepted;
+    FrequencyMessage message = FrequencyMessage::None;
+    bool operator==(const FrequencyVerdict&) const = default;
 };
 
 // A stored frequency as the grid shows it ("#0.0000" MHz), "" for no frequency. A stored
-// text that is not a number is reported ("Not IsNumeric") and shows the lower band limit.
-QString StoredToFreqText(const QString& stored, const ChannelEditContext& ctx);
-// Down onto the 10 Hz raster anchored at the lower band limit.
-double SnapToRaster(double frequency, double bandLow);
-// The rastered frequency inside the band (limits included), or 0 after the warning.
-double LimitFrequency(double frequency, const ChannelEditContext& ctx);
-// A typed text as a checked frequency text with four decimals, or "" after the warning.
-QString NormalizeFrequencyText(const QString& value, const ChannelEditContext& ctx);
+// text that is not a number is warned about and shows the lower band limit.
+struct ShownFrequency {
+    QString text;
+    FrequencyVerdict verdict;
+};
+ShownFrequency ShowStoredFrequency(const FixedText<8>& stored, const Band& band);
+
+// A typed text as a frequency inside the band (limits included) on its raster; none, and a
+// warning, for a text outside the band or no number at all.
+struct CheckedFrequency {
+    std::optional<Frequency> value;
+    FrequencyVerdict verdict;
+};
+CheckedFrequency CheckTypedFrequency(const QString& typed, const Band& band, DecimalMarks marks = DecimalMarks::Point);
 
 struct FrequencyCommit {
     bool referencesChecked = false; // the group's channel references were re-validated
     bool groupInvalidated = false;  // the last numbered channel went and its group with it
     bool refused = false;           // clearing the work mode's last numbered channel was refused
     int referenceGroup = 0;         // the group whose references were checked
+    FrequencyVerdict verdict;       // about the typed text, told before anything else
 };
 
 // Commits the text typed into row `row` (1..40, or 1..6 in the memory view `group` 11)
