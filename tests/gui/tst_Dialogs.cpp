@@ -260,4 +260,4 @@ void DialogsTest::decimalPointDuringRun()
 }
 
 TRK_GUI_TEST_MAIN(DialogsTest)
-#include "test_dialogs.moc"
+#include "tst_Dialogs.moc"

@@ -130,4 +130,4 @@ int main(int argc, char** argv)
     TestAudioOutput test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_audio_output.moc"
+#include "tst_AudioOutput.moc"

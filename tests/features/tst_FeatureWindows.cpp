@@ -1,5 +1,5 @@
 // The optional-features, DTMF and roger-beep windows with their real widgets, offscreen.
-#include "../gui/GuiTestSupport.h"
+#include "GuiTestSupport.h"
 #include "RecordingTonePlayer.h"
 
 #include "document/RadioDocumentOps.h"
@@ -593,4 +593,4 @@ private slots:
 };
 
 TRK_GUI_TEST_MAIN(TestFeatureWindows)
-#include "test_feature_windows.moc"
+#include "tst_FeatureWindows.moc"

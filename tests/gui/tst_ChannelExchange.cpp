@@ -112,4 +112,4 @@ private slots:
 };
 
 TRK_GUI_TEST_MAIN(ChannelExchangeTest)
-#include "test_channel_exchange.moc"
+#include "tst_ChannelExchange.moc"

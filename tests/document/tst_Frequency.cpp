@@ -232,4 +232,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestFrequency)
-#include "test_frequency.moc"
+#include "tst_Frequency.moc"

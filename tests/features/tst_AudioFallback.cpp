@@ -48,4 +48,4 @@ int main(int argc, char** argv)
     TestAudioFallback test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_audio_fallback.moc"
+#include "tst_AudioFallback.moc"

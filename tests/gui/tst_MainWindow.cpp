@@ -510,4 +510,4 @@ void MainWindowTest::contextMenuKeepsViewItemsInStep()
 }
 
 TRK_GUI_TEST_MAIN(MainWindowTest)
-#include "test_main_window.moc"
+#include "tst_MainWindow.moc"

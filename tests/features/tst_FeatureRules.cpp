@@ -503,4 +503,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestFeatureRules)
-#include "test_feature_rules.moc"
+#include "tst_FeatureRules.moc"

@@ -180,4 +180,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestTonePreview)
-#include "test_tone_preview.moc"
+#include "tst_TonePreview.moc"

@@ -215,4 +215,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestFrequencyRules)
-#include "test_frequency_rules.moc"
+#include "tst_FrequencyRules.moc"

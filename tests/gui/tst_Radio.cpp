@@ -262,4 +262,4 @@ void RadioTest::verifyAfterWrite()
 }
 
 TRK_GUI_TEST_MAIN(RadioTest)
-#include "test_radio.moc"
+#include "tst_Radio.moc"

@@ -148,4 +148,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestConversions)
-#include "test_conversions.moc"
+#include "tst_Conversions.moc"

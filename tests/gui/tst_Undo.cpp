@@ -383,4 +383,4 @@ void UndoTest::everyKindOfChangeIsOneNamedStep()
 }
 
 TRK_GUI_TEST_MAIN(UndoTest)
-#include "test_undo.moc"
+#include "tst_Undo.moc"

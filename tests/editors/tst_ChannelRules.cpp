@@ -209,4 +209,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestChannelRules)
-#include "test_channel_rules.moc"
+#include "tst_ChannelRules.moc"

@@ -35,4 +35,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestToneCodes)
-#include "test_tone_codes.moc"
+#include "tst_ToneCodes.moc"

@@ -368,4 +368,4 @@ void ChannelWindowTest::listsFollowOtherEditors()
 }
 
 TRK_GUI_TEST_MAIN(ChannelWindowTest)
-#include "test_channel_window.moc"
+#include "tst_ChannelWindow.moc"

@@ -122,4 +122,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRadioDocument)
-#include "test_radio_document.moc"
+#include "tst_RadioDocument.moc"

@@ -49,4 +49,4 @@ int main(int argc, char** argv)
     TestNumberLocale test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_number_locale.moc"
+#include "tst_NumberLocale.moc"

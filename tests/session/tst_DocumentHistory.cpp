@@ -160,4 +160,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDocumentHistory)
-#include "test_document_history.moc"
+#include "tst_DocumentHistory.moc"

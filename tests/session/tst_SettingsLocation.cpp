@@ -99,4 +99,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSettingsLocation)
-#include "test_settings_location.moc"
+#include "tst_SettingsLocation.moc"
