@@ -1,53 +1,48 @@
 #include "i18n/ChannelTexts.h"
 
+#include "i18n/TextTable.h"
 #include "i18n/Texts.h"
 
 #include <array>
 
 namespace {
 
-struct Pair {
-    const char* english;
-    const char* chinese;
+constexpr TextEntry<ChannelText> kChannelTexts[] = {
+    {ChannelText::WindowTitle, "Channel Information", "信道信息"},
+    {ChannelText::WorkModeLabel, "Select CB/HF", "模式选择"},
+    {ChannelText::WorkModeCB, "CB -- 25.6150 - 30.1050 MHz", "CB -- 25.6150 - 30.1050 MHz"},
+    {ChannelText::WorkModeHF, "HF -- 28.0000 - 29.6990 MHz", "HF -- 28.0000 - 29.6990 MHz"},
+    {ChannelText::GroupLabel, "Band", "组"},
+    {ChannelText::WorkGroupLabel, "Work Group", "工作组"},
+    {ChannelText::HeaderChannel, "CH No.", "信道"},
+    {ChannelText::HeaderFrequency, "Frequency", "频率"},
+    {ChannelText::DetailTitle, "More Information -- CH ", "More Information -- CH "},
+    {ChannelText::Tsq, "TSQ", "TSQ"},
+    {ChannelText::HiCut, "HI-CUT", "HI-CUT"},
+    {ChannelText::NbAnl, "NB/ANL", "NB/ANL"},
+    {ChannelText::Echo, "ECHO", "ECHO"},
+    {ChannelText::Add10k, "+10KHz", "+10KHz"},
+    {ChannelText::Busy, "BUSY", "BUSY"},
+    {ChannelText::Rep, "REP", "REP"},
+    {ChannelText::Public, "Public", "Public"},
+    {ChannelText::Scan, "Scan", "扫描"},
+    {ChannelText::Roger, "Roger", "Roger"},
+    {ChannelText::Mode, "Mode", "Mode"},
+    {ChannelText::Bot, "BOT", "BOT"},
+    {ChannelText::Eot, "EOT", "EOT"},
+    {ChannelText::Call, "Call", "Call"},
+    {ChannelText::Off, "OFF", "关"},
+    {ChannelText::On, "ON", "开"},
+    {ChannelText::ScanDel, "Del", "删除"},
+    {ChannelText::ScanAdd, "Add", "添加"},
+    {ChannelText::RepPlus, "+", "+"},
+    {ChannelText::RepMinus, "-", "-"},
+    {ChannelText::EmgChx, "EMG CHX", "紧急信道"},
+    {ChannelText::DwChx, "DW CHX", "DW信道"},
+    {ChannelText::GroupValid, "Group Valid", "组有效"},
+    {ChannelText::NotIsNumeric, "Not IsNumeric", "Not IsNumeric"},
 };
-
-// Order follows the enum.
-constexpr std::array<Pair, 33> kChannelTexts{{
-    {"Channel Information", "信道信息"},
-    {"Select CB/HF", "模式选择"},
-    {"CB -- 25.6150 - 30.1050 MHz", "CB -- 25.6150 - 30.1050 MHz"},
-    {"HF -- 28.0000 - 29.6990 MHz", "HF -- 28.0000 - 29.6990 MHz"},
-    {"Band", "组"},
-    {"Work Group", "工作组"},
-    {"CH No.", "信道"},
-    {"Frequency", "频率"},
-    {"More Information -- CH ", "More Information -- CH "},
-    {"TSQ", "TSQ"},
-    {"HI-CUT", "HI-CUT"},
-    {"NB/ANL", "NB/ANL"},
-    {"ECHO", "ECHO"},
-    {"+10KHz", "+10KHz"},
-    {"BUSY", "BUSY"},
-    {"REP", "REP"},
-    {"Public", "Public"},
-    {"Scan", "扫描"},
-    {"Roger", "Roger"},
-    {"Mode", "Mode"},
-    {"BOT", "BOT"},
-    {"EOT", "EOT"},
-    {"Call", "Call"},
-    {"OFF", "关"},
-    {"ON", "开"},
-    {"Del", "删除"},
-    {"Add", "添加"},
-    {"+", "+"},
-    {"-", "-"},
-    {"EMG CHX", "紧急信道"},
-    {"DW CHX", "DW信道"},
-    {"Group Valid", "组有效"},
-    {"Not IsNumeric", "Not IsNumeric"},
-}};
-static_assert(kChannelTexts.size() == static_cast<std::size_t>(ChannelText::Count_));
+static_assert(IsCompleteTable(kChannelTexts));
 
 constexpr std::array<const char*, 14> kFaultTexts{{
     "frmCommChInfo_InitShowGridError",
@@ -65,14 +60,13 @@ constexpr std::array<const char*, 14> kFaultTexts{{
     "rmCommChInfo_GridNextCol",
     "FrmCommChInfo_Text1_KeyPress_Error",
 }};
-static_assert(kFaultTexts.size() == static_cast<std::size_t>(ChannelFault::Count_));
+static_assert(kFaultTexts.size() == static_cast<std::size_t>(ChannelFault::Count));
 
 } // namespace
 
 QString Text(ChannelText key, int language)
 {
-    const Pair& p = kChannelTexts[static_cast<std::size_t>(key)];
-    return language == kChinese ? QString::fromUtf8(p.chinese) : QString::fromUtf8(p.english);
+    return PickText(kChannelTexts, key, language);
 }
 
 QString FaultText(ChannelFault key)

@@ -37,7 +37,7 @@ enum class ChannelText {
     DwChx,  // followed by "1" or "2"
     GroupValid,
     NotIsNumeric,
-    Count_
+    Count
 };
 
 // The fixed texts shown when an operation of the channel window meets data it cannot
@@ -57,7 +57,7 @@ enum class ChannelFault {
     GridNextLine,
     GridNextCol,
     EditorKeyFilter,
-    Count_
+    Count
 };
 
 // language outside 1..2 reads as English.

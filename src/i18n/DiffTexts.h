@@ -46,7 +46,7 @@ enum class DiffText {
     BandCode,
     CreateDate,
     SoftVersion,
-    Count_
+    Count
 };
 
 // language outside 1..2 reads as English.

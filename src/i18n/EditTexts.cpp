@@ -1,40 +1,30 @@
 #include "i18n/EditTexts.h"
 
+#include "i18n/TextTable.h"
 #include "i18n/Texts.h"
-
-#include <array>
 
 namespace {
 
-struct Pair {
-    const char* english;
-    const char* chinese;
+constexpr TextEntry<EditText> kEditTexts[] = {
+    {EditText::Undo, "&Undo", "撤销(&U)"},
+    {EditText::Redo, "&Redo", "重做(&R)"},
+    {EditText::UndoStep, "&Undo %1", "撤销 %1(&U)"},
+    {EditText::RedoStep, "&Redo %1", "重做 %1(&R)"},
+    {EditText::Frequency, "frequency of %1", "%1 的频率"},
+    {EditText::FieldOf, "%1 of %2", "%2 的 %1"},
+    {EditText::WorkMode, "work mode", "工作模式"},
+    {EditText::WorkGroup, "Work Group of %1", "%1 的工作组"},
+    {EditText::DtmfCode, "DTMF %1", "DTMF %1"},
+    {EditText::RogerStep, "roger beep %1 step %2", "RB音 %1 第 %2 个音"},
+    {EditText::RogerSetting, "%1 of roger beep %2", "RB音 %2 的 %1"},
 };
-
-// Order follows the enum.
-constexpr std::array<Pair, static_cast<std::size_t>(EditText::Count_)> kEditTexts{{
-    {"&Undo", "撤销(&U)"},
-    {"&Redo", "重做(&R)"},
-    {"&Undo %1", "撤销 %1(&U)"},
-    {"&Redo %1", "重做 %1(&R)"},
-    {"frequency of %1", "%1 的频率"},
-    {"%1 of %2", "%2 的 %1"},
-    {"work mode", "工作模式"},
-    {"Work Group of %1", "%1 的工作组"},
-    {"DTMF %1", "DTMF %1"},
-    {"roger beep %1 step %2", "RB音 %1 第 %2 个音"},
-    {"%1 of roger beep %2", "RB音 %2 的 %1"},
-}};
+static_assert(IsCompleteTable(kEditTexts));
 
 } // namespace
 
 QString Text(EditText key, int language)
 {
-    const auto index = static_cast<std::size_t>(key);
-    if (index >= kEditTexts.size())
-        return {};
-    const Pair& p = kEditTexts[index];
-    return QString::fromUtf8(language == kChinese ? p.chinese : p.english);
+    return PickText(kEditTexts, key, language);
 }
 
 QString StepName(EditText key, int language, const QString& first, const QString& second)

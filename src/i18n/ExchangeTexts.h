@@ -33,7 +33,7 @@ enum class ExchangeText {
     NoNumberedChannel, // %1 the group letter, %2 the work mode
     MoreProblems,      // "... and %1 more"
     TooLarge,          // %1 the largest channel list read, in MiB
-    Count_
+    Count
 };
 
 // language outside 1..2 reads as English.

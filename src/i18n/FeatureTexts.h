@@ -77,7 +77,7 @@ enum class FeatureText {
     DtmfNumber,
     // Roger beep: the preview without a sound device
     NoSoundDevice,
-    Count_
+    Count
 };
 
 QString Text(FeatureText key, int language);

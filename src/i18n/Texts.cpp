@@ -1,5 +1,7 @@
 #include "i18n/Texts.h"
 
+#include "i18n/TextTable.h"
+
 #include <QRegularExpression>
 
 #include <cstddef>
@@ -7,37 +9,7 @@
 
 namespace {
 
-template <typename Key> struct Entry {
-    Key key;
-    const char* english;
-    const char* chinese;
-};
-
-// A table is complete when it has one entry per key, in the order of its enum, each
-// with both texts; a missing or misplaced row stops the build instead of showing the
-// wrong text.
-template <typename Key, std::size_t N> constexpr bool IsCompleteTable(const Entry<Key> (&table)[N])
-{
-    if (N != static_cast<std::size_t>(Key::Count))
-        return false;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (static_cast<std::size_t>(table[i].key) != i || !table[i].english || !table[i].chinese ||
-            !*table[i].english || !*table[i].chinese)
-            return false;
-    }
-    return true;
-}
-
-template <typename Key, std::size_t N> QString Pick(const Entry<Key> (&table)[N], Key key, int language)
-{
-    const auto index = static_cast<std::size_t>(key);
-    if (index >= N)
-        return {};
-    const Entry<Key>& e = table[index];
-    return QString::fromUtf8(language == kChinese ? e.chinese : e.english);
-}
-
-constexpr Entry<Msg> kMessages[] = {
+constexpr TextEntry<Msg> kMessages[] = {
     {Msg::AllDataCleared, "All data will be cleared.", "所有数据将被清空。"},
     {Msg::FileError, "file error.", "文件错误。"},
     {Msg::CannotOpenPort, "Cannot Open Communication Port.", "无法打开通信端口。"},
@@ -61,7 +33,7 @@ constexpr Entry<Msg> kMessages[] = {
 };
 static_assert(IsCompleteTable(kMessages));
 
-constexpr Entry<Cap> kCaptions[] = {
+constexpr TextEntry<Cap> kCaptions[] = {
     {Cap::DataFile, "Data File", "数据文件"},
     {Cap::FileName, "File Name", "文件名"},
     {Cap::Ok, "&OK", "确定(&O)"},
@@ -78,7 +50,7 @@ constexpr Entry<Cap> kCaptions[] = {
 };
 static_assert(IsCompleteTable(kCaptions));
 
-constexpr Entry<Menu> kMenus[] = {
+constexpr TextEntry<Menu> kMenus[] = {
     {Menu::File, "&File", "文件&F"},
     {Menu::FileNew, "&New", "新建(&N)"},
     {Menu::FileOpen, "&Open", "打开(&O)"},
@@ -109,7 +81,7 @@ constexpr Entry<Menu> kMenus[] = {
 };
 static_assert(IsCompleteTable(kMenus));
 
-constexpr Entry<WindowText> kWindowTexts[] = {
+constexpr TextEntry<WindowText> kWindowTexts[] = {
     {WindowText::ProgramTitle, "TRK5120", "TRK5120"},
     {WindowText::BackgroundModel, "MH5120", "MH5120"},
     {WindowText::BackgroundSubtitle, "CB/HF transceiver programming", "CB/HF 对讲机写频软件"},
@@ -133,19 +105,19 @@ static_assert(std::size(kLanguageNames) == kChinese, "one name per language");
 
 QString Text(Msg key, int language)
 {
-    return Pick(kMessages, key, language);
+    return PickText(kMessages, key, language);
 }
 QString Text(Cap key, int language)
 {
-    return Pick(kCaptions, key, language);
+    return PickText(kCaptions, key, language);
 }
 QString Text(Menu key, int language)
 {
-    return Pick(kMenus, key, language);
+    return PickText(kMenus, key, language);
 }
 QString Text(WindowText key, int language)
 {
-    return Pick(kWindowTexts, key, language);
+    return PickText(kWindowTexts, key, language);
 }
 
 QStringList LanguageNames(int language)

@@ -10,5 +10,6 @@ target_sources(trk5120core PRIVATE
   i18n/LinkTexts.h
   i18n/SafeguardTexts.cpp
   i18n/SafeguardTexts.h
+  i18n/TextTable.h
   i18n/Texts.cpp
 )
