@@ -51,7 +51,7 @@ void LanguageWindow::acceptLanguage()
 {
     const QStringList names = LanguageNames(settings_.LanguageIndex);
     const QString chosenName = languageList_->currentText();
-    int16_t chosen = settings_.LanguageIndex;
+    Language chosen = settings_.LanguageIndex;
     if (chosenName == names.value(0))
         chosen = kEnglish;
     else if (chosenName == names.value(1))

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "i18n/Language.h"
+
 #include <QString>
 #include <QStringList>
 
 // Every message and caption in English (language 1) and Chinese (language 2). Each
 // enum ends in Count; the tables are checked against it when the program is compiled.
-constexpr int kEnglish = 1;
-constexpr int kChinese = 2;
 
 enum class Msg {
     AllDataCleared,

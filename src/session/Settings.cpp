@@ -22,12 +22,12 @@ std::optional<bool> booleanOf(const QString& text)
 
 } // namespace
 
-int16_t LanguageOfLocale(const QString& localeName)
+Language LanguageOfLocale(const QString& localeName)
 {
     const QLocale locale(localeName);
     const bool prc = locale.language() == QLocale::Chinese &&
                      (locale.territory() == QLocale::China || localeName.startsWith(QLatin1String("zh_CN")));
-    return prc ? 2 : 1;
+    return prc ? kChinese : kEnglish;
 }
 
 AppSettings ReadSettings(const QString& settingsFile, const QString& systemLocaleName)
@@ -51,8 +51,8 @@ AppSettings ReadSettings(const QString& settingsFile, const QString& systemLocal
         WriteSetting(settingsFile, QStringLiteral("IsFirstRun"), QStringLiteral("0"));
     } else {
         const int16_t stored = ToIntOr(ReadIniValue(settingsFile, kSection, QStringLiteral("CurrentLanguage")), 0);
-        if (stored == 1 || stored == 2)
-            s.LanguageIndex = stored;
+        if (stored == kEnglish || stored == kChinese)
+            s.LanguageIndex = Language(stored);
     }
     WriteSetting(settingsFile, QStringLiteral("comPort"), QString::number(s.comPort));
     WriteSetting(settingsFile, QStringLiteral("CurrentLanguage"), QString::number(s.LanguageIndex));

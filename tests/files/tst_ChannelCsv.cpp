@@ -128,7 +128,7 @@ private slots:
     void refusedRows_data()
     {
         QTest::addColumn<QByteArray>("csv");
-        QTest::addColumn<int>("language");
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("problems");
         const QByteArray ok = "CB,A,1,28.0000,Off,FM,OFF,Add\n";
         QTest::newRow("above the CB band") << kShortHeader + "CB,A,1,30.1051,Off,FM,OFF,Add\n"
@@ -211,7 +211,7 @@ private slots:
     void refusedRows()
     {
         QFETCH(QByteArray, csv);
-        QFETCH(int, language);
+        QFETCH(Language, language);
         QFETCH(QStringList, problems);
         auto doc = startupDocument();
         const auto before = std::make_unique<RadioDocument>(*doc);

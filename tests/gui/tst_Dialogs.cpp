@@ -113,8 +113,8 @@ void DialogsTest::languageWindowOkWithoutChange()
     QFETCH(QString, selected);
     TestInstall install;
     AppSettings settings;
-    settings.SystemLanguage = int16_t(systemLanguage);
-    settings.LanguageIndex = settings.AppliedLanguage = int16_t(language);
+    settings.SystemLanguage = Language(systemLanguage);
+    settings.LanguageIndex = settings.AppliedLanguage = Language(language);
     LanguageWindow window(settings, install.settingsFile());
     QCOMPARE(window.windowTitle(), caption);
     QStringList items;
@@ -173,7 +173,7 @@ void DialogsTest::progressWindow()
     QFETCH(QString, caption);
     QFETCH(QString, label);
     AppSettings settings;
-    settings.LanguageIndex = int16_t(language);
+    settings.LanguageIndex = Language(language);
     QWidget owner;
     owner.show();
     ProgressWindowHost host(settings, &owner);
@@ -218,7 +218,7 @@ void DialogsTest::messageBoxButtons()
     QFETCH(int, clicked);
     QFETCH(int, answer);
     AppSettings settings;
-    settings.LanguageIndex = int16_t(language);
+    settings.LanguageIndex = Language(language);
     MessageBoxPrompt prompt(settings);
     QStringList shown;
     QString title;

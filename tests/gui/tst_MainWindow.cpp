@@ -410,7 +410,7 @@ void MainWindowTest::languageSwitchRebuildsEverything()
     TestInstall install;
     TestProgram program(install, QStringLiteral("zh_CN"));
     // Start in English on a Chinese system, then choose Chinese in the language window.
-    program.app.Settings.LanguageIndex = program.app.Settings.AppliedLanguage = 1;
+    program.app.Settings.LanguageIndex = program.app.Settings.AppliedLanguage = kEnglish;
     program.window->Change_Language();
     program.showAndActivate();
     const int before = program.editors.created;

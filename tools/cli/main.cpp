@@ -168,7 +168,7 @@ int main(int argc, char** argv)
         // The [ports] map is shared with the program, so the same file is used.
         ctx.app.Paths.settingsPath = LocateSettingsFile(ctx.app.Paths.installedSettingsFile());
         ctx.app.Versions = LoadVersionTable(ctx.app.Paths);
-        ctx.app.Settings.LanguageIndex = 1;
+        ctx.app.Settings.LanguageIndex = kEnglish;
         return command.run(ctx, *parsed);
     }
     return usage(QStringLiteral("unknown command ") + name);
