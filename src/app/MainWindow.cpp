@@ -18,9 +18,9 @@
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
-#include "session/PortDirectory.h"
 #include "link/QtSerialLink.h"
 #include "session/AppState.h"
+#include "session/PortDirectory.h"
 #include "session/RadioOperation.h"
 #include "session/Settings.h"
 #include "session/UserPrompt.h"
@@ -505,7 +505,7 @@ void MainWindow::setPortDevice(const QString& device)
     portDeviceSet_ = true;
 }
 
-void MainWindow::startRadioOperation(int16_t operation)
+void MainWindow::startRadioOperation(LinkOperationKind operation)
 {
     if (comm_->isBusy())
         return;

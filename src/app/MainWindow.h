@@ -127,7 +127,7 @@ private:
     bool saveUnderCurrentName();
     void onSplitterMoved();
     // Port, confirmation and image, then the engine (read or write).
-    void startRadioOperation(int16_t operation);
+    void startRadioOperation(LinkOperationKind operation);
     // After a successful read the image becomes the document; both report completion.
     void onRadioOperationFinished(bool success);
     // Setup > Verify after Write: reads a finished write back and reports with its completion.
@@ -158,7 +158,7 @@ private:
     std::unique_ptr<ProgressWindowHost> progress_;
     LinkTimer* waitTimer_ = nullptr; // WaitTimer
     ModComm* comm_ = nullptr;
-    int16_t radioOperation_ = 0;
+    LinkOperationKind radioOperation_ = kLinkIdle;
     WriteVerification verification_;
     QString portDevice_;
     bool portDeviceSet_ = false;

@@ -28,7 +28,7 @@ ProtocolState& ModComm::operationState()
     return state_.LinkOperation == kLinkWrite ? state_.WriteState : state_.ReadState;
 }
 
-LinkOpenResult ModComm::open(int16_t operation, const QString& device)
+LinkOpenResult ModComm::open(LinkOperationKind operation, const QString& device)
 {
     if (isBusy() || (operation != kLinkRead && operation != kLinkWrite)) {
         LinkOpenResult busy;
@@ -153,7 +153,7 @@ bool ModComm::classifyReply(const QByteArray& reply)
 void ModComm::onAccepted()
 {
     waitTimer_.stop();
-    const int16_t operation = state_.LinkOperation;
+    const LinkOperationKind operation = state_.LinkOperation;
     if (operation != kLinkRead && operation != kLinkWrite) {
         endLink(false);
         return;

@@ -40,7 +40,7 @@ enum class ProtocolState : int16_t {
 
 // The state of one radio operation; names as the protocol description uses them.
 struct LinkState {
-    int16_t LinkOperation = kLinkIdle;
+    LinkOperationKind LinkOperation = kLinkIdle;
     ProtocolState ReadState = ProtocolState::Idle;
     ProtocolState WriteState = ProtocolState::Idle;
     int16_t CurrentAddress = -16;
@@ -70,7 +70,7 @@ public:
 
     // OpenCommPort: sets up the transfer window for `operation` (kLinkRead or kLinkWrite) and
     // opens the port. On failure the engine is idle again.
-    LinkOpenResult open(int16_t operation, const QString& device);
+    LinkOpenResult open(LinkOperationKind operation, const QString& device);
     // After a declined confirmation: closes the port, idle again, no finished().
     void cancel();
     // Shows the progress and sends the program-mode request; finished() follows.

@@ -38,7 +38,8 @@ QString RadioPortDevice(const AppState& app)
     return ResolvePortArgument(QStringLiteral("COM") + QString::number(app.Settings.comPort), directory);
 }
 
-bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, int16_t operation, const QString& device)
+bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, LinkOperationKind operation,
+                         const QString& device)
 {
     if (engine.isBusy())
         return false;

@@ -20,7 +20,8 @@ QString RadioPortDevice(const AppState& app);
 // prepares the image (and encodes the document into it for a write) and starts the link.
 // True when the operation is under way (the engine's finished() follows); false after the
 // port message or a declined confirmation, with the port closed.
-bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, int16_t operation, const QString& device);
+bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, LinkOperationKind operation,
+                         const QString& device);
 
 // The caller's verdict on a radio's identity, with the messages to show once the port is closed.
 struct IdentityVerdict {

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QCoreApplication::sendPostedEvents();
     };
 
-    const int16_t operation = (in.byte() & 1) ? kLinkWrite : kLinkRead;
+    const LinkOperationKind operation = (in.byte() & 1) ? kLinkWrite : kLinkRead;
     const bool started = BeginRadioOperation(*app, engine, prompt, operation, QStringLiteral("fuzz"));
     while (started && !in.empty()) {
         QCoreApplication::sendPostedEvents();

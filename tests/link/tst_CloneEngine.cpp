@@ -126,7 +126,7 @@ private slots:
     void lostDuringConfirmation();
 
 private:
-    bool begin(int16_t operation, const QList<PromptAnswer>& answers);
+    bool begin(LinkOperationKind operation, const QList<PromptAnswer>& answers);
     // Runs the operation to its end: the radio's pieces go on the line one by one, and when
     // nothing more comes WaitTimer runs out. False when the engine would hang.
     bool drive();
@@ -166,7 +166,7 @@ void TestCloneEngine::init()
     link_->onWrite = [this](const QByteArray& frame) { radio_.receive(frame); };
 }
 
-bool TestCloneEngine::begin(int16_t operation, const QList<PromptAnswer>& answers)
+bool TestCloneEngine::begin(LinkOperationKind operation, const QList<PromptAnswer>& answers)
 {
     prompt_.answers = QList<PromptAnswer>{PromptAnswer::Ok} + answers;
     return BeginRadioOperation(*app_, *engine_, prompt_, operation, QStringLiteral("fake"));
@@ -264,7 +264,7 @@ void TestCloneEngine::replies()
     for (const int frame : frames)
         radio_.shapes.insert(frame, shape);
     const MemoryImage radioBefore = radio_.radio.memory;
-    QVERIFY(begin(int16_t(operation), answers));
+    QVERIFY(begin(LinkOperationKind(operation), answers));
     QVERIFY(drive());
 
     QCOMPARE(finished_, QList<bool>{success});

@@ -33,7 +33,7 @@ private slots:
 
 private:
     bool startSimulator(const QStringList& options);
-    bool run(int16_t operation);
+    bool run(LinkOperationKind operation);
     void writeSimImage(const MemoryImage& image);
     MemoryImage readSimImage();
 
@@ -87,7 +87,7 @@ bool TestCloneOverPty::startSimulator(const QStringList& options)
     return device_.startsWith(QStringLiteral("/dev/"));
 }
 
-bool TestCloneOverPty::run(int16_t operation)
+bool TestCloneOverPty::run(LinkOperationKind operation)
 {
     // Wired as the main window and the command-line tool wire it.
     QtSerialLink link;
@@ -101,7 +101,7 @@ bool TestCloneOverPty::run(int16_t operation)
     if (!finished.wait(60000))
         return false;
     [&] { QCOMPARE(finished.size(), 1); }();
-    [&] { QCOMPARE(engine.state().LinkOperation, int16_t(kLinkIdle)); }();
+    [&] { QCOMPARE(engine.state().LinkOperation, kLinkIdle); }();
     [&] { QVERIFY(!link.isOpen()); }();
     const bool success = finished.first().first().toBool();
     if (success && operation == kLinkRead) {

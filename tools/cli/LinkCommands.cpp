@@ -6,8 +6,8 @@
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
 #include "link/LinkProgress.h"
-#include "session/PortDirectory.h"
 #include "link/QtSerialLink.h"
+#include "session/PortDirectory.h"
 #include "session/RadioOperation.h"
 #include "session/TransferSafeguards.h"
 
@@ -69,7 +69,8 @@ bool WaitForEnd(ModComm& engine)
 // Runs one read or write to its end on the event loop; true when it completed. After a read
 // the image has become the document and a backup of it is kept; after a write with --verify,
 // verified receives what reading it back found.
-bool RunLink(CliContext& ctx, const LinkArguments& parsed, int16_t operation, VerifyOutcome* verified = nullptr)
+bool RunLink(CliContext& ctx, const LinkArguments& parsed, LinkOperationKind operation,
+             VerifyOutcome* verified = nullptr)
 {
     ctx.prompt.retriesLeft = parsed.retries;
     TerminalProgress progress;
