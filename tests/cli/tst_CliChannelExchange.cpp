@@ -2,7 +2,7 @@
 // gives the radio the same channels, a refused list writes nothing, and the JSON names fields.
 #include "CliRunner.h"
 #include "FileBytes.h"
-#include "FixedClock.h"
+#include "StartupDocument.h"
 
 #include "document/Conversions.h"
 #include "document/DocumentState.h"
@@ -28,14 +28,6 @@ QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-std::unique_ptr<RadioDocument> startupDocument()
-{
-    auto doc = std::make_unique<RadioDocument>();
-    DocumentState state;
-    BuildDefaultDocument(*doc, state, FixedClock());
-    return doc;
 }
 
 bool savePair(const QString& path, RadioDocument& doc)

@@ -1,7 +1,7 @@
 // The channel list reader: tolerant of what spreadsheets and people write, strict about every
 // value, and all-or-nothing.
 
-#include "FixedClock.h"
+#include "StartupDocument.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "editors/channels/FrequencyRules.h"
@@ -16,14 +16,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<RadioDocument> startupDocument()
-{
-    auto doc = std::make_unique<RadioDocument>();
-    DocumentState state;
-    BuildDefaultDocument(*doc, state, FixedClock());
-    return doc;
-}
 
 const QByteArray kShortHeader = "Work Mode,Group,CH No.,Frequency,TSQ,Mode,Roger,Scan\n";
 

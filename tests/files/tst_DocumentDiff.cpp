@@ -1,7 +1,7 @@
 // The list of differences in the language the windows speak, and its footing on documents
 // whose counts nobody checked.
 
-#include "FixedClock.h"
+#include "StartupDocument.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DocumentDiff.h"
@@ -13,14 +13,6 @@
 
 class TestDocumentDiff : public QObject {
     Q_OBJECT
-
-    static std::unique_ptr<RadioDocument> startupDocument()
-    {
-        auto doc = std::make_unique<RadioDocument>();
-        DocumentState state;
-        BuildDefaultDocument(*doc, state, FixedClock());
-        return doc;
-    }
 
 private slots:
     void speaksTheRequestedLanguage()

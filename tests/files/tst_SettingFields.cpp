@@ -2,7 +2,7 @@
 // must land in the bytes the row claims and nowhere else, come back on reading, count as an edit
 // exactly when the row says so, and show in the list of differences and the JSON export.
 
-#include "FixedClock.h"
+#include "StartupDocument.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "files/ChannelFields.h"
@@ -36,14 +36,6 @@ template <typename Field> void nudge(Field& field)
 
 class TestSettingFields : public QObject {
     Q_OBJECT
-
-    static std::unique_ptr<RadioDocument> startupDocument()
-    {
-        auto doc = std::make_unique<RadioDocument>();
-        DocumentState state;
-        BuildDefaultDocument(*doc, state, FixedClock());
-        return doc;
-    }
 
 private slots:
     void aChangeReachesEveryReader_data()
