@@ -22,6 +22,7 @@
 #include "session/AppState.h"
 #include "session/PortDirectory.h"
 #include "session/RadioOperation.h"
+#include "session/RadioTransfer.h"
 #include "session/Settings.h"
 #include "session/UserPrompt.h"
 
@@ -102,10 +103,9 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     }
     progress_ = std::make_unique<ProgressWindowHost>(app_.Settings, this);
     waitTimer_ = new QtLinkTimer(this);
-    comm_ = new ModComm(*services_.link, *waitTimer_, *progress_, app_.Image, this);
-    comm_->setObjectName(QStringLiteral("ModComm"));
-    WireRadioQuestions(*comm_, app_, services_.prompt, services_.launcher, *services_.link);
-    connect(comm_, &ModComm::finished, this, &MainWindow::onRadioOperationFinished);
+    transfer_ = new RadioTransfer(session_, *services_.link, *waitTimer_, *progress_, services_.prompt,
+                                  services_.launcher, this);
+    connect(transfer_, &RadioTransfer::finished, this, &MainWindow::onRadioOperationFinished);
 
     // The channel window's work mode selector changes the band the caption names.
     connect(&documentEvents_, &DocumentEvents::workModeChanged, this, [this] { setMainCaption(); });
@@ -123,8 +123,8 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
 MainWindow::~MainWindow()
 {
     // The engine refers to the progress host: it goes first.
-    delete comm_;
-    comm_ = nullptr;
+    delete transfer_;
+    transfer_ = nullptr;
 }
 
 void MainWindow::buildMenus()
@@ -505,50 +505,32 @@ void MainWindow::setPortDevice(const QString& device)
     portDeviceSet_ = true;
 }
 
+ModComm& MainWindow::radioLink() const
+{
+    return transfer_->engine();
+}
+
 void MainWindow::startRadioOperation(LinkOperationKind operation)
 {
-    if (comm_->isBusy())
+    if (transfer_->isBusy())
         return;
-    radioOperation_ = operation;
     const QString device = portDeviceSet_ ? portDevice_ : RadioPortDevice(app_);
-    BeginRadioOperation(app_, *comm_, services_.prompt, operation, device);
+    transfer_->start(operation, device, app_.Settings.VerifyWrite == 1,
+                     services_.clock ? *services_.clock : systemClock_);
 }
 
-void MainWindow::onRadioOperationFinished(bool success)
+void MainWindow::onRadioOperationFinished(const SessionResult& result)
 {
-    if (verification_.isRunning()) {
-        onWriteVerified(success);
+    if (!result.done)
+        return;
+    if (!result.verified) {
+        present(result);
         return;
     }
-    if (!success)
-        return;
-    const int lang = app_.Settings.LanguageIndex;
-    if (radioOperation_ == kLinkWrite && app_.Settings.VerifyWrite == 1) {
-        // Queued: the engine is still returning from the write it just reported.
-        QTimer::singleShot(0, this, [this] { startWriteVerification(); });
-        return;
-    }
-    if (radioOperation_ == kLinkRead) {
-        const SystemClock systemClock;
-        present(session_.adoptRead(comm_->radioIdentity(), services_.clock ? *services_.clock : systemClock));
-        return;
-    }
-    services_.prompt.tell(PromptId::Completed, CompletedText(radioOperation_, lang));
-}
-
-void MainWindow::startWriteVerification()
-{
-    const QString device = portDeviceSet_ ? portDevice_ : RadioPortDevice(app_);
-    if (!verification_.begin(app_, *comm_, device))
-        onWriteVerified(false);
-}
-
-void MainWindow::onWriteVerified(bool success)
-{
-    const VerifyOutcome outcome = verification_.finish(app_, success);
-    const int lang = app_.Settings.LanguageIndex;
-    const QString text = CompletedText(kLinkWrite, lang) + QStringLiteral("\r\n") + VerifyReport(outcome, lang);
-    if (outcome.verified())
+    // The completion and what the read-back found, in one message.
+    const QString text = result.messages.value(0).text + QStringLiteral("\r\n") +
+                         VerifyReport(*result.verified, app_.Settings.LanguageIndex);
+    if (result.verified->verified())
         services_.prompt.tell(PromptId::Completed, text);
     else
         services_.prompt.tell(PromptId::VerifyFailed, text, PromptIcon::Exclamation);

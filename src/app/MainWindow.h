@@ -2,6 +2,7 @@
 
 #include "app/ChildWindows.h"
 #include "app/MainMenus.h"
+#include "document/Clock.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
 #include "session/TransferSafeguards.h"
@@ -29,6 +30,7 @@ struct AppState;
 class Clock;
 class FileChooser;
 class ProgressWindowHost;
+class RadioTransfer;
 class ModComm;
 class LinkTimer;
 class ProgramLauncher;
@@ -65,7 +67,7 @@ public:
     void CloseOtherWindows();
     // Runs the language rebuild when the language window changed the language since the windows were built.
     void ApplyLanguageIfChanged();
-    ModComm& radioLink() const { return *comm_; }
+    ModComm& radioLink() const;
     // The device a read or write opens; by default the port chosen in the settings.
     void setPortDevice(const QString& device);
     // The notices by which the open editor windows keep each other's lists current.
@@ -128,11 +130,8 @@ private:
     void onSplitterMoved();
     // Port, confirmation and image, then the engine (read or write).
     void startRadioOperation(LinkOperationKind operation);
-    // After a successful read the image becomes the document; both report completion.
-    void onRadioOperationFinished(bool success);
-    // Setup > Verify after Write: reads a finished write back and reports with its completion.
-    void startWriteVerification();
-    void onWriteVerified(bool success);
+    // After a read the session has adopted the image; a write reports with what its read-back found.
+    void onRadioOperationFinished(const SessionResult& result);
     void setVerifyWrite(bool on);
     QString channelListFilter() const;
     // Undo and Redo head the Edit menu; their captions name the step they would take.
@@ -157,9 +156,8 @@ private:
     std::map<ChildKind, QPointer<QMdiSubWindow>> children_;
     std::unique_ptr<ProgressWindowHost> progress_;
     LinkTimer* waitTimer_ = nullptr; // WaitTimer
-    ModComm* comm_ = nullptr;
-    LinkOperationKind radioOperation_ = kLinkIdle;
-    WriteVerification verification_;
+    RadioTransfer* transfer_ = nullptr;
+    SystemClock systemClock_; // names backups when the services give no clock
     QString portDevice_;
     bool portDeviceSet_ = false;
 };

@@ -3,6 +3,7 @@
 #include "files/ImageBackup.h"
 #include "link/CloneEngine.h"
 #include "session/DocumentHistory.h"
+#include "session/TransferSafeguards.h"
 #include "session/UserPrompt.h"
 
 #include <QList>
@@ -30,7 +31,8 @@ struct SessionResult {
     bool done = false;
     bool documentReplaced = false;
     QList<SessionMessage> messages;
-    std::optional<BackupResult> backup; // after a read: where the radio's image was kept
+    std::optional<BackupResult> backup;    // after a read: where the radio's image was kept
+    std::optional<VerifyOutcome> verified; // after a write read back: what the radio gave back
 };
 
 // Undo or Redo: whether a step was taken, and whether it changed the work mode and with it

@@ -14,6 +14,8 @@ target_sources(trk5120core PRIVATE
   session/PortDirectory.h
   session/RadioOperation.cpp
   session/RadioOperation.h
+  session/RadioTransfer.cpp
+  session/RadioTransfer.h
   session/Settings.cpp
   session/Settings.h
   session/SettingsLocation.cpp

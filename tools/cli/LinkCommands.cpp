@@ -4,11 +4,10 @@
 #include "files/FileAccess.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
-#include "link/CloneEngine.h"
 #include "link/LinkProgress.h"
 #include "link/QtSerialLink.h"
 #include "session/PortDirectory.h"
-#include "session/RadioOperation.h"
+#include "session/RadioTransfer.h"
 #include "session/TransferSafeguards.h"
 
 #include <QEventLoop>
@@ -52,18 +51,17 @@ struct LinkArguments {
     bool verify = false;
 };
 
-// Runs the engine until it reports the end of the operation it was started on.
-bool WaitForEnd(ModComm& engine)
+// Runs the transfer until it reports its end.
+SessionResult WaitForEnd(RadioTransfer& transfer)
 {
-    bool success = false;
+    SessionResult result;
     QEventLoop loop;
-    const QMetaObject::Connection connection = QObject::connect(&engine, &ModComm::finished, &loop, [&](bool ok) {
-        success = ok;
+    QObject::connect(&transfer, &RadioTransfer::finished, &loop, [&](const SessionResult& ended) {
+        result = ended;
         loop.quit();
     });
     loop.exec();
-    QObject::disconnect(connection);
-    return success;
+    return result;
 }
 
 // Runs one read or write to its end on the event loop; true when it completed. After a read
@@ -76,32 +74,24 @@ bool RunLink(CliContext& ctx, const LinkArguments& parsed, LinkOperationKind ope
     TerminalProgress progress;
     QtSerialLink link;
     QtLinkTimer waitTimer;
-    ModComm engine(link, waitTimer, progress, ctx.app.Image);
-    WireRadioQuestions(engine, ctx.app, ctx.prompt, ctx.launcher, link);
+    RadioTransfer transfer(ctx.session, link, waitTimer, progress, ctx.prompt, ctx.launcher);
+    // A fresh allowance of retries for the read-back.
+    QObject::connect(&transfer, &RadioTransfer::readBackStarting, [&] { ctx.prompt.retriesLeft = parsed.retries; });
     PortDirectory directory(ctx.app.Paths.settingsFile());
     const QString device = ResolvePortArgument(parsed.port, directory);
-    const int language = ctx.app.Settings.LanguageIndex;
 
     // finished() cannot come before the loop runs: the engine answers only from the event loop.
-    if (!BeginRadioOperation(ctx.app, engine, ctx.prompt, operation, device))
+    if (!transfer.start(operation, device, verified != nullptr, ctx.clock))
         return false;
-    if (!WaitForEnd(engine))
+    const SessionResult result = WaitForEnd(transfer);
+    if (!result.done)
         return false;
-    if (operation == kLinkRead) {
-        const SessionResult adopted = ctx.session.adoptRead(engine.radioIdentity(), ctx.clock);
-        if (adopted.backup && adopted.backup->written)
-            QTextStream(stderr) << SafeguardText(SafeguardMsg::BackupKept, language).arg(adopted.backup->path) << '\n';
-        Present(ctx, adopted);
-    } else {
-        ctx.prompt.tell(PromptId::Completed, CompletedText(operation, language));
-    }
-    if (operation == kLinkWrite && verified) {
-        WriteVerification verification;
-        // A fresh allowance of retries for the read-back.
-        ctx.prompt.retriesLeft = parsed.retries;
-        const bool success = verification.begin(ctx.app, engine, device) && WaitForEnd(engine);
-        *verified = verification.finish(ctx.app, success);
-    }
+    if (result.backup && result.backup->written)
+        QTextStream(stderr)
+            << SafeguardText(SafeguardMsg::BackupKept, ctx.app.Settings.LanguageIndex).arg(result.backup->path) << '\n';
+    Present(ctx, result);
+    if (verified && result.verified)
+        *verified = *result.verified;
     return true;
 }
 
