@@ -12,7 +12,47 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <QLineEdit>
+#include <QStandardItemModel>
+
 #include <clocale>
+#include <pty.h>
+#include <unistd.h>
+
+namespace {
+
+// Present devices named by their entries, for the selection rules.
+PortLister Present(const QStringList& entries)
+{
+    return [entries] {
+        QList<PortListing> listings;
+        for (const QString& entry : entries)
+            listings.append({{PortNumberOf(entry), QStringLiteral("/dev/fake-") + entry}, true, {}});
+        return listings;
+    };
+}
+
+// A pseudo-terminal, closed when the test ends; never a real port of the machine.
+struct TestPty {
+    TestPty()
+    {
+        char name[256] = {};
+        if (::openpty(&master, &slave, name, nullptr, nullptr) == 0)
+            path = QString::fromLocal8Bit(name);
+    }
+    ~TestPty()
+    {
+        if (master >= 0)
+            ::close(master);
+        if (slave >= 0)
+            ::close(slave);
+    }
+    int master = -1;
+    int slave = -1;
+    QString path;
+};
+
+} // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -57,9 +97,9 @@ void DialogsTest::portWindowSelection()
     TestInstall install(QStringLiteral("[language]\ncomPort=9\n"));
     AppSettings settings;
     settings.comPort = int16_t(comPort);
-    PortWindow window(settings, install.settingsFile(), [ports] { return ports; });
+    PortWindow window(settings, install.settingsFile(), Present(ports));
     QCOMPARE(window.windowTitle(), QStringLiteral("Communication Port"));
-    QCOMPARE(window.portList()->currentText(), selected);
+    QCOMPARE(window.chosenEntry(), selected);
     if (ok)
         window.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     else
@@ -74,15 +114,15 @@ void DialogsTest::portWindowRefresh()
     AppSettings settings;
     settings.comPort = 3;
     QStringList ports{"COM1", "COM3"};
-    PortWindow window(settings, install.settingsFile(), [&ports] { return ports; });
+    PortWindow window(settings, install.settingsFile(), [&ports] { return Present(ports)(); });
     window.show();
     QCOMPARE(window.windowPort(), 3);
     ports = {"COM1", "COM3", "COM4"};
     QTRY_COMPARE_WITH_TIMEOUT(window.portList()->count(), 3, 5000);
-    QCOMPARE(window.portList()->currentText(), QStringLiteral("COM3")); // the choice survives a refresh
+    QCOMPARE(window.chosenEntry(), QStringLiteral("COM3")); // the choice survives a refresh
     ports = {"COM1"};
     QTRY_COMPARE_WITH_TIMEOUT(window.portList()->count(), 1, 5000);
-    QCOMPARE(window.portList()->currentText(), QStringLiteral("COM1"));
+    QCOMPARE(window.chosenEntry(), QStringLiteral("COM1"));
     QCOMPARE(window.windowPort(), 1);
     ports.clear();
     QTRY_COMPARE_WITH_TIMEOUT(window.portList()->count(), 0, 5000);
