@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "TestPty.h"
 
 #include "app/AboutWindow.h"
 #include "app/LanguageWindow.h"
@@ -17,7 +18,6 @@
 #include <QStandardItemModel>
 
 #include <clocale>
-#include <pty.h>
 #include <unistd.h>
 
 namespace {
@@ -32,26 +32,6 @@ PortLister Present(const QStringList& entries)
         return listings;
     };
 }
-
-// A pseudo-terminal, closed when the test ends; never a real port of the machine.
-struct TestPty {
-    TestPty()
-    {
-        char name[256] = {};
-        if (::openpty(&master, &slave, name, nullptr, nullptr) == 0)
-            path = QString::fromLocal8Bit(name);
-    }
-    ~TestPty()
-    {
-        if (master >= 0)
-            ::close(master);
-        if (slave >= 0)
-            ::close(slave);
-    }
-    int master = -1;
-    int slave = -1;
-    QString path;
-};
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "TestPty.h"
 #include "i18n/PortTexts.h"
 #include "link/PortDiagnosis.h"
 #include "link/QtSerialLink.h"
@@ -9,7 +10,6 @@
 #include <QTest>
 
 #include <grp.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,26 +18,6 @@ Q_DECLARE_METATYPE(OpenRefusal)
 Q_DECLARE_METATYPE(LinkOpenFailure)
 
 namespace {
-
-// A pseudo-terminal of the test's own; never a real port of the machine.
-struct TestPty {
-    TestPty()
-    {
-        char name[256] = {};
-        if (::openpty(&master, &slave, name, nullptr, nullptr) == 0)
-            path = QString::fromLocal8Bit(name);
-    }
-    ~TestPty()
-    {
-        if (master >= 0)
-            ::close(master);
-        if (slave >= 0)
-            ::close(slave);
-    }
-    int master = -1;
-    int slave = -1;
-    QString path;
-};
 
 QString OwnProgramName()
 {

@@ -1,3 +1,4 @@
+#include "TestPty.h"
 #include "session/IniFile.h"
 #include "session/PortDirectory.h"
 
@@ -8,9 +9,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <pty.h>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(AddDeviceOutcome)
 
@@ -221,11 +219,9 @@ void TestPortDirectory::typedDevices()
     QFETCH(QString, typed);
     QFETCH(AddDeviceOutcome, outcome);
     QFETCH(int, number);
-    int master = -1;
-    int slave = -1;
-    char name[256] = {};
-    QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
-    const QString pty = QString::fromLocal8Bit(name);
+    const TestPty testPty;
+    const QString pty = testPty.path;
+    QVERIFY(!pty.isEmpty());
     const QString link = dir_->filePath(QStringLiteral("radio-cable"));
     QVERIFY(QFile::link(pty, link));
     // COM1 is a device the file already numbers; for "MAPPED" it is the pseudo-terminal itself.
@@ -245,8 +241,6 @@ void TestPortDirectory::typedDevices()
         QCOMPARE(directory.numberOf(pty), 2);
     }
     QCOMPARE(directory.mapping().size(), outcome == AddDeviceOutcome::Added ? 2 : 1);
-    ::close(master);
-    ::close(slave);
 }
 
 int main(int argc, char** argv)
