@@ -66,6 +66,9 @@ bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, Lin
         engine.cancel();
         return false;
     }
+    // Cancelled while the question was open: nothing is under way.
+    if (!engine.isBusy())
+        return false;
     InitImage(app.Image);
     if (!read)
         EncodeDocument(app.Doc, app.Image);

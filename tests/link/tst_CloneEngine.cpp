@@ -13,6 +13,8 @@
 #include "session/RadioOperation.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -137,6 +139,8 @@ private slots:
     void lostDuringConfirmation();
     void cancel_data();
     void cancel();
+    void checkConnectionNamesThePort_data();
+    void checkConnectionNamesThePort();
 
 private:
     bool begin(LinkOperationKind operation, const QList<PromptAnswer>& answers);
@@ -524,7 +528,7 @@ void TestCloneEngine::cancel()
         };
         break;
     }
-    begin(LinkOperationKind(operation), answers);
+    QCOMPARE(begin(LinkOperationKind(operation), answers), point != CancelPoint::Confirmation);
     if (point == CancelPoint::ReplyPending) {
         QVERIFY(timer_->isActive());
         QVERIFY(!radio_.outbox.isEmpty());
@@ -554,6 +558,37 @@ void TestCloneEngine::cancel()
     QVERIFY(!timer_->fire());
     QCOMPARE(int(link_->sent.size()), framesSent);
     QVERIFY(!engine_->cancelTransfer());
+}
+
+void TestCloneEngine::checkConnectionNamesThePort_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("numbered device") << 1 << QByteArray("[ports]\nCOM3=fake\n")
+                                     << "Check Connection. Retry or Cancel?\r\nPort: COM3 (fake)";
+    QTest::newRow("device without a number, Chinese")
+        << 2 << QByteArray("[ports]\nCOM3=/dev/ttyUSB0\n") << "检测连接。重试或取消？\r\n端口：fake";
+}
+
+void TestCloneEngine::checkConnectionNamesThePort()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    app_->Paths.settingsPath = dir.filePath(QStringLiteral("mysetup.ini"));
+    QFile file(app_->Paths.settingsPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(settings);
+    file.close();
+    app_->Settings.LanguageIndex = Language(language);
+    radio_.shapes.insert(0, Shape::Silent);
+    radio_.shapes.insert(1, Shape::Silent);
+    QVERIFY(begin(kLinkRead, {PromptAnswer::Cancel}));
+    QVERIFY(drive());
+    QCOMPARE(shownAfterConfirmation(), QList<PromptId>{PromptId::CheckConnection});
+    QCOMPARE(prompt_.asked.back().text, text);
 }
 
 QTEST_GUILESS_MAIN(TestCloneEngine)
