@@ -96,9 +96,7 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     if (!services_.listPorts) {
         services_.listPorts = [this] {
             PortDirectory directory(app_.Paths.settingsFile());
-            QStringList entries;
-            EnumeratePorts(entries, directory);
-            return entries;
+            return ListPorts(directory);
         };
     }
     progress_ = std::make_unique<ProgressWindowHost>(app_.Settings, this);
@@ -106,6 +104,10 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     transfer_ = new RadioTransfer(session_, *services_.link, *waitTimer_, *progress_, services_.prompt,
                                   services_.launcher, this);
     connect(transfer_, &RadioTransfer::finished, this, &MainWindow::onRadioOperationFinished);
+    progress_->setCancelHandler([this] {
+        if (transfer_)
+            transfer_->cancel();
+    });
 
     // The channel window's work mode selector changes the band the caption names.
     connect(&documentEvents_, &DocumentEvents::workModeChanged, this, [this] { setMainCaption(); });
@@ -287,11 +289,16 @@ void MainWindow::setMainCaption()
                    QLatin1Char(']'));
 }
 
+void MainWindow::showPortPanel()
+{
+    portPanel_->setText(Text(Cap::Com, app_.Settings.LanguageIndex) + QString::number(app_.Settings.comPort));
+}
+
 void MainWindow::RebuildCaptions()
 {
     const int lang = app_.Settings.LanguageIndex;
     fileFilter_ = Text(Cap::DataFile, lang) + QStringLiteral(" (*.dat)");
-    portPanel_->setText(Text(Cap::Com, lang) + QString::number(app_.Settings.comPort));
+    showPortPanel();
     applyBackground();
     setMainCaption();
     SetMenuCaptions(menus_, lang);
@@ -551,7 +558,9 @@ void MainWindow::writeToRadio()
 void MainWindow::showComSet()
 {
     PortWindow window(app_.Settings, app_.Paths.settingsFile(), services_.listPorts, this);
-    window.exec();
+    // The panel shows the choice at once, not only at the next caption rebuild.
+    if (window.exec() == QDialog::Accepted)
+        showPortPanel();
 }
 
 void MainWindow::showLanguage()

@@ -5,6 +5,7 @@
 #include "document/Clock.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
+#include "session/PortDirectory.h"
 #include "session/TransferSafeguards.h"
 
 #include <QMainWindow>
@@ -43,9 +44,9 @@ struct MainWindowServices {
     FileChooser& files;
     ProgramLauncher& launcher;
     ChildWindows& windows;
-    // Serial port entries ("COM1", ...) for the port window, in enumeration order; by
-    // default the ports of the machine as mysetup.ini numbers them.
-    std::function<QStringList()> listPorts;
+    // The numbered serial devices for the port window, those present first; by default the
+    // devices of the machine as mysetup.ini numbers them.
+    std::function<QList<PortListing>()> listPorts;
     // The serial line to the radio; the window makes its own serial-port link when none is given.
     SerialLink* link = nullptr;
     // The time that names backups; the system clock when none is given.
@@ -99,6 +100,7 @@ public:
     void readFromRadio();
     void writeToRadio();
     void showComSet();
+    void showPortPanel();
     void showLanguage();
     void showAbout();
     // Edit > Undo and Redo: the open windows show the restored document at once.

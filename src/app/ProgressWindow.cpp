@@ -1,11 +1,13 @@
 #include "app/ProgressWindow.h"
 
+#include "i18n/PortTexts.h"
 #include "i18n/Texts.h"
 #include "session/Settings.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 QString ProgressCaption(int linkOperation, int language)
 {
@@ -40,6 +42,21 @@ ProgressWindow::ProgressWindow(int linkOperation, int language, QWidget* parent)
     layout->addWidget(label, 0, 0, 1, 2);
     layout->addWidget(bar_, 1, 0);
     layout->addWidget(percentLabel_, 1, 1);
+    if (linkOperation == 2) {
+        auto* note = new QLabel(PortText(PortMsg::WriteNotCancellable, language));
+        note->setObjectName(QStringLiteral("writeNoteLabel"));
+        note->setAccessibleName(note->text());
+        note->setWordWrap(true);
+        layout->addWidget(note, 2, 0, 1, 2);
+    } else {
+        cancelButton_ = new QPushButton(Text(Cap::Cancel, language));
+        cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+        cancelButton_->setAccessibleName(WithoutAccessKey(cancelButton_->text()));
+        // A stray Enter must not end a read; Space and Escape do.
+        cancelButton_->setAutoDefault(false);
+        connect(cancelButton_, &QPushButton::clicked, this, &ProgressWindow::cancelRequested);
+        layout->addWidget(cancelButton_, 2, 1);
+    }
     setMinimumWidth(360);
 }
 
@@ -66,7 +83,10 @@ QString ProgressWindow::percentText() const
 
 void ProgressWindow::reject()
 {
-    // Escape must not leave a transfer running without its window; the link ends it.
+    // Escape never closes the window by itself: a transfer must not run on without it. For a
+    // read it asks for the cancel, and the ended transfer closes the window.
+    if (cancelButton_)
+        emit cancelRequested();
 }
 
 ProgressWindowHost::~ProgressWindowHost()
@@ -80,6 +100,10 @@ void ProgressWindowHost::showProgress(int linkOperation)
     window_ = new ProgressWindow(linkOperation, settings_.LanguageIndex, owner_);
     window_->setWindowModality(Qt::ApplicationModal);
     window_->ShowPercent(0);
+    QObject::connect(window_, &ProgressWindow::cancelRequested, window_, [this] {
+        if (cancelHandler_)
+            cancelHandler_();
+    });
     // open(), not exec(): the engine goes on from the event loop.
     window_->open();
 }

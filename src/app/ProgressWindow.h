@@ -5,10 +5,14 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
-// The modal progress window of a radio read (1) or write (2).
+// The modal progress window of a radio read (1) or write (2). A read can be cancelled (its
+// Cancel button or Escape); a write cannot, and the window says so.
 class ProgressWindow final : public QDialog {
     Q_OBJECT
 public:
@@ -18,6 +22,11 @@ public:
     void ShowPercent(int percent);
     int percent() const;
     QString percentText() const;
+    bool offersCancel() const { return cancelButton_ != nullptr; }
+
+signals:
+    // The user asked to end the read; the transfer closes the window when it has ended.
+    void cancelRequested();
 
 protected:
     void reject() override;
@@ -25,6 +34,7 @@ protected:
 private:
     QProgressBar* bar_ = nullptr;
     QLabel* percentLabel_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 struct AppSettings;
@@ -39,11 +49,14 @@ public:
     bool isProgressVisible() const override;
     void setProgressValue(int percent) override;
     ProgressWindow* window() const { return window_; }
+    // What the window's Cancel does; without one a read cannot be cancelled either.
+    void setCancelHandler(std::function<void()> handler) { cancelHandler_ = std::move(handler); }
 
 private:
     const AppSettings& settings_;
     QWidget* owner_;
     QPointer<ProgressWindow> window_;
+    std::function<void()> cancelHandler_;
 };
 
 // The window's texts in both languages.

@@ -52,8 +52,7 @@ int main(int argc, char** argv)
     SystemProgramLauncher launcher;
     ChildWindows windows;
     RegisterEditorWindows(windows);
-    MainWindow frmMain(app,
-                       MainWindowServices{prompt, files, launcher, windows, [] { return QStringList(); }, nullptr});
+    MainWindow frmMain(app, MainWindowServices{prompt, files, launcher, windows, {}, nullptr});
     frmMain.resize(1180, 820);
     frmMain.show();
     int result = 0;

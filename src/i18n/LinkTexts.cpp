@@ -20,12 +20,3 @@ QString LinkText(LinkMsg key, int language)
 {
     return PickText(kLinkTexts, key, language);
 }
-
-QString OpenFailureText(bool permissionRefused, const QString& deviceGroup, int language)
-{
-    QString text = Text(Msg::CannotOpenPort, language);
-    if (!permissionRefused)
-        return text;
-    const QString group = deviceGroup.isEmpty() ? QStringLiteral("dialout") : deviceGroup;
-    return text + QStringLiteral("\r\n") + LinkText(LinkMsg::PermissionHint, language).arg(group);
-}

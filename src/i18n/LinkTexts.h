@@ -11,6 +11,3 @@ enum class LinkMsg {
 };
 
 QString LinkText(LinkMsg key, int language);
-// "Cannot Open Communication Port." plus, when the system refused the device, what the user
-// can do about it; an unknown group is taken to be "dialout".
-QString OpenFailureText(bool permissionRefused, const QString& deviceGroup, int language);

@@ -9,6 +9,8 @@ target_sources(trk5120core PRIVATE
   i18n/Language.h
   i18n/LinkTexts.cpp
   i18n/LinkTexts.h
+  i18n/PortTexts.cpp
+  i18n/PortTexts.h
   i18n/SafeguardTexts.cpp
   i18n/SafeguardTexts.h
   i18n/TextTable.h

@@ -45,6 +45,8 @@ LinkOpenResult ModComm::open(LinkOperationKind operation, const QString& device)
     state_.LastPercent = 0;
     state_.Radio = {};
     portLost_ = false;
+    cancelled_ = false;
+    device_ = device;
     const LinkOpenResult result = link_.open(device);
     if (!result.opened()) {
         state_.LinkOperation = kLinkIdle;
@@ -66,6 +68,39 @@ void ModComm::cancel()
     state_.LinkOperation = kLinkIdle;
     state_.ReadState = ProtocolState::Idle;
     state_.WriteState = ProtocolState::Idle;
+}
+
+bool ModComm::isCancellable() const
+{
+    if (!isBusy())
+        return false;
+    if (state_.LinkOperation == kLinkRead)
+        return true;
+    switch (state_.WriteState) {
+    case ProtocolState::Idle:
+    case ProtocolState::ProgramSent:
+    case ProtocolState::IdentSent:
+    case ProtocolState::EndAfterRefusal:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ModComm::cancelTransfer()
+{
+    if (!isCancellable())
+        return false;
+    if (phase_ == Phase::Confirming) {
+        // Nothing was started: as a declined confirmation.
+        cancel();
+        return true;
+    }
+    // A loss noted while a question was open is no longer news: the user ended it first.
+    portLost_ = false;
+    cancelled_ = true;
+    endLink(false);
+    return true;
 }
 
 void ModComm::startLink()

@@ -75,6 +75,13 @@ public:
     void cancel();
     // Shows the progress and sends the program-mode request; finished() follows.
     void startLink();
+    // The user's cancel, safe in every state (a reply on its way, WaitTimer running, a question
+    // open: its answer is then ignored): closes the port and ends the operation as failed, with
+    // wasCancelled() set. A write is refused once its first block has gone out, as a radio left
+    // half written would not work; so is anything while no operation runs. True when it ended.
+    bool cancelTransfer();
+    // Whether cancelTransfer() would end the operation now.
+    bool isCancellable() const;
 
     // true: try again; false: give up, the operation fails. A caller that nobody asks answers false.
     void answerRetry(bool retry);
@@ -87,6 +94,10 @@ public:
     const RadioIdentity& radioIdentity() const { return state_.Radio; }
     // After finished(false): the port went away during the operation.
     bool portLost() const { return portLost_; }
+    // After finished(false): the user cancelled it.
+    bool wasCancelled() const { return cancelled_; }
+    // The device of the operation under way or last run.
+    const QString& device() const { return device_; }
 
 signals:
     void retryWanted(RetryKind kind);
@@ -124,5 +135,7 @@ private:
     LinkState state_;
     Phase phase_ = Phase::Running;
     RetryKind retryKind_ = RetryKind::NoAnswer;
-    bool portLost_ = false; // the operation's outcome: the port went away
+    bool portLost_ = false;  // the operation's outcome: the port went away
+    bool cancelled_ = false; // the operation's outcome: the user ended it
+    QString device_;
 };

@@ -1,6 +1,6 @@
 #include "link/QtSerialLink.h"
 
-#include <QFileInfo>
+#include "link/PortDiagnosis.h"
 
 QtSerialLink::QtSerialLink(QObject* parent) : SerialLink(parent)
 {
@@ -15,30 +15,18 @@ QtSerialLink::~QtSerialLink()
 
 namespace {
 
-LinkOpenResult FailureOf(QSerialPort::SerialPortError error, const QString& device)
+OpenRefusal RefusalOf(QSerialPort::SerialPortError error)
 {
-    LinkOpenResult result;
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        result.failure = LinkOpenFailure::NotFound;
-        break;
-    case QSerialPort::PermissionError: {
-        // QSerialPort reports a port locked by another program as a permission error too;
-        // only a device we may not read and write is a matter of group membership.
-        const QFileInfo info(QFileInfo(device).canonicalFilePath());
-        if (info.exists() && !(info.isReadable() && info.isWritable())) {
-            result.failure = LinkOpenFailure::Permission;
-            result.deviceGroup = info.group();
-        } else {
-            result.failure = LinkOpenFailure::InUse;
-        }
-        break;
-    }
+        return OpenRefusal::NotFound;
+    case QSerialPort::PermissionError:
+        return OpenRefusal::Permission;
+    case QSerialPort::OpenError: // already open
+        return OpenRefusal::Busy;
     default:
-        result.failure = LinkOpenFailure::Other;
-        break;
+        return OpenRefusal::Other;
     }
-    return result;
 }
 
 } // namespace
@@ -47,7 +35,7 @@ LinkOpenResult QtSerialLink::open(const QString& device)
 {
     close();
     if (device.isEmpty())
-        return {LinkOpenFailure::NoDevice, {}};
+        return DiagnoseOpenFailure(OpenRefusal::NotFound, device);
     threshold_ = 1;
     port_.setPortName(device);
     port_.setBaudRate(QSerialPort::Baud9600);
@@ -59,7 +47,7 @@ LinkOpenResult QtSerialLink::open(const QString& device)
     // setting aside a fresh 32 KiB for every byte that trickles in at 9600 baud.
     port_.setReadBufferSize(kReadBufferBytes);
     if (!port_.open(QIODevice::ReadWrite)) {
-        const LinkOpenResult result = FailureOf(port_.error(), device);
+        const LinkOpenResult result = DiagnoseOpenFailure(RefusalOf(port_.error()), device);
         port_.clearError();
         return result;
     }

@@ -27,3 +27,15 @@ QStringList ScanSerialDevices()
     }
     return devices;
 }
+
+QHash<QString, SerialDeviceDetails> ScanSerialDeviceDetails()
+{
+    QHash<QString, SerialDeviceDetails> details;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        const QString location = info.systemLocation();
+        const QString canonical = QFileInfo(location).canonicalFilePath();
+        details.insert(canonical.isEmpty() ? location : canonical,
+                       {info.description().trimmed(), info.manufacturer().trimmed(), info.serialNumber().trimmed()});
+    }
+    return details;
+}

@@ -10,6 +10,10 @@ enum class LinkOpenFailure { None, NoDevice, NotFound, Permission, InUse, Other 
 struct LinkOpenResult {
     LinkOpenFailure failure = LinkOpenFailure::None;
     QString deviceGroup; // owning group of the device when permission was refused
+    QString devicePath;  // the device itself, links followed, when the system knows it
+    // Who holds a busy device, where the system tells: its program name and process id.
+    QString holderProgram;
+    qint64 holderPid = 0;
     bool opened() const { return failure == LinkOpenFailure::None; }
 };
 

@@ -7,6 +7,8 @@ target_sources(trk5120core PRIVATE
   link/LinkProgress.h
   link/LinkTimer.cpp
   link/LinkTimer.h
+  link/PortDiagnosis.cpp
+  link/PortDiagnosis.h
   link/QtSerialLink.cpp
   link/QtSerialLink.h
   link/SerialDevices.cpp

@@ -8,6 +8,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Reads the whole port section at once; the port window refreshes every second and one
@@ -99,6 +101,80 @@ QList<PortEntry> PortDirectory::refresh()
             present.append({number, device});
     }
     return present;
+}
+
+int PortDirectory::numberOf(const QString& device) const
+{
+    if (device.isEmpty())
+        return 0;
+    const QString key = SameDeviceKey(device);
+    for (const auto& [number, mapped] : ReadPortSection(settingsFile_)) {
+        if (mapped == device || SameDeviceKey(mapped) == key)
+            return number;
+    }
+    return 0;
+}
+
+AddedDevice PortDirectory::addDevice(const QString& typedPath)
+{
+    AddedDevice added;
+    const QString trimmed = typedPath.trimmed();
+    if (trimmed.isEmpty())
+        return added;
+    added.device = QFileInfo(trimmed).absoluteFilePath();
+    struct stat status {};
+    // stat() follows links: a link to a device is as good as the device, and keeps its name.
+    if (::stat(QFile::encodeName(added.device).constData(), &status) != 0) {
+        added.outcome = AddDeviceOutcome::NotFound;
+        return added;
+    }
+    if (!S_ISCHR(status.st_mode)) {
+        added.outcome = AddDeviceOutcome::NotCharacterDevice;
+        return added;
+    }
+    const IniFileLock lock(settingsFile_);
+    const std::map<int, QString> ports = ReadPortSection(settingsFile_);
+    const QString key = SameDeviceKey(added.device);
+    for (const auto& [number, mapped] : ports) {
+        if (SameDeviceKey(mapped) == key) {
+            added.outcome = AddDeviceOutcome::AlreadyNumbered;
+            added.number = number;
+            added.device = mapped;
+            return added;
+        }
+    }
+    int number = 1;
+    while (number <= kHighestPortNumber && ports.find(number) != ports.end())
+        ++number;
+    if (number > kHighestPortNumber) {
+        added.outcome = AddDeviceOutcome::NoFreeNumber;
+        return added;
+    }
+    if (!WriteIniValue(lock, settingsFile_, kPortSection, QStringLiteral("COM") + QString::number(number),
+                       added.device)) {
+        added.outcome = AddDeviceOutcome::NotSaved;
+        return added;
+    }
+    added.outcome = AddDeviceOutcome::Added;
+    added.number = number;
+    return added;
+}
+
+QList<PortListing> ListPorts(PortDirectory& directory, const DetailsScanner& details)
+{
+    const QList<PortEntry> present = directory.refresh();
+    const QHash<QString, SerialDeviceDetails> known = details ? details() : QHash<QString, SerialDeviceDetails>();
+    QList<PortListing> listings;
+    QList<int> presentNumbers;
+    for (const PortEntry& port : present) {
+        presentNumbers.append(port.number);
+        listings.append({port, true, known.value(SameDeviceKey(port.device))});
+    }
+    for (const PortEntry& port : directory.mapping()) {
+        if (!presentNumbers.contains(port.number))
+            listings.append({port, false, {}});
+    }
+    return listings;
 }
 
 int16_t EnumeratePorts(QStringList& list, PortDirectory& directory)

@@ -2,6 +2,7 @@
 
 #include "files/VersionTable.h"
 #include "i18n/LinkTexts.h"
+#include "i18n/PortTexts.h"
 #include "i18n/Texts.h"
 #include "link/LinkFrames.h"
 #include "session/AppState.h"
@@ -38,6 +39,13 @@ QString RadioPortDevice(const AppState& app)
     return ResolvePortArgument(QStringLiteral("COM") + QString::number(app.Settings.comPort), directory);
 }
 
+QString RadioPortLabel(const AppState& app, const QString& device)
+{
+    PortDirectory directory(app.Paths.settingsFile());
+    const int number = device.isEmpty() ? app.Settings.comPort : directory.numberOf(device);
+    return PortLabel(number, device);
+}
+
 bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, LinkOperationKind operation,
                          const QString& device)
 {
@@ -46,8 +54,7 @@ bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, Lin
     const int language = app.Settings.LanguageIndex;
     const LinkOpenResult opened = engine.open(operation, device);
     if (!opened.opened()) {
-        prompt.ask(PromptId::PortOpenFailed,
-                   OpenFailureText(opened.failure == LinkOpenFailure::Permission, opened.deviceGroup, language),
+        prompt.ask(PromptId::PortOpenFailed, PortOpenFailureText(opened, RadioPortLabel(app, device), language),
                    PromptButtons::Ok, PromptIcon::Critical);
         return false;
     }
@@ -59,6 +66,9 @@ bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, Lin
         engine.cancel();
         return false;
     }
+    // Cancelled while the question was open: nothing is under way.
+    if (!engine.isBusy())
+        return false;
     InitImage(app.Image);
     if (!read)
         EncodeDocument(app.Doc, app.Image);
@@ -110,10 +120,12 @@ private:
     {
         // Before the transfer the link simply starts again; during it the whole transfer does.
         const bool noAnswer = kind == RetryKind::NoAnswer;
-        const PromptAnswer answer =
-            prompt_.ask(PromptId::CheckConnection, Text(Msg::CheckConnection, app_.Settings.LanguageIndex),
-                        noAnswer ? PromptButtons::RetryCancel : PromptButtons::OkCancel,
-                        noAnswer ? PromptIcon::None : PromptIcon::Question);
+        const int language = app_.Settings.LanguageIndex;
+        const QString text = Text(Msg::CheckConnection, language) + QStringLiteral("\r\n") +
+                             PortText(PortMsg::PortNamed, language).arg(RadioPortLabel(app_, engine_.device()));
+        const PromptAnswer answer = prompt_.ask(PromptId::CheckConnection, text,
+                                                noAnswer ? PromptButtons::RetryCancel : PromptButtons::OkCancel,
+                                                noAnswer ? PromptIcon::None : PromptIcon::Question);
         engine_.answerRetry(answer == (noAnswer ? PromptAnswer::Retry : PromptAnswer::Ok));
     }
     void checkIdentity(const RadioIdentity& radio)

@@ -16,6 +16,9 @@ class UserPrompt;
 // The device of the port chosen in the settings ("COM<n>" through mysetup.ini); empty when none.
 QString RadioPortDevice(const AppState& app);
 
+// How the messages name the port: "COM3 (/dev/ttyUSB0)" when the device has a number, else its path.
+QString RadioPortLabel(const AppState& app, const QString& device);
+
 // Opens the port for `operation`, asks "Read/Write data to radio." / "Do you wish continue?",
 // prepares the image (and encodes the document into it for a write) and starts the link.
 // True when the operation is under way (the engine's finished() follows); false after the

@@ -31,6 +31,9 @@ public:
     // confirmation was declined); otherwise finished() follows. clock names the backup of a
     // read and must outlive the transfer.
     bool start(LinkOperationKind operation, const QString& device, bool verifyWrite, const Clock& clock);
+    // The user's cancel (see ModComm::cancelTransfer): a cancelled read leaves the document,
+    // the files and the backups as they were; finished() reports it as not done.
+    bool cancel() { return engine_.cancelTransfer(); }
 
 signals:
     // The write is done and its read-back begins over the same port.

@@ -1,10 +1,12 @@
 #include "GuiTestSupport.h"
+#include "TestPty.h"
 
 #include "app/AboutWindow.h"
 #include "app/LanguageWindow.h"
 #include "app/MessageBoxPrompt.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
+#include "session/IniFile.h"
 #include "session/Settings.h"
 
 #include <QComboBox>
@@ -12,7 +14,26 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <QLineEdit>
+#include <QStandardItemModel>
+
 #include <clocale>
+#include <unistd.h>
+
+namespace {
+
+// Present devices named by their entries, for the selection rules.
+PortLister Present(const QStringList& entries)
+{
+    return [entries] {
+        QList<PortListing> listings;
+        for (const QString& entry : entries)
+            listings.append({{PortNumberOf(entry), QStringLiteral("/dev/fake-") + entry}, true, {}});
+        return listings;
+    };
+}
+
+} // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -20,6 +41,12 @@ private slots:
     void portWindowSelection_data();
     void portWindowSelection();
     void portWindowRefresh();
+    void portWindowEntries_data();
+    void portWindowEntries();
+    void portWindowAddsTypedDevice_data();
+    void portWindowAddsTypedDevice();
+    void progressWindowCancel_data();
+    void progressWindowCancel();
     void languageWindowOkWithoutChange_data();
     void languageWindowOkWithoutChange();
     void aboutWindow_data();
@@ -57,9 +84,9 @@ void DialogsTest::portWindowSelection()
     TestInstall install(QStringLiteral("[language]\ncomPort=9\n"));
     AppSettings settings;
     settings.comPort = int16_t(comPort);
-    PortWindow window(settings, install.settingsFile(), [ports] { return ports; });
+    PortWindow window(settings, install.settingsFile(), Present(ports));
     QCOMPARE(window.windowTitle(), QStringLiteral("Communication Port"));
-    QCOMPARE(window.portList()->currentText(), selected);
+    QCOMPARE(window.chosenEntry(), selected);
     if (ok)
         window.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     else
@@ -74,19 +101,147 @@ void DialogsTest::portWindowRefresh()
     AppSettings settings;
     settings.comPort = 3;
     QStringList ports{"COM1", "COM3"};
-    PortWindow window(settings, install.settingsFile(), [&ports] { return ports; });
+    PortWindow window(settings, install.settingsFile(), [&ports] { return Present(ports)(); });
     window.show();
     QCOMPARE(window.windowPort(), 3);
     ports = {"COM1", "COM3", "COM4"};
     QTRY_COMPARE_WITH_TIMEOUT(window.portList()->count(), 3, 5000);
-    QCOMPARE(window.portList()->currentText(), QStringLiteral("COM3")); // the choice survives a refresh
+    QCOMPARE(window.chosenEntry(), QStringLiteral("COM3")); // the choice survives a refresh
     ports = {"COM1"};
     QTRY_COMPARE_WITH_TIMEOUT(window.portList()->count(), 1, 5000);
-    QCOMPARE(window.portList()->currentText(), QStringLiteral("COM1"));
+    QCOMPARE(window.chosenEntry(), QStringLiteral("COM1"));
     QCOMPARE(window.windowPort(), 1);
     ports.clear();
     QTRY_COMPARE_WITH_TIMEOUT(window.portList()->count(), 0, 5000);
     QCOMPARE(window.windowPort(), 0);
+}
+
+void DialogsTest::portWindowEntries_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("adapterPresent");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("chosen");
+    const QString dash = QStringLiteral(" \u2014 ");
+    QTest::newRow("stored port absent: the present one is chosen")
+        << 1 << true
+        << QStringList{"COM2" + dash + "/dev/ttyUSB0" + dash + "FT232R USB UART, FTDI, serial number A10K",
+                       "COM1" + dash + "/dev/ttyUSB9" + dash + "absent"}
+        << "COM2";
+    QTest::newRow("Chinese") << 2 << true
+                             << QStringList{"COM2" + dash + "/dev/ttyUSB0" + dash +
+                                                "FT232R USB UART, FTDI, 序列号 A10K",
+                                            "COM1" + dash + "/dev/ttyUSB9" + dash + "不存在"}
+                             << "COM2";
+    QTest::newRow("only absent devices: nothing chosen")
+        << 1 << false
+        << QStringList{"COM1" + dash + "/dev/ttyUSB9" + dash + "absent",
+                       "COM2" + dash + "/dev/ttyUSB0" + dash + "absent"}
+        << "";
+}
+
+void DialogsTest::portWindowEntries()
+{
+    QFETCH(int, language);
+    QFETCH(bool, adapterPresent);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, chosen);
+    TestInstall install(QStringLiteral("[language]\ncomPort=1\n"));
+    AppSettings settings;
+    settings.LanguageIndex = Language(language);
+    settings.comPort = 1; // the device of COM1 is unplugged
+    const PortListing adapter{{2, QStringLiteral("/dev/ttyUSB0")},
+                              adapterPresent,
+                              {QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"), QStringLiteral("A10K")}};
+    const PortListing unplugged{{1, QStringLiteral("/dev/ttyUSB9")}, false, {}};
+    const QList<PortListing> listings =
+        adapterPresent ? QList<PortListing>{adapter, unplugged} : QList<PortListing>{unplugged, adapter};
+    PortWindow window(settings, install.settingsFile(), [listings] { return listings; });
+    QStringList shown;
+    for (int i = 0; i < window.portList()->count(); ++i)
+        shown << window.portList()->itemText(i);
+    QCOMPARE(shown, texts);
+    QCOMPARE(window.chosenEntry(), chosen);
+    // An absent device cannot be chosen, not even by the keyboard.
+    auto* model = qobject_cast<QStandardItemModel*>(window.portList()->model());
+    QVERIFY(!(model->item(texts.size() - 1)->flags() & Qt::ItemIsEnabled));
+    window.show();
+    window.portList()->setFocus();
+    QTest::keyClick(window.portList(), Qt::Key_Down);
+    QTest::keyClick(window.portList(), Qt::Key_End);
+    QCOMPARE(window.chosenEntry(), chosen);
+    window.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QCOMPARE(settings.comPort, int16_t(PortNumberOf(chosen)));
+}
+
+void DialogsTest::portWindowAddsTypedDevice_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed"); // PTY: a pseudo-terminal of the test, FILE: an ordinary file
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("pseudo-terminal") << 1 << "PTY"
+                                     << "PTY is now COM2."
+                                     << "COM2";
+    QTest::newRow("pseudo-terminal, Chinese") << 2 << "PTY"
+                                              << "PTY 已编号为 COM2。"
+                                              << "COM2";
+    QTest::newRow("ordinary file") << 1 << "FILE"
+                                   << "FILE is not a device."
+                                   << "COM1";
+    QTest::newRow("ordinary file, Chinese") << 2 << "FILE"
+                                            << "FILE 不是设备。"
+                                            << "COM1";
+    QTest::newRow("no such path") << 1 << "/dev/no-such-cable"
+                                  << "/dev/no-such-cable does not exist."
+                                  << "COM1";
+    QTest::newRow("nothing typed") << 1 << ""
+                                   << "Type the path of a device, for example /dev/pts/3."
+                                   << "COM1";
+}
+
+void DialogsTest::portWindowAddsTypedDevice()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, chosen);
+    TestPty pty;
+    QVERIFY(!pty.path.isEmpty());
+    TestInstall install;
+    const QString file = install.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile notes(file);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+    }
+    // COM1 is a device that is there; the system lists nothing else.
+    QVERIFY(WriteIniValue(install.settingsFile(), QStringLiteral("ports"), QStringLiteral("COM1"), file));
+    typed.replace(QStringLiteral("PTY"), pty.path).replace(QStringLiteral("FILE"), file);
+    message.replace(QStringLiteral("PTY"), pty.path).replace(QStringLiteral("FILE"), file);
+    AppSettings settings;
+    settings.LanguageIndex = Language(language);
+    settings.comPort = 1;
+    const QString settingsFile = install.settingsFile();
+    PortWindow window(settings, settingsFile, [settingsFile] {
+        PortDirectory directory(settingsFile, [] { return QStringList(); });
+        return ListPorts(directory, {});
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* path = window.findChild<QLineEdit*>(QStringLiteral("devicePath"));
+    path->setFocus();
+    QTest::keyClicks(path, typed);
+    QTest::keyClick(path, Qt::Key_Return);
+    // Enter added the device (or said why not); it did not close the window.
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.addMessage(), message);
+    QCOMPARE(window.chosenEntry(), chosen);
+    const bool added = chosen == QStringLiteral("COM2");
+    QCOMPARE(ReadIniValue(settingsFile, QStringLiteral("ports"), QStringLiteral("COM2")), added ? pty.path : QString());
+    if (added)
+        QVERIFY(window.portList()->currentText().startsWith(QStringLiteral("COM2 \u2014 ") + pty.path));
+    window.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QCOMPARE(settings.comPort, int16_t(PortNumberOf(chosen)));
 }
 
 void DialogsTest::languageWindowOkWithoutChange_data()
@@ -190,6 +345,52 @@ void DialogsTest::progressWindow()
     QCOMPARE(window->percentText(), QStringLiteral("37%"));
     host.hideProgress();
     QVERIFY(!host.isProgressVisible());
+}
+
+void DialogsTest::progressWindowCancel_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("note"); // empty: a read, which offers Cancel
+    QTest::newRow("read") << 1 << 1 << "";
+    QTest::newRow("read, Chinese") << 1 << 2 << "";
+    QTest::newRow("write") << 2 << 1
+                           << "A write cannot be cancelled once the first block is sent: the radio would be left "
+                              "half written.";
+    QTest::newRow("write, Chinese") << 2 << 2 << "写入一旦发送第一个数据块便无法取消：否则对讲机中的数据将不完整。";
+}
+
+void DialogsTest::progressWindowCancel()
+{
+    QFETCH(int, operation);
+    QFETCH(int, language);
+    QFETCH(QString, note);
+    AppSettings settings;
+    settings.LanguageIndex = Language(language);
+    QWidget owner;
+    owner.show();
+    ProgressWindowHost host(settings, &owner);
+    int cancels = 0;
+    host.setCancelHandler([&cancels] { ++cancels; });
+    host.showProgress(operation);
+    ProgressWindow* window = host.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* cancel = window->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+    auto* noteLabel = window->findChild<QLabel*>(QStringLiteral("writeNoteLabel"));
+    QCOMPARE(window->offersCancel(), note.isEmpty());
+    QCOMPARE(cancel != nullptr, note.isEmpty());
+    QCOMPARE(noteLabel ? noteLabel->text() : QString(), note);
+    if (cancel)
+        QCOMPARE(cancel->text(), language == 1 ? QStringLiteral("&Cancel") : QStringLiteral("取消(&C)"));
+    // Escape asks for the cancel of a read; the window stays until the transfer has ended.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(cancels, note.isEmpty() ? 1 : 0);
+    QVERIFY(host.isProgressVisible());
+    if (cancel) {
+        cancel->click();
+        QCOMPARE(cancels, 2);
+    }
+    host.hideProgress();
 }
 
 void DialogsTest::messageBoxButtons_data()

@@ -62,6 +62,8 @@ private slots:
     void exitQuestions();
     void languageSwitchRebuildsEverything();
     void writeCommitsEditsThenReportsPort();
+    void portChoiceShownAtOnce_data();
+    void portChoiceShownAtOnce();
     void treeHideButton();
     void contextMenuKeepsViewItemsInStep();
 };
@@ -454,9 +456,54 @@ void MainWindowTest::writeCommitsEditsThenReportsPort()
     QCOMPARE(program.editors.committed, 1); // the channel window is open; the others are not
     QVERIFY(program.prompt.asked.empty());  // the write starts from TimerWrite
     QTRY_COMPARE(program.prompt.asked.size(), size_t(1));
-    QVERIFY(program.prompt.asked[0].text.startsWith(QStringLiteral("Cannot Open Communication Port.")));
+    // The message of the port window stays first; the next line says why.
+    QCOMPARE(program.prompt.asked[0].text, "Cannot Open Communication Port.\r\n" +
+                                               install.filePath(QStringLiteral("no-such-port")) +
+                                               " is not there: check that the cable is plugged in.");
     QCOMPARE(program.prompt.asked[0].icon, PromptIcon::Critical);
     QVERIFY(!program.window->radioLink().isBusy());
+}
+
+void MainWindowTest::portChoiceShownAtOnce_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("English") << "en_US"
+                             << "[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=1\r\n"
+                             << "COM1"
+                             << "COM4";
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=2\r\n"
+                             << "通信口1"
+                             << "通信口4";
+}
+
+void MainWindowTest::portChoiceShownAtOnce()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, settings);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TestInstall install(settings);
+    TestProgram program(install, locale);
+    program.ports = {{{1, QStringLiteral("/dev/fake-COM1")}, true, {}},
+                     {{4, QStringLiteral("/dev/fake-COM4")}, true, {}},
+                     {{2, QStringLiteral("/dev/fake-COM2")}, false, {}}};
+    program.showAndActivate();
+    MainWindow& w = *program.window;
+    auto* panel = w.findChild<QLabel*>(QStringLiteral("portPanel"));
+    QCOMPARE(panel->text(), before);
+    // By keyboard: the next entry, then Enter for OK.
+    WhenModalShown([](QWidget* window) {
+        QCOMPARE(window->objectName(), QStringLiteral("FrmComSet"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    });
+    w.findChild<QAction*>(QStringLiteral("mnuComm"))->trigger();
+    QCOMPARE(program.app.Settings.comPort, int16_t(4));
+    QCOMPARE(panel->text(), after);
 }
 
 void MainWindowTest::treeHideButton()

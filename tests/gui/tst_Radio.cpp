@@ -11,6 +11,7 @@
 #include "link/CloneEngine.h"
 #include "session/Settings.h"
 
+#include <QProgressBar>
 #include <QTableWidget>
 
 #include <QAction>
@@ -47,6 +48,7 @@ private slots:
     void backupThatCannotBeWritten();
     void verifyAfterWrite_data();
     void verifyAfterWrite();
+    void cancelRead();
 
 private:
     bool startSimulator(const QString& imageFile, const QStringList& faults = {});
@@ -259,6 +261,55 @@ void RadioTest::verifyAfterWrite()
     // The next start reads the setting back.
     TestProgram next(install);
     QCOMPARE(next.window->findChild<QAction*>(QStringLiteral("mnuVerifyWrite"))->isChecked(), verify);
+}
+
+// A read cancelled from its progress window by Escape, part way through the blocks.
+void RadioTest::cancelRead()
+{
+    TestInstall install;
+    TestProgram program(install);
+    program.showAndActivate();
+    MainWindow& w = *program.window;
+    RadioDocument onRadio;
+    QVERIFY(connectRadioWithVoxSwitched(install, program, onRadio));
+    const RadioDocument before = program.app.Doc;
+    const DocumentState stateBefore = program.app.DocState;
+    const QStringList backupsBefore = QDir(BackupFolder()).entryList(QDir::Files);
+
+    program.prompt.answers = {PromptAnswer::Ok};
+    w.findChild<QAction*>(QStringLiteral("mnuReadFromRadio"))->trigger();
+    ProgressWindow* window = w.progressHost().window();
+    QVERIFY(window);
+    QVERIFY(window->offersCancel());
+    bool pressed = false;
+    connect(window->findChild<QProgressBar*>(QStringLiteral("progressBar")), &QProgressBar::valueChanged, window,
+            [&pressed, window](int percent) {
+                if (percent >= 10 && !pressed) {
+                    pressed = true;
+                    QTest::keyClick(window, Qt::Key_Escape);
+                }
+            });
+    QTRY_VERIFY_WITH_TIMEOUT(!w.radioLink().isBusy(), 60000);
+    QVERIFY(pressed);
+    QVERIFY(w.radioLink().wasCancelled());
+    QVERIFY(!w.progressHost().isProgressVisible());
+    // No "Check Connection", no completion: the user knows what he did.
+    QCOMPARE(program.prompt.ids(), QList<PromptId>{PromptId::ReadConfirm});
+    // The document, its file name and the backups are as they were.
+    QVERIFY(program.app.Doc.Data == before.Data);
+    QVERIFY(program.app.Doc.Channels == before.Channels);
+    QCOMPARE(program.app.DocState.DocPath, stateBefore.DocPath);
+    QCOMPARE(program.app.DocState.IsNewDoc, stateBefore.IsNewDoc);
+    QCOMPARE(QDir(BackupFolder()).entryList(QDir::Files), backupsBefore);
+
+    // The port was closed: the next read takes it again and completes.
+    program.prompt.asked.clear();
+    program.prompt.answers = {PromptAnswer::Ok};
+    w.findChild<QAction*>(QStringLiteral("mnuReadFromRadio"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.radioLink().isBusy(), 60000);
+    QCOMPARE(program.prompt.asked.back().text.section(QStringLiteral("\r\n"), 0, 0),
+             QStringLiteral("Read Data Completed."));
+    QCOMPARE(program.app.Doc.Data.Opt.VoxFunction, onRadio.Data.Opt.VoxFunction);
 }
 
 TRK_GUI_TEST_MAIN(RadioTest)

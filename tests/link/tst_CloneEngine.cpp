@@ -13,6 +13,8 @@
 #include "session/RadioOperation.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -40,9 +42,20 @@ enum class Shape {
     OtherFirmware, // identification of firmware V201
 };
 
+// Where the user cancels.
+enum class CancelPoint {
+    Confirmation,     // while the confirmation is still open: nothing has started
+    ReplyPending,     // "PROGRAM" sent, its reply on the line, WaitTimer running
+    ReplyArriving,    // while a data block is being taken (the progress moves)
+    RetryQuestion,    // while "Check Connection" is open
+    IdentityQuestion, // while the firmware question is open
+    WriteBlocks,      // a write whose blocks are going out
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shape)
+Q_DECLARE_METATYPE(CancelPoint)
 
 namespace {
 
@@ -124,6 +137,10 @@ private slots:
     void notStarted_data();
     void notStarted();
     void lostDuringConfirmation();
+    void cancel_data();
+    void cancel();
+    void checkConnectionNamesThePort_data();
+    void checkConnectionNamesThePort();
 
 private:
     bool begin(LinkOperationKind operation, const QList<PromptAnswer>& answers);
@@ -441,6 +458,137 @@ void TestCloneEngine::lostDuringConfirmation()
     QCOMPARE(finished_, QList<bool>{false});
     QCOMPARE(prompt_.ids(), (QList<PromptId>{PromptId::ReadConfirm, PromptId::PortLost}));
     QVERIFY(link_->sent.isEmpty());
+}
+
+void TestCloneEngine::cancel_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<CancelPoint>("point");
+    QTest::addColumn<bool>("cancelled"); // false: the cancel is refused and the operation goes on
+    QTest::addColumn<int>("framesSent"); // -1: as many as a complete operation sends
+    QTest::addColumn<QList<PromptId>>("shown");
+
+    using Ids = QList<PromptId>;
+    QTest::newRow("read, during the confirmation") << int(kLinkRead) << CancelPoint::Confirmation << true << 0 << Ids{};
+    QTest::newRow("read, reply on its way") << int(kLinkRead) << CancelPoint::ReplyPending << true << 1 << Ids{};
+    QTest::newRow("read, block arriving")
+        << int(kLinkRead) << CancelPoint::ReplyArriving << true << kReadFirstBlock + 99 << Ids{};
+    QTest::newRow("read, Check Connection open")
+        << int(kLinkRead) << CancelPoint::RetryQuestion << true << 2 << Ids{PromptId::CheckConnection};
+    QTest::newRow("read, firmware question open")
+        << int(kLinkRead) << CancelPoint::IdentityQuestion << true << 2 << Ids{PromptId::StartOtherVersion};
+    QTest::newRow("write, before the first block")
+        << int(kLinkWrite) << CancelPoint::ReplyPending << true << 1 << Ids{};
+    QTest::newRow("write, blocks going out: refused")
+        << int(kLinkWrite) << CancelPoint::WriteBlocks << false << -1 << Ids{};
+}
+
+void TestCloneEngine::cancel()
+{
+    QFETCH(int, operation);
+    QFETCH(CancelPoint, point);
+    QFETCH(bool, cancelled);
+    QFETCH(int, framesSent);
+    QFETCH(QList<PromptId>, shown);
+
+    QList<bool> accepted;
+    const auto cancelNow = [this, &accepted] { accepted.append(engine_->cancelTransfer()); };
+    QList<PromptAnswer> answers;
+    switch (point) {
+    case CancelPoint::Confirmation:
+        prompt_.onAsk = [&](const AskedPrompt& asked) {
+            if (asked.id == PromptId::ReadConfirm)
+                cancelNow();
+        };
+        break;
+    case CancelPoint::ReplyPending:
+        break;
+    case CancelPoint::ReplyArriving:
+    case CancelPoint::WriteBlocks:
+        progress_.onValue = [&](int percent) {
+            if (percent == 10)
+                cancelNow();
+        };
+        break;
+    case CancelPoint::RetryQuestion:
+        radio_.shapes.insert(0, Shape::Silent);
+        radio_.shapes.insert(1, Shape::Silent);
+        answers = {PromptAnswer::Retry}; // the answer comes after the cancel and changes nothing
+        prompt_.onAsk = [&](const AskedPrompt& asked) {
+            if (asked.id == PromptId::CheckConnection)
+                cancelNow();
+        };
+        break;
+    case CancelPoint::IdentityQuestion:
+        radio_.shapes.insert(1, Shape::OtherFirmware);
+        answers = {PromptAnswer::No};
+        prompt_.onAsk = [&](const AskedPrompt& asked) {
+            if (asked.id == PromptId::StartOtherVersion)
+                cancelNow();
+        };
+        break;
+    }
+    QCOMPARE(begin(LinkOperationKind(operation), answers), point != CancelPoint::Confirmation);
+    if (point == CancelPoint::ReplyPending) {
+        QVERIFY(timer_->isActive());
+        QVERIFY(!radio_.outbox.isEmpty());
+        cancelNow();
+    }
+    QVERIFY(drive());
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(accepted, QList<bool>{cancelled});
+    QVERIFY(!engine_->isBusy());
+    QVERIFY(!link_->isOpen());
+    QVERIFY(!timer_->isActive());
+    QVERIFY(!progress_.visible);
+    QCOMPARE(shownAfterConfirmation(), shown);
+    QVERIFY(launcher_.started.isEmpty());
+    if (!cancelled) {
+        QCOMPARE(finished_, QList<bool>{true});
+        QCOMPARE(int(link_->sent.size()), kWriteEnd + 1);
+        return;
+    }
+    QCOMPARE(int(link_->sent.size()), framesSent);
+    // A cancel before the start is a declined confirmation: nothing to report.
+    QCOMPARE(finished_, point == CancelPoint::Confirmation ? QList<bool>{} : QList<bool>{false});
+    QCOMPARE(engine_->wasCancelled(), point != CancelPoint::Confirmation);
+    // Nothing the cancelled engine does afterwards: a late reply is not taken, no time-out runs.
+    link_->feed(LinkFrame::kProgramAck);
+    QVERIFY(!timer_->fire());
+    QCOMPARE(int(link_->sent.size()), framesSent);
+    QVERIFY(!engine_->cancelTransfer());
+}
+
+void TestCloneEngine::checkConnectionNamesThePort_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("numbered device") << 1 << QByteArray("[ports]\nCOM3=fake\n")
+                                     << "Check Connection. Retry or Cancel?\r\nPort: COM3 (fake)";
+    QTest::newRow("device without a number, Chinese")
+        << 2 << QByteArray("[ports]\nCOM3=/dev/ttyUSB0\n") << "检测连接。重试或取消？\r\n端口：fake";
+}
+
+void TestCloneEngine::checkConnectionNamesThePort()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    app_->Paths.settingsPath = dir.filePath(QStringLiteral("mysetup.ini"));
+    QFile file(app_->Paths.settingsPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(settings);
+    file.close();
+    app_->Settings.LanguageIndex = Language(language);
+    radio_.shapes.insert(0, Shape::Silent);
+    radio_.shapes.insert(1, Shape::Silent);
+    QVERIFY(begin(kLinkRead, {PromptAnswer::Cancel}));
+    QVERIFY(drive());
+    QCOMPARE(shownAfterConfirmation(), QList<PromptId>{PromptId::CheckConnection});
+    QCOMPARE(prompt_.asked.back().text, text);
 }
 
 QTEST_GUILESS_MAIN(TestCloneEngine)

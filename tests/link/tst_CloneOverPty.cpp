@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,9 +241,12 @@ void TestCloneOverPty::failures()
     QStringList shown;
     for (qsizetype i = 1; i < prompt_.asked.size(); ++i)
         shown.append(prompt_.asked[i].text);
+    // "Check Connection" names the port on its second line; the pseudo-terminal has no number.
+    expectedPrompts.replaceInStrings(QRegularExpression(QStringLiteral("^(Check Connection.*)$")),
+                                     QStringLiteral("\\1\r\nPort: ") + device_);
     QCOMPARE(shown, expectedPrompts);
     for (const AskedPrompt& prompt : prompt_.asked) {
-        if (prompt.text != Text(Msg::CheckConnection, kEnglish))
+        if (prompt.id != PromptId::CheckConnection)
             continue;
         // Before any block: Retry/Cancel without an icon; during the blocks: OK/Cancel with a question.
         const bool duringBlocks = options.contains(QStringLiteral("--bad-checksum"));

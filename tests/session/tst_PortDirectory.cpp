@@ -1,12 +1,16 @@
-#include "session/PortDirectory.h"
+#include "TestPty.h"
 #include "session/IniFile.h"
+#include "session/PortDirectory.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(AddDeviceOutcome)
 
 namespace {
 
@@ -45,6 +49,9 @@ private slots:
     void resolveArguments_data();
     void resolveArguments();
     void racingProcessesGiveEachDeviceOneNumber();
+    void absentDevicesComeLast();
+    void typedDevices_data();
+    void typedDevices();
 
 private:
     QString makeDevice(const QString& name);
@@ -164,6 +171,76 @@ void TestPortDirectory::racingProcessesGiveEachDeviceOneNumber()
     QCOMPARE(devices.size(), expected.size());
     QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
     QVERIFY(!QFile::exists(ini_ + QStringLiteral(".lock")));
+}
+
+void TestPortDirectory::absentDevicesComeLast()
+{
+    const QString gone = makeDevice(QStringLiteral("ttyUSB0"));
+    const QString here = makeDevice(QStringLiteral("ttyUSB1"));
+    QStringList scanned{gone, here};
+    PortDirectory directory(ini_, [&] { return scanned; });
+    const auto details = [&] {
+        QHash<QString, SerialDeviceDetails> known;
+        known.insert(here, {QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"), QStringLiteral("A10K")});
+        return known;
+    };
+    QCOMPARE(ListPorts(directory, details).size(), 2);
+    QFile::remove(gone);
+    scanned = {here};
+    const QList<PortListing> listed = ListPorts(directory, details);
+    QCOMPARE(listed.size(), 2);
+    // The unplugged COM1 keeps its number but comes after the present COM2.
+    QCOMPARE(listed[0].port.number, 2);
+    QVERIFY(listed[0].present);
+    QCOMPARE(listed[0].details.manufacturer, QStringLiteral("FTDI"));
+    QCOMPARE(listed[0].details.serialNumber, QStringLiteral("A10K"));
+    QCOMPARE(listed[1].port.number, 1);
+    QCOMPARE(listed[1].port.device, gone);
+    QVERIFY(!listed[1].present);
+}
+
+void TestPortDirectory::typedDevices_data()
+{
+    QTest::addColumn<QString>("typed"); // PTY: the test's pseudo-terminal, LINK: a link to it
+    QTest::addColumn<AddDeviceOutcome>("outcome");
+    QTest::addColumn<int>("number");
+    QTest::newRow("pseudo-terminal: lowest free number") << "PTY" << AddDeviceOutcome::Added << 2;
+    QTest::newRow("link to it: the link is kept") << "LINK" << AddDeviceOutcome::Added << 2;
+    QTest::newRow("with blanks around") << "  PTY " << AddDeviceOutcome::Added << 2;
+    QTest::newRow("the mapped device again") << "MAPPED" << AddDeviceOutcome::AlreadyNumbered << 1;
+    QTest::newRow("nothing typed") << "  " << AddDeviceOutcome::Empty << 0;
+    QTest::newRow("no such file") << "/dev/no-such-adapter" << AddDeviceOutcome::NotFound << 0;
+    QTest::newRow("an ordinary file") << "FILE" << AddDeviceOutcome::NotCharacterDevice << 0;
+    QTest::newRow("a folder") << "/dev" << AddDeviceOutcome::NotCharacterDevice << 0;
+}
+
+void TestPortDirectory::typedDevices()
+{
+    QFETCH(QString, typed);
+    QFETCH(AddDeviceOutcome, outcome);
+    QFETCH(int, number);
+    const TestPty testPty;
+    const QString pty = testPty.path;
+    QVERIFY(!pty.isEmpty());
+    const QString link = dir_->filePath(QStringLiteral("radio-cable"));
+    QVERIFY(QFile::link(pty, link));
+    // COM1 is a device the file already numbers; for "MAPPED" it is the pseudo-terminal itself.
+    const QString mapped = typed == QStringLiteral("MAPPED") ? pty : makeDevice(QStringLiteral("ttyS9"));
+    QVERIFY(WriteIniValue(ini_, QStringLiteral("ports"), QStringLiteral("COM1"), mapped));
+    const QString file = makeDevice(QStringLiteral("notes.txt"));
+    typed.replace(QStringLiteral("MAPPED"), pty).replace(QStringLiteral("PTY"), pty);
+    typed.replace(QStringLiteral("LINK"), link).replace(QStringLiteral("FILE"), file);
+
+    PortDirectory directory(ini_, [] { return QStringList(); });
+    const AddedDevice added = directory.addDevice(typed);
+    QCOMPARE(added.outcome, outcome);
+    QCOMPARE(added.number, number);
+    QCOMPARE(added.ok(), number > 0);
+    if (outcome == AddDeviceOutcome::Added) {
+        QCOMPARE(ReadIniValue(ini_, QStringLiteral("ports"), QStringLiteral("COM2")), typed.trimmed());
+        QCOMPARE(directory.numberOf(pty), 2);
+    }
+    QCOMPARE(directory.mapping().size(), outcome == AddDeviceOutcome::Added ? 2 : 1);
 }
 
 int main(int argc, char** argv)

@@ -155,7 +155,8 @@ struct TestProgram {
     RecordingLauncher launcher;
     ChildWindows windows;
     EditorCounters editors;
-    QStringList ports{QStringLiteral("COM1")};
+    // The port window's entries: COM1 on a made-up device.
+    QList<PortListing> ports{{{1, QStringLiteral("/dev/fake-COM1")}, true, {}}};
     std::unique_ptr<MainWindow> window;
 };
 
