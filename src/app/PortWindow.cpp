@@ -26,6 +26,7 @@ PortWindow::PortWindow(AppSettings& settings, QString settingsFile, std::functio
     portList_ = new QComboBox;
     portList_->setObjectName(QStringLiteral("portList"));
     portList_->setEditable(false);
+    label->setBuddy(portList_);
     portList_->setMinimumContentsLength(8);
     auto* ok = new QPushButton(Text(Cap::Ok, lang));
     ok->setObjectName(QStringLiteral("okButton"));

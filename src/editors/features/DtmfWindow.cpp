@@ -97,6 +97,7 @@ QWidget* DtmfWindow::buildAutodialPage()
     page->setObjectName(QStringLiteral("AutodialPage"));
     grid_ = new QTableWidget(kAutodialCount, 2);
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    grid_->setAccessibleName(Text(FeatureText::DtmfAutodialMemory, language_));
     grid_->setHorizontalHeaderLabels(
         {Text(FeatureText::DtmfNumber, language_), Text(FeatureText::DtmfAutodialMemory, language_)});
     grid_->verticalHeader()->hide();

@@ -149,6 +149,9 @@ QWidget* OptionFeaturesWindow::buildRssiGroup(const QString& title, int first)
                                        [this, field] { leaveRssi(field); });
         edit->setMaximumWidth(40);
         rssi_[std::size_t(field)] = edit;
+        // The labels alone ("1", "+30") say nothing without their group.
+        edit->setAccessibleName(title + QLatin1Char(' ') + QLatin1String(kRssiLabels[k]));
+        edit->setAccessibleDescription(edit->accessibleName());
         auto* label = buddyLabel(QLatin1String(kRssiLabels[k]), edit);
         label->setAlignment(Qt::AlignCenter);
         grid->addWidget(label, 0, k);

@@ -1,0 +1,11 @@
+#pragma once
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// A child window takes the size its controls ask for (its size hint), as far as the
+// area holds it, and lies wholly inside the area, so none of its controls needs the area's
+// scroll bars. A window whose controls ask for more than the area has gets the whole area.
+void FitChildWindow(QMdiSubWindow& window, const QMdiArea& area);
+// Cascades the child windows, then fits each of them.
+void CascadeAndFit(QMdiArea& area);
