@@ -5,7 +5,11 @@ class QMdiSubWindow;
 
 // A child window takes the size its controls ask for (its size hint), as far as the
 // area holds it, and lies wholly inside the area, so none of its controls needs the area's
-// scroll bars. A window whose controls ask for more than the area has gets the whole area.
+// scroll bars. A window that does not fit first narrows the gaps between its rows; one whose
+// controls still ask for more than the area has gets the whole area.
 void FitChildWindow(QMdiSubWindow& window, const QMdiArea& area);
 // Cascades the child windows, then fits each of them.
 void CascadeAndFit(QMdiArea& area);
+// Fits the child windows again whenever the area changes size (the main window is shown,
+// resized or maximised), so a window opened before the main window took its size fits too.
+void KeepChildWindowsFitted(QMdiArea& area);

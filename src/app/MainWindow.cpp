@@ -68,6 +68,7 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     // reachable by scrolling the area.
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    KeepChildWindowsFitted(*mdi_);
     treePanel_ = new TreePanel;
     connect(treePanel_, &TreePanel::windowRequested, this, &MainWindow::ShowChildWindow);
     connect(treePanel_, &TreePanel::hideRequested, this, [this] { menus_.treeView->setChecked(false); });

@@ -109,8 +109,11 @@ int main(int argc, char** argv)
         if (!every.isEmpty()) {
             QDir().mkpath(every);
             const QStringList missed = VisitEveryWindow(frmMain, [&](QWidget& window, const QString& name) {
-                // A child window is shown as the user sees it: inside the main window.
-                QWidget* picture = window.isWindow() ? &window : window.window();
+                // A child window with its frame as it stands in the main window; one that had
+                // to take the whole area, with the main window around it.
+                QWidget* picture = &window;
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+                    picture = sub->isMaximized() ? window.window() : static_cast<QWidget*>(sub);
                 if (!save(picture, every + QLatin1Char('/') + name + QStringLiteral(".png")))
                     result = 1;
                 for (const QString& cut : CutOffControls(window)) {

@@ -54,6 +54,14 @@ QStringList CutOffControls(QWidget& window)
         const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(w);
         if (!control || w->width() <= 0 || w->height() <= 0)
             continue;
+        // A layout squeezes what it cannot place below the size a control needs to be read.
+        const QSize least = w->minimumSizeHint();
+        if (least.isValid() && w->height() < least.height() && !qobject_cast<QAbstractScrollArea*>(w)) {
+            cut << describe(w) + QStringLiteral(" is squeezed to %1 pixels high, it needs %2")
+                                     .arg(w->height())
+                                     .arg(least.height());
+            continue;
+        }
         // The control's rectangle in each ancestor's coordinates must lie inside that ancestor.
         QRect r = w->rect();
         const QWidget* child = w;

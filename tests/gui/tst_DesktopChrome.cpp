@@ -30,6 +30,7 @@ private slots:
     void themeIsChosenAndRemembered();
     void placementIsPulledOntoTheScreen_data();
     void placementIsPulledOntoTheScreen();
+    void childWindowsFitTheArea_data();
     void childWindowsFitTheArea();
     void abbreviationsAreExplained_data();
     void abbreviationsAreExplained();
@@ -185,12 +186,24 @@ void DesktopChromeTest::placementIsPulledOntoTheScreen()
     QVERIFY(first.width() >= std::min(700, available.width()));
 }
 
+void DesktopChromeTest::childWindowsFitTheArea_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("frame");
+    // The main window a 1366x768 screen leaves, and the one a 1920x1080 screen at scale 2
+    // (960x540) leaves, with the tree panel shown.
+    QTest::newRow("1366x768, English") << QStringLiteral("en_US") << QSize(1366, 690);
+    QTest::newRow("1920x1080 at 2, English") << QStringLiteral("en_US") << QSize(960, 500);
+    QTest::newRow("1920x1080 at 2, Chinese") << QStringLiteral("zh_CN") << QSize(960, 500);
+}
+
 void DesktopChromeTest::childWindowsFitTheArea()
 {
+    QFETCH(QString, locale);
+    QFETCH(QSize, frame);
     TestInstall install;
-    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
-    // A main window as small as a 1366x768 screen leaves it, with the tree panel shown.
-    program.window->resize(1366, 690);
+    TestProgram program(install, locale, TestEditors::Real);
+    program.window->resize(frame);
     program.showAndActivate();
     QStringList cut;
     const QStringList missed = VisitEveryWindow(*program.window, [&](QWidget& window, const QString& name) {

@@ -45,7 +45,8 @@ DtmfWindow::DtmfWindow(AppState& app, DocumentEvents& events, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     layout->addLayout(buttons);
-    setMinimumSize(380, 500);
+    // Room for the sixteen memories where the screen has it; the area shrinks it where not.
+    resize(380, 500);
     connect(&events_, &DocumentEvents::documentRestored, this, &DtmfWindow::reloadFromDocument);
 }
 

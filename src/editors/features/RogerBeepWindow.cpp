@@ -41,7 +41,7 @@ RogerChart::RogerChart(const AppState& app, const int& current, int language, QW
     : QWidget(parent), app_(app), current_(current), language_(language)
 {
     setObjectName(QStringLiteral("rogerChart"));
-    setMinimumSize(sizeForPlot(QSize(360, 90)));
+    setMinimumSize(sizeForPlot(QSize(300, 60)));
     setAutoFillBackground(false);
     setAccessibleName(Text(DesktopText::ChartName, language_));
     setAccessibleDescription(describe());
