@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* kPreferredSize = "trkPreferredSize";
+
 bool fits(const QSize& size, const QSize& room)
 {
     return size.width() <= room.width() && size.height() <= room.height();
@@ -54,6 +56,11 @@ private:
 
 } // namespace
 
+void SetPreferredSize(QMdiSubWindow& window, const QSize& size)
+{
+    window.setProperty(kPreferredSize, size);
+}
+
 void KeepChildWindowsFitted(QMdiArea& area)
 {
     area.viewport()->installEventFilter(new RefitOnResize(area));
@@ -77,7 +84,10 @@ void FitChildWindow(QMdiSubWindow& window, const QMdiArea& area)
         return;
     }
     // A window given a roomier size of its own (the channel grid) keeps it where it fits.
-    const QSize wanted = window.sizeHint().expandedTo(window.minimumSizeHint()).expandedTo(window.size());
+    const QSize wanted = window.sizeHint()
+                             .expandedTo(window.minimumSizeHint())
+                             .expandedTo(window.size())
+                             .expandedTo(window.property(kPreferredSize).toSize());
     QRect placed(window.pos(), wanted.boundedTo(room.size()));
     if (placed.right() > room.right())
         placed.moveRight(room.right());

@@ -361,7 +361,13 @@ void MainWindow::ShowChildWindow(ChildKind kind)
         return;
     window->setObjectName(ChildWindowName(kind));
     ExplainAbbreviations(*window, app_.Settings.LanguageIndex);
+    // The size a window gave itself (room for more grid rows) is what it prefers; fitting
+    // takes it where the area has room.
+    const bool sized = window->testAttribute(Qt::WA_Resized);
+    const QSize preferred = window->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
+    if (sized)
+        SetPreferredSize(*sub, preferred + (sub->sizeHint() - window->sizeHint()));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(ChildWindowName(kind));
     children_[kind] = sub;
