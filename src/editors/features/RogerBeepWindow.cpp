@@ -103,7 +103,12 @@ void RogerChart::paintEvent(QPaintEvent*)
     const int innerHeight = plot.height() - 2 * kMargin;
     painter.drawLine(plot.left() - 1, plot.top(), plot.left() - 1, plot.bottom() + 1);
     painter.drawLine(plot.left() - 1, plot.bottom() + 1, plot.right(), plot.bottom() + 1);
-    for (int hz = 0; hz <= 2500; hz += 500) {
+    // As many frequency labels as the height leaves room for.
+    int hzStep = 2500;
+    for (const int step : {1000, 500})
+        if ((step / 10) * (long long)innerHeight / 256 >= fm.height())
+            hzStep = step;
+    for (int hz = 0; hz <= 2500; hz += hzStep) {
         const int y = baseline - int((hz / 10) * (long long)innerHeight / 256);
         painter.drawLine(plot.left() - 4, y, plot.left() - 1, y);
         const QRect label(0, y - fm.height() / 2, plot.left() - 6, fm.height());
