@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class DocumentEvents;
 class QObject;
@@ -42,6 +43,14 @@ public:
     {
         const auto it = entries_.find(kind);
         return it == entries_.end() ? nullptr : &it->second;
+    }
+    // The kinds that have an entry, in the enum's order.
+    std::vector<ChildKind> kinds() const
+    {
+        std::vector<ChildKind> all;
+        for (const auto& [kind, entry] : entries_)
+            all.push_back(kind);
+        return all;
     }
 
 private:

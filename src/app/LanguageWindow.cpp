@@ -21,6 +21,7 @@ LanguageWindow::LanguageWindow(AppSettings& settings, QString settingsFile, QWid
     languageList_ = new QComboBox;
     languageList_->setObjectName(QStringLiteral("languageList"));
     languageList_->setEditable(false);
+    label->setBuddy(languageList_);
     languageList_->installEventFilter(this);
     const QStringList names = LanguageNames(lang);
     languageList_->addItem(names.value(0));

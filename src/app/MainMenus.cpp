@@ -60,7 +60,7 @@ const MenuDef kMenus[] = {
      menuText<Menu::File>,
      {{&MainMenus::fileNew, "mnuFileNew", menuText<Menu::FileNew>},
       {&MainMenus::fileOpen, "mnuFileOpen", menuText<Menu::FileOpen>},
-      {&MainMenus::fileSave, "mnuFileSave", menuText<Menu::FileSave>},
+      {&MainMenus::fileSave, "mnuFileSave", menuText<Menu::FileSave>, Qt::CTRL | Qt::Key_S},
       {&MainMenus::fileSaveAs, "mnuFileSaveAs", menuText<Menu::FileSaveAs>},
       {&MainMenus::exportChannels, "mnuFileExportChannels", exchangeText<ExchangeText::MenuExport>},
       {&MainMenus::importChannels, "mnuFileImportChannels", exchangeText<ExchangeText::MenuImport>},

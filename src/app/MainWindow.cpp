@@ -2,11 +2,16 @@
 
 #include "app/AboutWindow.h"
 #include "app/Artwork.h"
+#include "app/ChildWindowFit.h"
+#include "app/ControlHelp.h"
 #include "app/FileChooser.h"
 #include "app/LanguageWindow.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
+#include "app/QtTranslations.h"
+#include "app/Theme.h"
 #include "app/TreePanel.h"
+#include "app/WindowMenu.h"
 #include "app/WindowPlacement.h"
 #include "document/Clock.h"
 #include "document/Conversions.h"
@@ -63,6 +68,7 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     // reachable by scrolling the area.
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    KeepChildWindowsFitted(*mdi_);
     treePanel_ = new TreePanel;
     connect(treePanel_, &TreePanel::windowRequested, this, &MainWindow::ShowChildWindow);
     connect(treePanel_, &TreePanel::hideRequested, this, [this] { menus_.treeView->setChecked(false); });
@@ -77,6 +83,7 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     connect(splitter_, &QSplitter::splitterMoved, this, &MainWindow::onSplitterMoved);
     setCentralWidget(splitter_);
 
+    qtTexts_ = new QtTranslations(this);
     buildMenus();
     portPanel_ = new QLabel;
     portPanel_->setObjectName(QStringLiteral("portPanel"));
@@ -150,8 +157,12 @@ void MainWindow::buildMenus()
     on(menus_.commPort, [this] { showComSet(); });
     on(menus_.language, [this] { showLanguage(); });
     on(menus_.initialSetting, [this] { initialSetting(); });
-    on(menus_.cascade, [this] { mdi_->cascadeSubWindows(); });
+    on(menus_.cascade, [this] { CascadeAndFit(*mdi_); });
     on(menus_.closeAll, [this] { CloseOtherWindows(); });
+    ListOpenWindows(*menus_.window, *mdi_);
+    themeMenu_ = new ThemeMenu(*menus_.setup, this);
+    // Without a background picture the area shows a palette colour, which the new theme changes.
+    connect(themeMenu_, &ThemeMenu::themeChanged, this, [this] { applyBackground(); });
     on(menus_.about, [this] { showAbout(); });
     on(menus_.toolNew, [this] { fileNew(false); });
     on(menus_.toolOpen, [this] { fileOpen(); });
@@ -182,6 +193,8 @@ void MainWindow::updateUndoItems()
                                     : Text(EditText::Redo, lang));
     undo->setEnabled(history.canUndo());
     redo->setEnabled(history.canRedo());
+    // Every edit, undo and lifecycle step passes here: the title's mark follows.
+    setWindowModified(session_.isModified());
 }
 
 void MainWindow::undoEdit()
@@ -286,7 +299,10 @@ void MainWindow::setMainCaption()
     const DocumentState& s = app_.DocState;
     setWindowTitle(s.ProgModel + QLatin1Char('[') + BandText(s.WorkBand) + QStringLiteral("][") +
                    Text(Cap::FileName, app_.Settings.LanguageIndex) + QLatin1Char(':') + FileNameOf(s.DocPath) +
-                   QLatin1Char(']'));
+                   QStringLiteral("][*]"));
+    // The caption above stays as it is; the desktop shows "*" in place of the "[*]" mark
+    // while the document differs from its file.
+    setWindowModified(session_.isModified());
 }
 
 void MainWindow::showPortPanel()
@@ -297,11 +313,14 @@ void MainWindow::showPortPanel()
 void MainWindow::RebuildCaptions()
 {
     const int lang = app_.Settings.LanguageIndex;
+    // The standard dialogs speak the language the windows are rebuilt in.
+    qtTexts_->apply(lang);
     fileFilter_ = Text(Cap::DataFile, lang) + QStringLiteral(" (*.dat)");
     showPortPanel();
     applyBackground();
     setMainCaption();
     SetMenuCaptions(menus_, lang);
+    themeMenu_->setCaptions(lang);
     updateUndoItems();
 }
 
@@ -319,6 +338,11 @@ void MainWindow::Change_Language()
 {
     RebuildCaptions();
     treePanel_->rebuild(app_.DocState.ProgModel, app_.Settings.LanguageIndex);
+}
+
+QList<QAction*> MainWindow::dialogActions() const
+{
+    return {menus_.commPort, menus_.language, menus_.about};
 }
 
 QWidget* MainWindow::childWindow(ChildKind kind) const
@@ -343,12 +367,19 @@ void MainWindow::ShowChildWindow(ChildKind kind)
     if (!window)
         return;
     window->setObjectName(ChildWindowName(kind));
+    ExplainAbbreviations(*window, app_.Settings.LanguageIndex);
+    // The size a window gave itself (room for more grid rows) is what it prefers; fitting
+    // takes it where the area has room.
+    const bool sized = window->testAttribute(Qt::WA_Resized);
+    const QSize preferred = window->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
+    if (sized)
+        SetPreferredSize(*sub, preferred + (sub->sizeHint() - window->sizeHint()));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(ChildWindowName(kind));
     children_[kind] = sub;
     sub->show();
-    mdi_->cascadeSubWindows();
+    CascadeAndFit(*mdi_);
     // The keyboard starts in the new window, so it can be used without the mouse.
     mdi_->setActiveSubWindow(sub);
     window->setFocus();
@@ -369,7 +400,7 @@ void MainWindow::CloseOtherWindows()
 void MainWindow::reopenChannelWindow()
 {
     ShowChildWindow(ChildKind::ChannelInfo);
-    mdi_->cascadeSubWindows();
+    CascadeAndFit(*mdi_);
 }
 
 void MainWindow::present(const SessionResult& result)

@@ -24,6 +24,8 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QTimer;
+class ThemeMenu;
+class QtTranslations;
 class TreePanel;
 class QWidget;
 
@@ -74,6 +76,12 @@ public:
     // The notices by which the open editor windows keep each other's lists current.
     DocumentEvents& documentEvents() { return documentEvents_; }
     ProgressWindowHost& progressHost() const { return *progress_; }
+
+    // The menu items that open a dialog of their own (port, language, About): the checks that
+    // every window fits and has named controls open the dialogs through them.
+    QList<QAction*> dialogActions() const;
+    // The editor windows the program can open.
+    std::vector<ChildKind> childKinds() const { return services_.windows.kinds(); }
 
     QString fileFilter() const { return fileFilter_; }
     QMdiArea* mdiArea() const { return mdi_; }
@@ -148,6 +156,8 @@ private:
     QString fileFilter_;
     MainMenus menus_;
     TreePanel* treePanel_ = nullptr;
+    ThemeMenu* themeMenu_ = nullptr;
+    QtTranslations* qtTexts_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     QLabel* portPanel_ = nullptr;

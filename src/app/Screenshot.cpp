@@ -1,21 +1,36 @@
-// Documentation tool: starts the real main window offscreen on a copy of an installation
-// tree and saves pictures of it and of editor windows.
-// Usage: trk5120-screenshot PROGRAM_FOLDER OUTPUT.png [--chinese] [WINDOW=OUTPUT.png ...]
-// where WINDOW is the name of an editor window (frmCommChInfo, FrmToneTips, FrmDTMF, FrmOptFeatures).
+// Documentation tool: starts the real main window on a copy of an installation tree and
+// saves pictures of it and of its windows.
+// Usage: trk5120-screenshot PROGRAM_FOLDER OUTPUT.png [--chinese] [--theme=light|dark] [WINDOW=OUTPUT.png ...]
+//        trk5120-screenshot PROGRAM_FOLDER --every=FOLDER [--chinese] [--theme=light|dark]
+// WINDOW is the name of an editor window (frmCommChInfo, FrmToneTips, FrmDTMF, FrmOptFeatures).
+// --every saves every window the program opens (the main window, each editor window inside
+// it, each dialog) as FOLDER/NAME.png, in the size the program gives it on this screen, and
+// fails (exit code 3) when a control of any window is cut off, naming it. With --wait it
+// also prints "SHOWN NAME" once a window is shown and goes on to the next one only after a
+// line on its standard input, so an outside checker (the screen-reader test) can look at it.
+// The platform is offscreen unless QT_QPA_PLATFORM says otherwise (the screen pictures run
+// under Xvfb with the screen size and QT_SCALE_FACTOR of each run).
 #include "app/ChildWindows.h"
 #include "app/FileChooser.h"
 #include "app/MainWindow.h"
 #include "app/MessageBoxPrompt.h"
 #include "app/ModMain.h"
+#include "app/Theme.h"
+#include "app/WindowTour.h"
 #include "document/Clock.h"
 #include "files/SystemProgramLauncher.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QMdiSubWindow>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace {
 
@@ -27,17 +42,49 @@ bool save(QWidget* widget, const QString& path)
     return false;
 }
 
+// Tells the checker which window is shown and keeps the events flowing (the screen reader's
+// questions are answered on this thread) until it asks for the next window.
+void waitForNextLine(const QString& name)
+{
+    QTextStream(stdout) << "SHOWN " << name << Qt::endl;
+    QEventLoop loop;
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
+        char buffer[256];
+        const ssize_t n = ::read(0, buffer, sizeof buffer);
+        Q_UNUSED(n);
+        loop.quit();
+    });
+    loop.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TRK5120"));
+    QApplication::setOrganizationName(QStringLiteral("TRK5120"));
     QStringList args = application.arguments();
     const bool chinese = args.removeAll(QStringLiteral("--chinese")) > 0;
-    if (args.size() < 3) {
-        QTextStream(stderr)
-            << "usage: trk5120-screenshot PROGRAM_FOLDER OUTPUT.png [--chinese] [WINDOW=OUTPUT.png ...]\n";
+    const bool waitForInput = args.removeAll(QStringLiteral("--wait")) > 0;
+    QString every;
+    for (const QString& arg : QStringList(args)) {
+        if (arg == QStringLiteral("--theme=dark") || arg == QStringLiteral("--theme=light")) {
+            ApplyTheme(arg.endsWith(QStringLiteral("dark")) ? Theme::Dark : Theme::Light);
+            args.removeAll(arg);
+        } else if (arg.startsWith(QStringLiteral("--every="))) {
+            every = arg.mid(8);
+            args.removeAll(arg);
+        }
+    }
+    if (args.size() < (every.isEmpty() ? 3 : 2)) {
+        QTextStream(stderr) << "usage: trk5120-screenshot PROGRAM_FOLDER OUTPUT.png [--chinese] [--theme=light|dark] "
+                               "[WINDOW=OUTPUT.png ...]\n"
+                               "       trk5120-screenshot PROGRAM_FOLDER --every=FOLDER [--chinese] "
+                               "[--theme=light|dark]\n";
         return 2;
     }
     AppState app;
@@ -53,18 +100,42 @@ int main(int argc, char** argv)
     ChildWindows windows;
     RegisterEditorWindows(windows);
     MainWindow frmMain(app, MainWindowServices{prompt, files, launcher, windows, {}, nullptr});
-    frmMain.resize(1180, 820);
+    if (every.isEmpty())
+        frmMain.resize(1180, 820);
     frmMain.show();
     int result = 0;
-    QTimer::singleShot(300, &frmMain, [&] {
+    QTimer::singleShot(500, &frmMain, [&] {
+        if (!every.isEmpty()) {
+            QDir().mkpath(every);
+            const QStringList missed = VisitEveryWindow(frmMain, [&](QWidget& window, const QString& name) {
+                // A child window with its frame as it stands in the main window; one that had
+                // to take the whole area, with the main window around it.
+                QWidget* picture = &window;
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+                    picture = sub->isMaximized() ? window.window() : static_cast<QWidget*>(sub);
+                if (!save(picture, every + QLatin1Char('/') + name + QStringLiteral(".png")))
+                    result = 1;
+                for (const QString& cut : CutOffControls(window)) {
+                    QTextStream(stderr) << name << ": " << cut << "\n";
+                    result = 3;
+                }
+                if (waitForInput)
+                    waitForNextLine(name);
+            });
+            for (const QString& name : missed) {
+                QTextStream(stderr) << "did not open: " << name << "\n";
+                result = 1;
+            }
+            application.quit();
+            return;
+        }
         if (!save(&frmMain, args.at(2)))
             result = 1;
         for (const QString& request : args.mid(3)) {
             const QString name = request.section(QLatin1Char('='), 0, 0);
             const QString path = request.section(QLatin1Char('='), 1);
             bool shown = false;
-            for (ChildKind kind :
-                 {ChildKind::ChannelInfo, ChildKind::OptFeatures, ChildKind::DTMF, ChildKind::ToneTips}) {
+            for (ChildKind kind : frmMain.childKinds()) {
                 if (ChildWindowName(kind) != name)
                     continue;
                 frmMain.ShowChildWindow(kind);

@@ -71,6 +71,8 @@ TreePanel::TreePanel(QWidget* parent) : QWidget(parent)
 void TreePanel::rebuild(const QString& model, int language)
 {
     tree_->clear();
+    // A screen reader names the tree by what it holds: the radio's windows.
+    tree_->setAccessibleName(model);
     auto* root = new QTreeWidgetItem(tree_, {model});
     root->setData(0, Qt::UserRole, QStringLiteral("N0"));
     for (const Node& node : kNodes) {

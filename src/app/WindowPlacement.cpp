@@ -1,9 +1,13 @@
 #include "app/WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRect>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,18 +37,60 @@ QSettings placementStore()
     return QSettings(QStringLiteral("TRK5120"), QStringLiteral("TRK5120"));
 }
 
+// Room for the title bar and borders the window manager adds around the client area: a
+// window never gets taller than the screen less this.
+constexpr int kFrameAllowance = 40;
+
+QRect availableArea(const QPoint& near)
+{
+    QScreen* screen = QGuiApplication::screenAt(near);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 } // namespace
+
+QRect PullOntoScreen(const QRect& frame, const QRect& available)
+{
+    const QSize room(available.width(), std::max(1, available.height() - kFrameAllowance));
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(room));
+    if (fitted.right() > available.right())
+        fitted.moveRight(available.right());
+    if (fitted.bottom() > available.bottom())
+        fitted.moveBottom(available.bottom());
+    if (fitted.left() < available.left())
+        fitted.moveLeft(available.left());
+    if (fitted.top() < available.top())
+        fitted.moveTop(available.top());
+    return fitted;
+}
+
+QRect FirstPlacement(const QSize& hint, const QRect& available)
+{
+    const QSize old(kWidth.fallback / kTwipsPerPixel, kHeight.fallback / kTwipsPerPixel);
+    const QSize room(available.width(), std::max(1, available.height() - kFrameAllowance));
+    QSize size(available.width() * 3 / 4, available.height() * 4 / 5);
+    size = size.expandedTo(hint).expandedTo(old).boundedTo(room);
+    QRect placed(QPoint(), size);
+    placed.moveCenter(available.center());
+    return PullOntoScreen(placed, available);
+}
 
 void RestoreWindowPlacement(QWidget& window)
 {
     QSettings settings = placementStore();
     settings.beginGroup(QStringLiteral("Settings"));
+    const bool stored = settings.contains(QLatin1String(kWidth.key)) && settings.contains(QLatin1String(kHeight.key));
     const int left = readPlacement(settings, kLeft);
     const int top = readPlacement(settings, kTop);
     const int width = readPlacement(settings, kWidth);
     const int height = readPlacement(settings, kHeight);
-    window.move(left / kTwipsPerPixel, top / kTwipsPerPixel);
-    window.resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+    const QRect wanted(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+    const QRect available = availableArea(wanted.center());
+    const QRect placed = stored ? PullOntoScreen(wanted, available) : FirstPlacement(window.sizeHint(), available);
+    window.move(placed.topLeft());
+    window.resize(placed.size());
 }
 
 void SaveWindowPlacement(const QRect& frame)

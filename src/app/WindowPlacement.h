@@ -1,6 +1,7 @@
 #pragma once
 
 class QRect;
+class QSize;
 class QWidget;
 
 // Placement is kept in twips, as the settings store has always held it; at 96 dpi a pixel is
@@ -8,8 +9,18 @@ class QWidget;
 constexpr int kTwipsPerPixel = 15;
 
 // The main window's placement in the per-user settings store, section "Settings", keys
-// "MainLeft", "MainTop", "MainWidth" and "MainHeight". A value a damaged store holds (one that
-// would put the window off every screen) falls back to its default.
+// "MainLeft", "MainTop", "MainWidth" and "MainHeight". A value a damaged store holds falls back
+// to its default. Without a stored placement the window takes a first size from the screen it
+// opens on and its own size hint; a stored one that no longer fits the screen (a smaller
+// monitor, a larger scale) is pulled back onto it.
 void RestoreWindowPlacement(QWidget& window);
 // frame: the frame's position and the client size of the normal (not maximised) window.
 void SaveWindowPlacement(const QRect& frame);
+
+// The frame that fits: no larger than the available area and wholly inside it, moved as
+// little as it can be.
+QRect PullOntoScreen(const QRect& frame, const QRect& available);
+// A first placement, centred: three quarters of the available width and four fifths of its
+// height, at least the size hint and the program's old default size, as long as the screen
+// holds them.
+QRect FirstPlacement(const QSize& hint, const QRect& available);

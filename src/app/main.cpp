@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/MessageBoxPrompt.h"
 #include "app/ModMain.h"
+#include "app/Theme.h"
 #include "document/Clock.h"
 #include "files/FileAccess.h"
 #include "files/SystemProgramLauncher.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TRK5120"));
     QApplication::setOrganizationName(QStringLiteral("TRK5120"));
+    if (const Theme theme = StoredTheme(); theme != Theme::System)
+        ApplyTheme(theme);
 
     AppState app;
     DotDecimalPoint decimalPoint;

@@ -4,8 +4,12 @@ target_sources(trk5120gui PRIVATE
   app/AboutWindow.h
   app/Artwork.cpp
   app/Artwork.h
+  app/ChildWindowFit.cpp
+  app/ChildWindowFit.h
   app/ChildWindows.cpp
   app/ChildWindows.h
+  app/ControlHelp.cpp
+  app/ControlHelp.h
   app/EditorWindows.cpp
   app/FileChooser.cpp
   app/FileChooser.h
@@ -23,10 +27,18 @@ target_sources(trk5120gui PRIVATE
   app/PortWindow.h
   app/ProgressWindow.cpp
   app/ProgressWindow.h
+  app/Theme.cpp
+  app/Theme.h
+  app/QtTranslations.cpp
+  app/QtTranslations.h
   app/TreePanel.cpp
   app/TreePanel.h
   app/WindowPlacement.cpp
   app/WindowPlacement.h
+  app/WindowMenu.cpp
+  app/WindowMenu.h
+  app/WindowTour.cpp
+  app/WindowTour.h
 )
 set_source_files_properties(app/AboutWindow.cpp PROPERTIES
   COMPILE_DEFINITIONS TRK_VERSION_TEXT="${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")

@@ -1,5 +1,7 @@
 target_sources(trk5120core PRIVATE
   i18n/ChannelTexts.cpp
+  i18n/DesktopTexts.cpp
+  i18n/DesktopTexts.h
   i18n/DiffTexts.cpp
   i18n/EditTexts.cpp
   i18n/EditTexts.h
@@ -14,5 +16,7 @@ target_sources(trk5120core PRIVATE
   i18n/SafeguardTexts.cpp
   i18n/SafeguardTexts.h
   i18n/TextTable.h
+  i18n/TooltipTexts.cpp
+  i18n/TooltipTexts.h
   i18n/Texts.cpp
 )

@@ -334,21 +334,55 @@ private slots:
         seq.Tone[2] = {255, 30};
         RogerBeepWindow w(e.app, e.events, new RecordingTonePlayer);
         auto* chart = w.findChild<RogerChart*>();
-        chart->setFixedSize(403, 206);
+        // The bars' own area is 403 x 206; the axes stand around it.
+        chart->setFixedSize(chart->sizeForPlot(QSize(403, 206)));
         showWindow(&w);
+        QCOMPARE(chart->plotArea().size(), QSize(403, 206));
         const QImage image = chart->grab().toImage();
+        const QPoint o = chart->plotArea().topLeft();
         // Inner 397 x 200, baseline at y = 203: step 1 takes a quarter, step 2 the rest.
         const int w1 = 99, h1 = 100, h2 = 199;
-        auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+        auto at = [&](int x, int y) { return image.pixelColor(o.x() + x, o.y() + y); };
+        const QColor surface = chart->palette().color(QPalette::Base);
         QCOMPARE(at(3, 202), QColor(Qt::red));
         QCOMPARE(at(3 + w1 - 1, 203 - h1), QColor(Qt::red));
-        QCOMPARE(at(3 + w1 - 1, 203 - h1 - 1), QColor(Qt::white));
+        QCOMPARE(at(3 + w1 - 1, 203 - h1 - 1), surface);
         QCOMPARE(at(3 + w1, 203 - h2), QColor(Qt::blue));
-        QCOMPARE(at(3 + w1, 203 - h2 - 1), QColor(Qt::white));
+        QCOMPARE(at(3 + w1, 203 - h2 - 1), surface);
         QCOMPARE(at(3 + 397 - 1, 202), QColor(Qt::blue));
-        QCOMPARE(at(3 + 397, 202), QColor(Qt::white));
-        QCOMPARE(at(2, 202), QColor(Qt::white));
-        QCOMPARE(at(50, 203), QColor(Qt::white));
+        QCOMPARE(at(3 + 397, 202), surface);
+        QCOMPARE(at(2, 202), surface);
+        QCOMPARE(at(50, 203), surface);
+        // Each bar tells its step; the chart has a name and tells every step.
+        QCOMPARE(chart->stepTipAt(o.x() + 10), QStringLiteral("Step 1: 1280 Hz for 100 ms"));
+        QCOMPARE(chart->stepTipAt(o.x() + 3 + w1 + 10), QStringLiteral("Step 2: 2550 Hz for 300 ms"));
+        QVERIFY(chart->stepTipAt(o.x() - 20).isEmpty());
+        QCOMPARE(chart->accessibleName(), QStringLiteral("Roger beep chart"));
+        QCOMPARE(chart->describe(), QStringLiteral("Step 1: 1280 Hz for 100 ms; Step 2: 2550 Hz for 300 ms"));
+    }
+
+    void chartReadsInADarkPalette()
+    {
+        Editors e;
+        e.app.Settings.LanguageIndex = kChinese;
+        RogerBeepWindow w(e.app, e.events, new RecordingTonePlayer);
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x27));
+        dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+        w.setPalette(dark);
+        auto* chart = w.findChild<RogerChart*>();
+        showWindow(&w);
+        const QImage image = chart->grab().toImage();
+        // The surface follows the palette: no white left in the corner, the axis labels in the text colour.
+        QCOMPARE(image.pixelColor(1, 1), QColor(0x24, 0x24, 0x27));
+        bool textSeen = false;
+        for (int y = 0; y < image.height() && !textSeen; ++y)
+            for (int x = 0; x < chart->plotArea().left() && !textSeen; ++x)
+                textSeen = image.pixelColor(x, y).lightness() > 200;
+        QVERIFY(textSeen);
+        QCOMPARE(chart->stepTipAt(chart->plotArea().left() + 5), QStringLiteral("第 1 个音：2100 Hz，100 ms"));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Length3"))->accessibleName(),
+                 QStringLiteral("第三个音 音长[ms]"));
     }
 
     void playAndStop()

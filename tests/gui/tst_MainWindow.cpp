@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -116,7 +118,7 @@ void MainWindowTest::startupLanguage()
 
     program.showAndActivate();
     MainWindow& w = *program.window;
-    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(w.windowTitle(), caption + QStringLiteral("[*]")); // the unsaved-changes mark
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("portPanel"))->text(), status);
     QCOMPARE(w.findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), Text(Menu::File, language));
     QCOMPARE(w.findChild<QTreeWidget*>()->topLevelItem(0)->child(0)->text(0), Text(Menu::ChannelInfo, language));
@@ -141,7 +143,7 @@ void MainWindowTest::menusToolbarAndTreeInEnglish()
         {"mnuFile", {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "E&xit"}},
         {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "&Roger Beep"}},
         {"mnuProgram", {"&Read from Radio", "&Write to Radio"}},
-        {"mnuSet", {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write"}},
+        {"mnuSet", {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write", "&Theme"}},
         {"mnuView", {"Tree &View", "&Toolbar", "&Status Bar"}},
         {"mnuWindow", {"&Cascade", "Close All &Windows"}},
         {"mnuHelp", {"&About TRK5120"}},
@@ -176,7 +178,11 @@ void MainWindowTest::placementRestoredAndSaved()
     TestInstall install;
     {
         TestProgram program(install);
-        QCOMPARE(program.window->size(), QSize(14500 / 15, 10500 / 15));
+        // No stored placement: the first size comes from the screen, never beyond it, and is
+        // at least the old default where the screen holds it.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(program.window->geometry()));
+        QVERIFY(program.window->width() >= std::min(14500 / 15, screen.width()));
         program.window->show();
         program.window->resize(600, 450);
         QVERIFY(program.window->close());
@@ -198,7 +204,9 @@ void MainWindowTest::placementRestoredAndSaved()
     store.setValue(QStringLiteral("Settings/MainWidth"), QStringLiteral("garbage"));
     store.sync();
     TestProgram program(install);
-    QCOMPARE(program.window->width(), 14500 / 15);
+    // The default width, unless the screen is narrower.
+    QCOMPARE(program.window->width(),
+             std::min(14500 / 15, QGuiApplication::primaryScreen()->availableGeometry().width()));
 }
 
 void MainWindowTest::maximisedExitKeepsNormalPlacement()
@@ -289,7 +297,7 @@ void MainWindowTest::saveAndOpenRoundTrip()
     QVERIFY(QFile::exists(path));
     QCOMPARE(program.app.DocState.DocPath, path);
     QCOMPARE(program.app.DocState.IsNewDoc, int16_t(0));
-    QVERIFY(program.window->windowTitle().endsWith(QStringLiteral("[File Name:my.dat]")));
+    QVERIFY(program.window->windowTitle().endsWith(QStringLiteral("[File Name:my.dat][*]")));
     QVERIFY(program.prompt.asked.empty());
 
     // Saved once: Save asks before overwriting; Cancel writes nothing.
@@ -368,7 +376,7 @@ void MainWindowTest::saveAsFailureKeepsName()
     QCOMPARE(program.prompt.asked.size(), size_t(1));
     QCOMPARE(program.prompt.asked[0].text, QStringLiteral("file error."));
     QCOMPARE(program.app.DocState.DocPath, QStringLiteral("new.dat"));
-    QVERIFY(program.window->windowTitle().endsWith(QStringLiteral(":new.dat]")));
+    QVERIFY(program.window->windowTitle().endsWith(QStringLiteral(":new.dat][*]")));
 }
 
 void MainWindowTest::exitQuestions_data()

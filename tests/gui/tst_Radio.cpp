@@ -123,7 +123,7 @@ void RadioTest::readThenWrite()
     QCOMPARE(program.app.DocState.DocPath, QStringLiteral("new.dat"));
     QCOMPARE(program.app.DocState.IsNewDoc, int16_t(-1));
     QCOMPARE(program.editors.created, windowsBefore + 1);
-    QVERIFY(w.windowTitle().endsWith(QStringLiteral("[File Name:new.dat]")));
+    QVERIFY(w.windowTitle().endsWith(QStringLiteral("[File Name:new.dat][*]")));
     // The radio's image is kept, named by the time and the radio's identity.
     QCOMPARE(fileBytes(BackupFolder() + QStringLiteral("/20260115-120000_MH5120_V200.img")),
              QByteArray(reinterpret_cast<const char*>(ImageOf(onRadio).data()), kImageSize));

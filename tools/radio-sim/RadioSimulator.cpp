@@ -1,5 +1,7 @@
 #include "RadioSimulator.h"
 
+#include "DemoChannels.h"
+
 #include "document/Clock.h"
 #include "document/RadioDocumentOps.h"
 #include "link/LinkFrames.h"
@@ -19,7 +21,7 @@
 #include <time.h>
 #include <unistd.h>
 
-MemoryImage FactoryMemory(int workMode)
+MemoryImage FactoryMemory(int workMode, bool demo)
 {
     // As the template files are made: the default document in the band's work mode, taken
     // through the saved copy as loading the template would give it.
@@ -29,6 +31,8 @@ MemoryImage FactoryMemory(int workMode)
     auto saved = std::make_unique<RadioDocument>();
     BuildDefaultDocument(*doc, state, SystemClock());
     doc->Data.WorkMode = static_cast<int16_t>(workMode);
+    if (demo)
+        AddDemoChannels(*doc, workMode);
     DocumentToSaved(*doc, *saved, state);
 
     MemoryImage memory;
@@ -43,7 +47,7 @@ RadioSimulator::RadioSimulator(SimulatorOptions options, QObject* parent)
     if (options_.erased)
         memory_.fill(0xFF);
     else
-        memory_ = FactoryMemory(options_.workMode);
+        memory_ = FactoryMemory(options_.workMode, options_.demo);
 }
 
 namespace {

@@ -12,6 +12,7 @@ class QSocketNotifier;
 struct SimulatorOptions {
     QString imageFile;      // memory kept between runs; a missing file starts like no file
     bool erased = false;    // start from erased memory instead of the factory configuration
+    bool demo = false;      // start with a few groups of realistic channels
     int workMode = kModeHF; // the band whose factory configuration the radio starts with
     QString linkPath;
     QString model = QStringLiteral("MH5120");
@@ -27,8 +28,9 @@ struct SimulatorOptions {
 };
 
 // The memory of a radio fresh from the factory: the initial-setting template of its band
-// (work mode), built by the same code that writes the template files.
-MemoryImage FactoryMemory(int workMode);
+// (work mode), built by the same code that writes the template files; with demo, a radio
+// its user has set up with a few groups of channels.
+MemoryImage FactoryMemory(int workMode, bool demo = false);
 
 // A radio on the master side of a pseudo-terminal: answers the clone protocol from a 16 KiB memory.
 class RadioSimulator final : public QObject {

@@ -46,6 +46,9 @@ int main(int argc, char** argv)
          QStringLiteral("FILE")},
         {QStringLiteral("erased"),
          QStringLiteral("Start from erased memory (0xFF) instead of the factory configuration.")},
+        {QStringLiteral("demo"),
+         QStringLiteral("Start as a radio set up with a few groups of realistic channels of its band, so a first "
+                        "read shows them.")},
         {QStringLiteral("band"), QStringLiteral("Band of the factory configuration: HF (default) or CB."),
          QStringLiteral("BAND"), QStringLiteral("HF")},
         {QStringLiteral("link"), QStringLiteral("Also make PATH a symbolic link to the device."),
@@ -75,6 +78,7 @@ int main(int argc, char** argv)
     SimulatorOptions options;
     options.imageFile = parser.value(QStringLiteral("image"));
     options.erased = parser.isSet(QStringLiteral("erased"));
+    options.demo = parser.isSet(QStringLiteral("demo"));
     options.linkPath = parser.value(QStringLiteral("link"));
     options.model = parser.value(QStringLiteral("model"));
     options.firmware = parser.value(QStringLiteral("firmware"));

@@ -3,6 +3,7 @@
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "editors/channels/ChannelDetailPanel.h"
+#include "editors/channels/ChannelGridItems.h"
 #include "editors/channels/FrequencyEditor.h"
 #include "editors/channels/FrequencyRules.h"
 #include "editors/channels/GroupPanel.h"
@@ -152,6 +153,7 @@ void ChannelWindow::InitShowGrid()
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Tab leaves the grid for the panels; the arrows move inside it.
     grid_->setTabKeyNavigation(false);
+    grid_->setItemDelegateForColumn(kNameColumn, new FixedColumnDelegate(grid_));
     grid_->installEventFilter(this);
     left->addWidget(grid_, 1);
 
@@ -222,6 +224,7 @@ void ChannelWindow::ChangShowByLanguage()
     modeCombo_->addItems({Text(ChannelText::WorkModeCB, lang), Text(ChannelText::WorkModeHF, lang)});
     grid_->setHorizontalHeaderLabels(
         {Text(ChannelText::HeaderChannel, lang), Text(ChannelText::HeaderFrequency, lang)});
+    grid_->setAccessibleName(Text(ChannelText::WindowTitle, lang));
     closeButton_->setText(Text(Cap::Close, lang));
     const QString off = Text(ChannelText::Off, lang);
     detail_->setRogerList(RogerList(app_.Doc.Data, off));
@@ -315,11 +318,10 @@ void ChannelWindow::SetGridData()
         for (int c : {kNameColumn, kFrequencyColumn}) {
             QTableWidgetItem* item = grid_->item(r - 1, c);
             if (!item) {
-                item = new QTableWidgetItem;
+                item = c == kNameColumn ? new QTableWidgetItem : new ChannelGridItem(app_, group_, r, language_);
                 item->setTextAlignment(Qt::AlignCenter);
                 if (c == kNameColumn) {
                     item->setFlags(Qt::ItemIsEnabled);
-                    item->setBackground(palette().button());
                 } else {
                     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 }

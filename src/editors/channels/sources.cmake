@@ -8,6 +8,8 @@ target_sources(trk5120core PRIVATE
 target_sources(trk5120gui PRIVATE
   editors/channels/ChannelDetailPanel.cpp
   editors/channels/ChannelDetailPanel.h
+  editors/channels/ChannelGridItems.cpp
+  editors/channels/ChannelGridItems.h
   editors/channels/ChannelWindow.cpp
   editors/channels/ChannelWindow.h
   editors/channels/FrequencyEditor.cpp

@@ -45,7 +45,8 @@ DtmfWindow::DtmfWindow(AppState& app, DocumentEvents& events, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     layout->addLayout(buttons);
-    setMinimumSize(380, 500);
+    // Room for the sixteen memories where the screen has it; the area shrinks it where not.
+    resize(380, 500);
     connect(&events_, &DocumentEvents::documentRestored, this, &DtmfWindow::reloadFromDocument);
 }
 
@@ -97,6 +98,7 @@ QWidget* DtmfWindow::buildAutodialPage()
     page->setObjectName(QStringLiteral("AutodialPage"));
     grid_ = new QTableWidget(kAutodialCount, 2);
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    grid_->setAccessibleName(Text(FeatureText::DtmfAutodialMemory, language_));
     grid_->setHorizontalHeaderLabels(
         {Text(FeatureText::DtmfNumber, language_), Text(FeatureText::DtmfAutodialMemory, language_)});
     grid_->verticalHeader()->hide();

@@ -35,12 +35,22 @@ OptionFeaturesWindow::OptionFeaturesWindow(AppState& app, DocumentEvents& events
     setWindowTitle(Text(FeatureText::OptFeaturesCaption, language_));
     LimitClarifiers(app_.Doc.Data.Opt);
 
+    // Three columns over the two RSSI groups side by side: short enough for a 1366x768
+    // screen and for a 1920x1080 one at twice the scale, without scrolling.
+    QWidget* left = buildLeftColumn();
+    QWidget* right = buildRightColumn();
     auto* columns = new QHBoxLayout;
-    columns->addWidget(buildLeftColumn(), 0, Qt::AlignTop);
-    columns->addWidget(buildRightColumn(), 0, Qt::AlignTop);
+    columns->addWidget(left, 0, Qt::AlignTop);
+    columns->addWidget(right, 0, Qt::AlignTop);
+    columns->addWidget(right->findChild<QGroupBox*>(QStringLiteral("Public")), 0, Qt::AlignTop);
+    auto* rssi = new QHBoxLayout;
+    rssi->addWidget(buildRssiGroup(Text(FeatureText::RssiFmAm, language_), 0));
+    rssi->addWidget(buildRssiGroup(Text(FeatureText::RssiUsbLsb, language_), 6));
+    rssi->addStretch();
     QHBoxLayout* buttons = NewCloseRow(this, Text(Cap::Close, language_));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
+    layout->addLayout(rssi);
     layout->addLayout(buttons);
 
     showValues();
@@ -134,8 +144,6 @@ QWidget* OptionFeaturesWindow::buildLeftColumn()
     offsetRow->addWidget(new QLabel(Text(FeatureText::MHz, language_)));
     form->addRow(buddyLabel(Text(FeatureText::TxOffset, language_), txOffset_), offsetRow);
     layout->addLayout(form);
-    layout->addWidget(buildRssiGroup(Text(FeatureText::RssiFmAm, language_), 0));
-    layout->addWidget(buildRssiGroup(Text(FeatureText::RssiUsbLsb, language_), 6));
     return column;
 }
 
@@ -149,6 +157,9 @@ QWidget* OptionFeaturesWindow::buildRssiGroup(const QString& title, int first)
                                        [this, field] { leaveRssi(field); });
         edit->setMaximumWidth(40);
         rssi_[std::size_t(field)] = edit;
+        // The labels alone ("1", "+30") say nothing without their group.
+        edit->setAccessibleName(title + QLatin1Char(' ') + QLatin1String(kRssiLabels[k]));
+        edit->setAccessibleDescription(edit->accessibleName());
         auto* label = buddyLabel(QLatin1String(kRssiLabels[k]), edit);
         label->setAlignment(Qt::AlignCenter);
         grid->addWidget(label, 0, k);
@@ -191,7 +202,8 @@ QWidget* OptionFeaturesWindow::buildRightColumn()
             StepName(EditText::FieldOf, language_, Text(def.second, language_), Text(FeatureText::Public, language_));
     }
     pub->setLayout(pubForm);
-    layout->addWidget(pub);
+    // Parented here, placed as a column of its own by the constructor.
+    pub->setParent(column);
 
     auto* modes = new QGroupBox(Text(FeatureText::ModeEnable, language_));
     modes->setObjectName(QStringLiteral("ModeEnableGroup"));

@@ -3,6 +3,7 @@
 #include "editors/features/FeatureForm.h"
 #include "editors/features/RogerBeepRules.h"
 #include "editors/features/TonePlayer.h"
+#include "i18n/DesktopTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/Texts.h"
@@ -12,10 +13,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,20 +37,169 @@ QLabel* rightAligned(const QString& text, QWidget* buddy = nullptr)
 }
 } // namespace
 
-RogerChart::RogerChart(const AppState& app, const int& current, QWidget* parent)
-    : QWidget(parent), app_(app), current_(current)
+RogerChart::RogerChart(const AppState& app, const int& current, int language, QWidget* parent)
+    : QWidget(parent), app_(app), current_(current), language_(language)
 {
     setObjectName(QStringLiteral("rogerChart"));
-    setMinimumSize(360, 110);
+    setMinimumSize(sizeForPlot(QSize(300, 60)));
     setAutoFillBackground(false);
+    setAccessibleName(Text(DesktopText::ChartName, language_));
+    setAccessibleDescription(describe());
 }
+
+QMargins RogerChart::axisMargins() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int tick = 4;
+    // Left: the widest frequency label; top: the step numbers and "Hz"; bottom: the time labels.
+    return QMargins(fm.horizontalAdvance(QStringLiteral("2500")) + tick + 4, fm.height() + 2, fm.height() / 2 + 2,
+                    fm.height() + tick + 2);
+}
+
+QRect RogerChart::plotArea() const
+{
+    return rect().marginsRemoved(axisMargins());
+}
+
+QSize RogerChart::sizeForPlot(QSize plot) const
+{
+    const QMargins m = axisMargins();
+    return plot.grownBy(m);
+}
+
+namespace {
+// Tick spacing for the time axis: the smallest step that leaves room for each label.
+int timeTickStep(int totalMs, int plotWidth, int labelWidth)
+{
+    for (const int step : {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000})
+        if (step * (long long)plotWidth >= (long long)totalMs * (labelWidth + 8))
+            return step;
+    return 100000;
+}
+
+// The Part's red and blue, made lighter on a dark surface so they stay visible there.
+QColor barColour(bool odd, const QPalette& palette)
+{
+    const bool darkSurface = palette.color(QPalette::Base).lightness() < 128;
+    if (odd)
+        return darkSurface ? QColor(0xff, 0x55, 0x55) : QColor(Qt::red);
+    return darkSurface ? QColor(0x5c, 0x8c, 0xff) : QColor(Qt::blue);
+}
+} // namespace
 
 void RogerChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    for (const ChartBar& bar : ChartBars(app_.Doc.Data.RogerSeq[current_], size(), kMargin))
-        painter.fillRect(bar.rect, bar.odd ? Qt::red : Qt::blue);
+    const QPalette& pal = palette();
+    painter.fillRect(rect(), pal.base());
+    const QRect plot = plotArea();
+    const QFontMetrics fm = fontMetrics();
+    const RogerSeqEntry& seq = app_.Doc.Data.RogerSeq[current_];
+    const std::vector<ChartBar> bars = ChartBars(seq, plot.size(), kMargin);
+    painter.setPen(pal.color(QPalette::Text));
+
+    // Axes just outside the plot area, so the bars keep every pixel of theirs.
+    const int baseline = plot.bottom() - kMargin + 1;
+    const int innerHeight = plot.height() - 2 * kMargin;
+    painter.drawLine(plot.left() - 1, plot.top(), plot.left() - 1, plot.bottom() + 1);
+    painter.drawLine(plot.left() - 1, plot.bottom() + 1, plot.right(), plot.bottom() + 1);
+    // As many frequency labels as the height leaves room for.
+    int hzStep = 2500;
+    for (const int step : {1000, 500})
+        if ((step / 10) * (long long)innerHeight / 256 >= fm.height())
+            hzStep = step;
+    for (int hz = 0; hz <= 2500; hz += hzStep) {
+        const int y = baseline - int((hz / 10) * (long long)innerHeight / 256);
+        painter.drawLine(plot.left() - 4, y, plot.left() - 1, y);
+        const QRect label(0, y - fm.height() / 2, plot.left() - 6, fm.height());
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(hz));
+    }
+    painter.drawText(QRect(0, 0, plot.left() - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                     Text(DesktopText::ChartFrequencyAxis, language_));
+
+    long long totalMs = 0;
+    for (int i = 1; i <= kRogerSteps; ++i)
+        totalMs += 10LL * std::max<int>(0, seq.Tone[i].Length);
+    const int innerWidth = plot.width() - 2 * kMargin;
+    const QString unit = Text(DesktopText::ChartTimeAxis, language_);
+    const int unitWidth = fm.horizontalAdvance(unit);
+    if (totalMs > 0) {
+        const int step = timeTickStep(int(std::min<long long>(totalMs, 1 << 30)), innerWidth,
+                                      fm.horizontalAdvance(QString::number(totalMs)));
+        for (long long t = 0; t <= totalMs; t += step) {
+            const int x = plot.left() + kMargin + int(t * innerWidth / totalMs);
+            painter.drawLine(x, plot.bottom() + 1, x, plot.bottom() + 4);
+            const QString text = QString::number(t);
+            const int w = fm.horizontalAdvance(text);
+            // The last label gives way to the unit at the right end.
+            if (x + w / 2 > plot.right() - unitWidth - 4)
+                break;
+            painter.drawText(QRect(x - w / 2 - 1, plot.bottom() + 5, w + 2, fm.height()), Qt::AlignCenter, text);
+        }
+    }
+    painter.drawText(QRect(plot.right() - unitWidth - 2, plot.bottom() + 5, unitWidth + 2, fm.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, unit);
+
+    for (const ChartBar& bar : bars) {
+        const QRect r = bar.rect.translated(plot.topLeft());
+        painter.fillRect(r, barColour(bar.odd, pal));
+        const QString number = QString::number(bar.step);
+        if (fm.horizontalAdvance(number) <= r.width())
+            painter.drawText(QRect(r.left(), r.top() - fm.height() - 1, r.width(), fm.height()), Qt::AlignCenter,
+                             number);
+    }
+    const QString description = describe();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+QString RogerChart::stepTipAt(int x) const
+{
+    const QRect plot = plotArea();
+    const RogerSeqEntry& seq = app_.Doc.Data.RogerSeq[current_];
+    for (const ChartBar& bar : ChartBars(seq, plot.size(), kMargin)) {
+        const QRect r = bar.rect.translated(plot.topLeft());
+        if (x < r.left() || x > r.right())
+            continue;
+        const RogerTone& tone = seq.Tone[bar.step];
+        const QString ms = QString::number(tone.Length * 10);
+        return tone.Freq * 10 >= 50
+                   ? FillText(DesktopText::ChartStepTone, language_,
+                              {QString::number(bar.step), QString::number(tone.Freq * 10), ms})
+                   : FillText(DesktopText::ChartStepPause, language_, {QString::number(bar.step), QString(), ms});
+    }
+    return QString();
+}
+
+QString RogerChart::describe() const
+{
+    const RogerSeqEntry& seq = app_.Doc.Data.RogerSeq[current_];
+    QStringList steps;
+    for (int i = 1; i <= kRogerSteps; ++i) {
+        const RogerTone& tone = seq.Tone[i];
+        if (tone.Length <= 0)
+            continue;
+        const QString ms = QString::number(tone.Length * 10);
+        steps << (tone.Freq * 10 >= 50
+                      ? FillText(DesktopText::ChartStepTone, language_,
+                                 {QString::number(i), QString::number(tone.Freq * 10), ms})
+                      : FillText(DesktopText::ChartStepPause, language_, {QString::number(i), {}, ms}));
+    }
+    return steps.isEmpty() ? Text(DesktopText::ChartEmpty, language_) : steps.join(QStringLiteral("; "));
+}
+
+bool RogerChart::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = stepTipAt(help->pos().x());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 RogerBeepWindow::RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlayer* player, QWidget* parent)
@@ -92,6 +244,16 @@ RogerBeepWindow::RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlay
             length->setObjectName(QStringLiteral("Length%1").arg(step));
             length->addItems(tenMs);
             length->setMaxVisibleItems(16);
+            // A screen reader names each list by its step and its column. Where the desktop's
+            // bridge reads a list's value in place of its name, the description carries it.
+            const QString stepCaption = RogerBeepCaption(kCaptionFirstStep + step - 1, language_);
+            for (const auto& [list, heading] :
+                 {std::pair{freq, kCaptionFrequency}, std::pair{length, kCaptionLength}}) {
+                const QString name = FillText(DesktopText::RogerStepList, language_,
+                                              {stepCaption, RogerBeepCaption(heading, language_)});
+                list->setAccessibleName(name);
+                list->setAccessibleDescription(name);
+            }
             freq_[std::size_t(step - 1)] = freq;
             length_[std::size_t(step - 1)] = length;
             grid->addWidget(rightAligned(RogerBeepCaption(kCaptionFirstStep + step - 1, language_), freq), k + 2, col);
@@ -112,7 +274,7 @@ RogerBeepWindow::RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlay
         edited(settingName(kCaptionInterTime));
     });
 
-    chart_ = new RogerChart(app_, current_);
+    chart_ = new RogerChart(app_, current_, language_);
     play_ = new QPushButton(RogerBeepCaption(kCaptionPlay, language_));
     play_->setObjectName(QStringLiteral("CommandPlay"));
     stop_ = new QPushButton(RogerBeepCaption(kCaptionStop, language_));

@@ -15,20 +15,35 @@ class QTabBar;
 class TonePlayer;
 struct AppState;
 
-// The white drawing surface with one bar per step of the current sequence.
+// The drawing surface with one bar per step of the current sequence: the bars keep their
+// own geometry inside the plot area; a frequency axis (Hz) to its left, a time axis (ms)
+// below it and the step numbers above the bars stand in the margins around it. Colours
+// come from the palette; each bar's tooltip names its step.
 class RogerChart final : public QWidget {
     Q_OBJECT
 public:
-    RogerChart(const AppState& app, const int& current, QWidget* parent = nullptr);
-    // The margin around the bars: 50 twips, about 3 pixels.
+    RogerChart(const AppState& app, const int& current, int language, QWidget* parent = nullptr);
+    // The margin around the bars inside the plot area: 50 twips, about 3 pixels.
     static constexpr int kMargin = 3;
+    // Where the bars are drawn, in the chart's coordinates.
+    QRect plotArea() const;
+    // The chart's size for a plot area of the given size.
+    QSize sizeForPlot(QSize plot) const;
+    // "Step 2: 800 Hz for 40 ms" for the bar under x, empty where there is none.
+    QString stepTipAt(int x) const;
+    // Every step in words, for a screen reader; set whenever the chart is drawn.
+    QString describe() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    QMargins axisMargins() const;
+
     const AppState& app_;
     const int& current_;
+    int language_;
 };
 
 // FrmToneTips: the eight roger-beep sequences, drawn as a chart and played through the tone

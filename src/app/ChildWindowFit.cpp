@@ -1,0 +1,105 @@
+#include "app/ChildWindowFit.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kPreferredSize = "trkPreferredSize";
+
+bool fits(const QSize& size, const QSize& room)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// Narrower gaps between the rows and around the groups: on a small or strongly scaled screen
+// they are what stands between a window and the area it must fit.
+void compact(QWidget& window)
+{
+    constexpr int kGap = 2;
+    constexpr int kMargin = 4;
+    for (QLayout* layout : window.findChildren<QLayout*>()) {
+        if (auto* form = qobject_cast<QFormLayout*>(layout))
+            form->setVerticalSpacing(kGap);
+        else if (auto* grid = qobject_cast<QGridLayout*>(layout))
+            grid->setVerticalSpacing(kGap);
+        else if (auto* box = qobject_cast<QBoxLayout*>(layout))
+            box->setSpacing(kGap * 2);
+        const QMargins m = layout->contentsMargins();
+        layout->setContentsMargins(std::min(m.left(), kMargin), std::min(m.top(), kMargin),
+                                   std::min(m.right(), kMargin), std::min(m.bottom(), kMargin));
+    }
+}
+
+class RefitOnResize final : public QObject {
+public:
+    explicit RefitOnResize(QMdiArea& area) : QObject(&area), area_(area) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            for (QMdiSubWindow* window : area_.subWindowList())
+                FitChildWindow(*window, area_);
+        return false;
+    }
+
+private:
+    QMdiArea& area_;
+};
+
+} // namespace
+
+void SetPreferredSize(QMdiSubWindow& window, const QSize& size)
+{
+    window.setProperty(kPreferredSize, size);
+}
+
+void KeepChildWindowsFitted(QMdiArea& area)
+{
+    area.viewport()->installEventFilter(new RefitOnResize(area));
+}
+
+void FitChildWindow(QMdiSubWindow& window, const QMdiArea& area)
+{
+    if (window.isMaximized() || window.isMinimized())
+        return;
+    const QRect room = area.viewport()->rect();
+    if (room.isEmpty())
+        return;
+    if (!fits(window.sizeHint(), room.size()) && window.widget()) {
+        compact(*window.widget());
+        if (QLayout* layout = window.widget()->layout())
+            layout->activate();
+    }
+    // Even at its smallest the window needs more than the area: it takes the whole area.
+    if (!fits(window.minimumSizeHint(), room.size())) {
+        window.setGeometry(room);
+        return;
+    }
+    // A window given a roomier size of its own (the channel grid) keeps it where it fits.
+    const QSize wanted = window.sizeHint()
+                             .expandedTo(window.minimumSizeHint())
+                             .expandedTo(window.size())
+                             .expandedTo(window.property(kPreferredSize).toSize());
+    QRect placed(window.pos(), wanted.boundedTo(room.size()));
+    if (placed.right() > room.right())
+        placed.moveRight(room.right());
+    if (placed.bottom() > room.bottom())
+        placed.moveBottom(room.bottom());
+    placed.moveTopLeft(QPoint(std::max(placed.left(), 0), std::max(placed.top(), 0)));
+    window.setGeometry(placed);
+}
+
+void CascadeAndFit(QMdiArea& area)
+{
+    area.cascadeSubWindows();
+    for (QMdiSubWindow* window : area.subWindowList())
+        FitChildWindow(*window, area);
+}

@@ -1,0 +1,127 @@
+#include "app/WindowTour.h"
+
+#include "app/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace {
+
+constexpr int kDialogWaitMs = 5000;
+
+QString describe(const QWidget* w)
+{
+    QString caption;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        caption = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        caption = button->text();
+    return QStringLiteral("%1 (%2%3)")
+        .arg(w->objectName().isEmpty() ? QStringLiteral("<no object name>") : w->objectName(),
+             QLatin1String(w->metaObject()->className()),
+             caption.isEmpty() ? QString() : QStringLiteral(" \"") + caption + QLatin1Char('"'));
+}
+
+// Inside a list, table or text view (but not inside the main window's child-window area,
+// whose children are the windows being checked).
+bool insideScrolledView(const QWidget* w, const QWidget* top)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget()) {
+        const auto* scroll = qobject_cast<const QAbstractScrollArea*>(p);
+        if (scroll && !qobject_cast<const QMdiArea*>(scroll))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList CutOffControls(QWidget& window)
+{
+    QStringList cut;
+    QWidget* top = window.window();
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top) || w->isWindow() || insideScrolledView(w, top))
+            continue;
+        const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(w);
+        if (!control || w->width() <= 0 || w->height() <= 0)
+            continue;
+        // A layout squeezes what it cannot place below the size a control needs to be read.
+        const QSize least = w->minimumSizeHint();
+        if (least.isValid() && w->height() < least.height() && !qobject_cast<QAbstractScrollArea*>(w)) {
+            cut << describe(w) + QStringLiteral(" is squeezed to %1 pixels high, it needs %2")
+                                     .arg(w->height())
+                                     .arg(least.height());
+            continue;
+        }
+        // The control's rectangle in each ancestor's coordinates must lie inside that ancestor.
+        QRect r = w->rect();
+        const QWidget* child = w;
+        for (QWidget* p = w->parentWidget(); p; child = p, p = p->parentWidget()) {
+            r.translate(child->pos());
+            const QRect visible = qobject_cast<QAbstractScrollArea*>(p)
+                                      ? static_cast<QAbstractScrollArea*>(p)->viewport()->geometry()
+                                      : p->rect();
+            if (!visible.contains(r)) {
+                cut << describe(w) + QStringLiteral(" is cut off by ") + describe(p);
+                break;
+            }
+            if (p->isWindow())
+                break;
+        }
+    }
+    return cut;
+}
+
+QStringList VisitEveryWindow(MainWindow& main, const std::function<void(QWidget& window, const QString& name)>& visit)
+{
+    QStringList missed;
+    visit(main, main.objectName());
+    for (const ChildKind kind : main.childKinds()) {
+        main.CloseOtherWindows();
+        main.ShowChildWindow(kind);
+        QApplication::processEvents();
+        QWidget* window = main.childWindow(kind);
+        if (!window) {
+            missed << ChildWindowName(kind);
+            continue;
+        }
+        visit(*window, ChildWindowName(kind));
+    }
+    for (QAction* action : main.dialogActions()) {
+        bool seen = false;
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != &main && modal->isVisible()) {
+                poll.stop();
+                seen = true;
+                QApplication::processEvents();
+                visit(*modal, modal->objectName());
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            } else if (waited.elapsed() > kDialogWaitMs) {
+                poll.stop();
+            }
+        });
+        poll.start();
+        action->trigger();
+        poll.stop();
+        if (!seen)
+            missed << action->objectName();
+    }
+    return missed;
+}

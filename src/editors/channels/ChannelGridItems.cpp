@@ -1,0 +1,54 @@
+#include "editors/channels/ChannelGridItems.h"
+
+#include "document/Conversions.h"
+#include "document/ToneCodes.h"
+#include "editors/channels/ChannelRules.h"
+#include "i18n/DesktopTexts.h"
+#include "session/AppState.h"
+
+namespace {
+// "C_001(67.0Hz)" reads "tone 67.0 Hz", "D_104(754N)" reads "code 754N".
+QString toneWords(int code, int language)
+{
+    if (code <= 0 || code >= kToneCodeCount)
+        return Text(DesktopText::GridToneOff, language);
+    const QString text = ToneCodeText(code);
+    const qsizetype open = text.indexOf(QLatin1Char('('));
+    const qsizetype close = text.lastIndexOf(QLatin1Char(')'));
+    QString inner = open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : text;
+    if (inner.endsWith(QStringLiteral("Hz"))) {
+        inner.chop(2);
+        return FillText(DesktopText::GridToneHz, language, {inner});
+    }
+    return FillText(DesktopText::GridToneCode, language, {inner});
+}
+} // namespace
+
+void FixedColumnDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->backgroundBrush = option->palette.button();
+    option->palette.setBrush(QPalette::Text, option->palette.buttonText());
+}
+
+ChannelGridItem::ChannelGridItem(AppState& app, const int& group, int row, int language)
+    : app_(app), group_(group), row_(row), language_(language)
+{
+}
+
+QVariant ChannelGridItem::data(int role) const
+{
+    if (role == Qt::AccessibleTextRole)
+        return ChannelRowText(app_, group_, row_, text(), language_);
+    return QTableWidgetItem::data(role);
+}
+
+QString ChannelRowText(AppState& app, int group, int row, const QString& frequencyText, int language)
+{
+    const QString name = GetCHName(group == kMemoryView ? row + kNumberedChannels : row);
+    const ChannelRecord* ch = RowChannel(app.Doc, group, row);
+    if (!ch || frequencyText.isEmpty())
+        return FillText(DesktopText::GridRowEmpty, language, {name});
+    return FillText(DesktopText::GridRow, language,
+                    {name, frequencyText, ModeName(ch->Modulation), toneWords(ch->TsqCode, language)});
+}
