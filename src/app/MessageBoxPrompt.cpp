@@ -1,10 +1,13 @@
 #include "app/MessageBoxPrompt.h"
 
+#include "i18n/BackupTexts.h"
 #include "i18n/Texts.h"
 #include "session/Settings.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace {
 
@@ -54,6 +57,27 @@ PromptAnswer EscapeAnswerOf(PromptButtons buttons)
     }
 }
 
+// The box's own button that unfolds the details has Qt's caption; while a box with details is
+// open, it reads in the program's language instead.
+class DetailsButtonCaptions final : public QTranslator {
+public:
+    explicit DetailsButtonCaptions(int language) : language_(language) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "QMessageBox") != 0)
+            return {};
+        if (qstrcmp(sourceText, "Show Details...") == 0)
+            return Text(BackupText::ShowDetails, language_);
+        if (qstrcmp(sourceText, "Hide Details...") == 0)
+            return Text(BackupText::HideDetails, language_);
+        return {};
+    }
+
+private:
+    int language_;
+};
+
 } // namespace
 
 PromptAnswer MessageBoxPrompt::ask(PromptId id, const QString& text, PromptButtons buttons, PromptIcon icon)
@@ -67,17 +91,22 @@ PromptAnswer MessageBoxPrompt::askWithDetails(PromptId, const QString& text, con
     const int language = settings_.LanguageIndex;
     QMessageBox box(IconOf(icon), Text(WindowText::ProgramTitle, language), text, ButtonsOf(buttons), parent_);
     box.setObjectName(QStringLiteral("promptBox"));
-    if (!details.isEmpty())
+    DetailsButtonCaptions captions(language);
+    if (!details.isEmpty()) {
+        QCoreApplication::installTranslator(&captions);
         box.setDetailedText(details);
-    const std::pair<QMessageBox::StandardButton, Cap> captions[] = {
+    }
+    const std::pair<QMessageBox::StandardButton, Cap> buttonCaptions[] = {
         {QMessageBox::Ok, Cap::Ok}, {QMessageBox::Cancel, Cap::Cancel}, {QMessageBox::Yes, Cap::Yes},
         {QMessageBox::No, Cap::No}, {QMessageBox::Retry, Cap::Retry},
     };
-    for (const auto& [button, caption] : captions) {
+    for (const auto& [button, caption] : buttonCaptions) {
         if (QAbstractButton* shown = box.button(button))
             shown->setText(Text(caption, language));
     }
-    switch (box.exec()) {
+    const int chosen = box.exec();
+    QCoreApplication::removeTranslator(&captions);
+    switch (chosen) {
     case QMessageBox::Ok:
         return PromptAnswer::Ok;
     case QMessageBox::Cancel:

@@ -41,6 +41,8 @@ constexpr TextEntry<BackupText> kBackupTexts[] = {
      "删除 %1 个备份？删除后无法恢复。"},
     {BackupText::DeleteFailed, "These backups could not be deleted:", "以下备份无法删除："},
     {BackupText::ImageFilter, "Radio image", "对讲机映像"},
+    {BackupText::ShowDetails, "Show Details...", "显示详细信息..."},
+    {BackupText::HideDetails, "Hide Details...", "隐藏详细信息..."},
 };
 static_assert(IsCompleteTable(kBackupTexts));
 

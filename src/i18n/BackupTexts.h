@@ -33,6 +33,8 @@ enum class BackupText {
     DeleteConfirm, // %1 how many backups
     DeleteFailed,  // followed by the files one a line
     ImageFilter,   // the file dialog's name for images: "Radio image"
+    ShowDetails,   // the message box's button that unfolds its details
+    HideDetails,
     Count
 };
 

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <clocale>
 
@@ -28,6 +29,8 @@ private slots:
     void progressWindow();
     void messageBoxButtons_data();
     void messageBoxButtons();
+    void messageBoxDetailsFolded_data();
+    void messageBoxDetailsFolded();
     void decimalPointDuringRun();
 };
 
@@ -242,6 +245,60 @@ void DialogsTest::messageBoxButtons()
     captions.sort();
     QCOMPARE(shown, captions);
     QCOMPARE(got, PromptAnswer(answer));
+}
+
+void DialogsTest::messageBoxDetailsFolded_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<QString>("hide");
+    QTest::newRow("English") << 1 << "Show Details..."
+                             << "Hide Details...";
+    QTest::newRow("Chinese") << 2 << QString::fromUtf8("显示详细信息...") << QString::fromUtf8("隐藏详细信息...");
+}
+
+// The question comes first; the details wait, folded, behind a button in the program's language.
+void DialogsTest::messageBoxDetailsFolded()
+{
+    QFETCH(int, language);
+    QFETCH(QString, show);
+    QFETCH(QString, hide);
+    AppSettings settings;
+    settings.LanguageIndex = Language(language);
+    MessageBoxPrompt prompt(settings);
+    QString text;
+    QStringList captions;
+    bool foldedAtFirst = false;
+    bool shownAfterClick = false;
+    WhenModalShown([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box) {
+            widget->close();
+            return;
+        }
+        text = box->text();
+        auto* details = box->findChild<QTextEdit*>();
+        foldedAtFirst = details && !details->isVisible() && details->toPlainText() == QStringLiteral("one\ntwo");
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) != QMessageBox::ActionRole)
+                continue;
+            captions << button->text();
+            button->click();
+            captions << button->text();
+        }
+        shownAfterClick = details && details->isVisible();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    const PromptAnswer got =
+        prompt.askWithDetails(PromptId::WriteConfirm, QStringLiteral("Write?"), QStringLiteral("one\ntwo"),
+                              PromptButtons::OkCancel, PromptIcon::Question);
+    QCOMPARE(got, PromptAnswer::Cancel);
+    QCOMPARE(text, QStringLiteral("Write?"));
+    QVERIFY(foldedAtFirst);
+    QVERIFY(shownAfterClick);
+    QCOMPARE(captions, QStringList({show, hide}));
+    // Nothing of the box's captions stays behind for the rest of the program.
+    QCOMPARE(QMessageBox::tr("Show Details..."), QStringLiteral("Show Details..."));
 }
 
 void DialogsTest::decimalPointDuringRun()
