@@ -5,11 +5,14 @@
 #include "session/Settings.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QGridLayout>
 #include <QMessageBox>
-#include <QTranslator>
+
+#include <memory>
 
 namespace {
+
+constexpr int kDetailsWidth = 560;
 
 QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons)
 {
@@ -57,26 +60,24 @@ PromptAnswer EscapeAnswerOf(PromptButtons buttons)
     }
 }
 
-// The box's own button that unfolds the details has Qt's caption; while a box with details is
-// open, it reads in the program's language instead.
-class DetailsButtonCaptions final : public QTranslator {
-public:
-    explicit DetailsButtonCaptions(int language) : language_(language) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        if (qstrcmp(context, "QMessageBox") != 0)
-            return {};
-        if (qstrcmp(sourceText, "Show Details...") == 0)
-            return Text(BackupText::ShowDetails, language_);
-        if (qstrcmp(sourceText, "Hide Details...") == 0)
-            return Text(BackupText::HideDetails, language_);
-        return {};
+// The box's own button that unfolds the details has Qt's caption, which Qt sets again on every
+// click: ours follows, queued, once Qt's own handling of the click is over.
+void captionDetailsButton(QMessageBox& box, int language)
+{
+    for (QAbstractButton* button : box.buttons()) {
+        if (box.buttonRole(button) != QMessageBox::ActionRole)
+            continue;
+        button->setText(Text(BackupText::ShowDetails, language));
+        auto shown = std::make_shared<bool>(false);
+        QObject::connect(
+            button, &QAbstractButton::clicked, button,
+            [button, shown, language] {
+                *shown = !*shown;
+                button->setText(Text(*shown ? BackupText::HideDetails : BackupText::ShowDetails, language));
+            },
+            Qt::QueuedConnection);
     }
-
-private:
-    int language_;
-};
+}
 
 } // namespace
 
@@ -91,10 +92,14 @@ PromptAnswer MessageBoxPrompt::askWithDetails(PromptId, const QString& text, con
     const int language = settings_.LanguageIndex;
     QMessageBox box(IconOf(icon), Text(WindowText::ProgramTitle, language), text, ButtonsOf(buttons), parent_);
     box.setObjectName(QStringLiteral("promptBox"));
-    DetailsButtonCaptions captions(language);
     if (!details.isEmpty()) {
-        QCoreApplication::installTranslator(&captions);
         box.setDetailedText(details);
+        captionDetailsButton(box, language);
+        // Wide enough for a line of the details to read as one, which the box would not be
+        // for its short question alone.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(kDetailsWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                          0, 1, grid->columnCount());
     }
     const std::pair<QMessageBox::StandardButton, Cap> buttonCaptions[] = {
         {QMessageBox::Ok, Cap::Ok}, {QMessageBox::Cancel, Cap::Cancel}, {QMessageBox::Yes, Cap::Yes},
@@ -104,9 +109,7 @@ PromptAnswer MessageBoxPrompt::askWithDetails(PromptId, const QString& text, con
         if (QAbstractButton* shown = box.button(button))
             shown->setText(Text(caption, language));
     }
-    const int chosen = box.exec();
-    QCoreApplication::removeTranslator(&captions);
-    switch (chosen) {
+    switch (box.exec()) {
     case QMessageBox::Ok:
         return PromptAnswer::Ok;
     case QMessageBox::Cancel:
