@@ -1,5 +1,6 @@
 #include "app/BackupsWindow.h"
 
+#include "document/Conversions.h"
 #include "files/ImageBackup.h"
 #include "i18n/BackupTexts.h"
 #include "session/AppState.h"
@@ -145,8 +146,7 @@ void BackupsWindow::showSelected()
     const BackupEntry& entry = selected.first();
     const std::optional<MemoryImage> image = ReadImageFile(entry.path);
     if (!image) {
-        differences_->setPlainText(
-            Text(BackupText::NotAnImage, lang).arg(QDir::toNativeSeparators(entry.path)).arg(entry.size));
+        differences_->setPlainText(Text(BackupText::NotAnImage, lang).arg(FileNameOf(entry.path)).arg(entry.size));
         return;
     }
     const QStringList lines = DifferencesFromImage(app_.Doc, *image, lang);
