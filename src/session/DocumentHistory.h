@@ -18,7 +18,8 @@
 // file the document belonged to, so undoing it brings back the modified state and the name.
 class DocumentHistory {
 public:
-    // A copy is about 50 KB: the default keeps some 10 MB at most.
+    // A copy is about 50 KB: the default keeps some 10 MB at most, three times that when every
+    // step replaced the document (which keeps its saved copy too).
     static constexpr std::size_t kDefaultLimit = 200;
 
     explicit DocumentHistory(std::size_t limit = kDefaultLimit);
