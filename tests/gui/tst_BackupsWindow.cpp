@@ -178,6 +178,41 @@ private slots:
         QVERIFY(!program.window->history().canUndo());
     }
 
+    // File > Open offers images beside data files; one of the wrong size changes nothing and
+    // says what it is, in the program's language.
+    void openRefusesAShortImage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << "en_US"
+                                 << "Data File (*.dat);;Radio image (*.img)"
+                                 << "short.img is not a radio image: it holds 100 bytes, an image holds 16384.";
+        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("数据文件 (*.dat);;对讲机映像 (*.img)")
+                                 << QString::fromUtf8("short.img 不是对讲机映像：它有 100 字节，映像应为 16384 字节。");
+    }
+    void openRefusesAShortImage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, filter);
+        QFETCH(QString, message);
+        TestInstall install;
+        TestProgram program(install, locale);
+        program.showAndActivate();
+        const QString path = install.filePath(QStringLiteral("short.img"));
+        QVERIFY(writeBytes(path, QByteArray(100, '\0')));
+        const QByteArray before = documentBytes(program.app.Doc);
+        const int windows = program.editors.created;
+        program.files.names << path;
+        program.window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
+        QCOMPARE(program.files.filters, QStringList({filter}));
+        QCOMPARE(program.prompt.ids(), QList<PromptId>({PromptId::FileError}));
+        QCOMPARE(program.prompt.asked.first().text, message.replace("short.img", QDir::toNativeSeparators(path)));
+        QVERIFY(documentBytes(program.app.Doc) == before);
+        QCOMPARE(program.editors.created, windows);
+        QVERIFY(!program.window->history().canUndo());
+    }
+
     // No backups yet: the window says where they will be and offers nothing to open or delete.
     void emptyFolder()
     {
