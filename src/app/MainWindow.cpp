@@ -4,6 +4,7 @@
 #include "app/Artwork.h"
 #include "app/ChildWindowFit.h"
 #include "app/ControlHelp.h"
+#include "app/BackupsWindow.h"
 #include "app/FileChooser.h"
 #include "app/LanguageWindow.h"
 #include "app/PortWindow.h"
@@ -18,6 +19,7 @@
 #include "document/RadioDocumentOps.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
+#include "i18n/BackupTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/SafeguardTexts.h"
@@ -34,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -126,7 +129,8 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     RestoreWindowPlacement(*this);
     RebuildCaptions();
     treePanel_->rebuild(app_.DocState.ProgModel, app_.Settings.LanguageIndex);
-    LoadNewDoc();
+    // The first document has nothing before it to go back to.
+    present(session_.start());
 }
 
 MainWindow::~MainWindow()
@@ -146,6 +150,7 @@ void MainWindow::buildMenus()
     on(menus_.fileSaveAs, [this] { fileSaveAs(); });
     on(menus_.exportChannels, [this] { exportChannels(); });
     on(menus_.importChannels, [this] { importChannels(); });
+    on(menus_.backups, [this] { showBackups(); });
     on(menus_.fileExit, [this] { close(); });
     on(menus_.undo, [this] { undoEdit(); });
     on(menus_.redo, [this] { redoEdit(); });
@@ -215,6 +220,14 @@ void MainWindow::restoreStep(bool back)
     if (focused)
         focused->clearFocus();
     const RestoreResult restored = back ? session_.undo() : session_.redo();
+    if (restored.documentReplaced) {
+        // Taking back a replacement is one itself: the windows were closed before it.
+        SessionResult replaced;
+        replaced.done = true;
+        replaced.documentReplaced = true;
+        present(replaced);
+        return;
+    }
     if (restored.moved) {
         if (restored.workModeChanged)
             emit documentEvents_.workModeChanged();
@@ -467,10 +480,15 @@ void MainWindow::fileOpen()
 {
     if (!settleModifiedDocument())
         return;
-    const std::optional<QString> chosen = services_.files.chooseOpen(this, fileFilter_);
+    const std::optional<QString> chosen = services_.files.chooseOpen(this, openFileFilter());
     if (!chosen || chosen->isEmpty())
         return;
-    present(session_.open(*chosen, services_.prompt, services_.launcher));
+    // A backup of a read, or any image the command-line tool wrote, opens as the read did.
+    const QFileInfo file(*chosen);
+    if (file.suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || file.size() == kImageSize)
+        present(session_.openImage(*chosen));
+    else
+        present(session_.open(*chosen, services_.prompt, services_.launcher));
 }
 
 void MainWindow::fileSave()
@@ -495,6 +513,12 @@ bool MainWindow::fileSaveAs()
     const SessionResult result = session_.saveAs(*chosen, services_.prompt);
     present(result);
     return result.done;
+}
+
+QString MainWindow::openFileFilter() const
+{
+    return fileFilter_ + QStringLiteral(";;") + Text(BackupText::ImageFilter, app_.Settings.LanguageIndex) +
+           QStringLiteral(" (*.img)");
 }
 
 QString MainWindow::channelListFilter() const
@@ -525,6 +549,22 @@ void MainWindow::importChannels()
     // Whatever is still being typed belongs to the document the list goes into.
     commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
     present(session_.importChannels(*chosen));
+}
+
+void MainWindow::showBackups()
+{
+    BackupsWindow window(
+        app_, services_.prompt,
+        [this](const QString& path) {
+            // Whatever is still being typed belongs to the document the backup replaces, so Undo
+            // brings it back too.
+            commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+            const SessionResult result = session_.openImage(path);
+            present(result);
+            return result.done;
+        },
+        this);
+    window.exec();
 }
 
 void MainWindow::initialSetting()
@@ -562,7 +602,17 @@ void MainWindow::onRadioOperationFinished(const SessionResult& result)
     if (!result.done)
         return;
     if (!result.verified) {
-        present(result);
+        SessionResult shown = result;
+        // After a read the user learns at once where the radio's data was kept.
+        if (result.backup && result.backup->written) {
+            for (SessionMessage& message : shown.messages) {
+                if (message.id == PromptId::Completed)
+                    message.text +=
+                        QStringLiteral("\r\n") + SafeguardText(SafeguardMsg::BackupKept, app_.Settings.LanguageIndex)
+                                                     .arg(QDir::toNativeSeparators(result.backup->path));
+            }
+        }
+        present(shown);
         return;
     }
     // The completion and what the read-back found, in one message.

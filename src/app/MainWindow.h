@@ -84,6 +84,8 @@ public:
     std::vector<ChildKind> childKinds() const { return services_.windows.kinds(); }
 
     QString fileFilter() const { return fileFilter_; }
+    // Open offers data files and the images backups and the command-line tool keep.
+    QString openFileFilter() const;
     QMdiArea* mdiArea() const { return mdi_; }
     QWidget* childWindow(ChildKind kind) const;
 
@@ -105,6 +107,8 @@ public:
     void exportChannels();
     void importChannels();
     void initialSetting();
+    // File > Backups...: the backups of reads, to compare with the document, open or delete.
+    void showBackups();
     void readFromRadio();
     void writeToRadio();
     void showComSet();

@@ -2,7 +2,9 @@
 // saves pictures of it and of its windows.
 // Usage: trk5120-screenshot PROGRAM_FOLDER OUTPUT.png [--chinese] [--theme=light|dark] [WINDOW=OUTPUT.png ...]
 //        trk5120-screenshot PROGRAM_FOLDER --every=FOLDER [--chinese] [--theme=light|dark]
-// WINDOW is the name of an editor window (frmCommChInfo, FrmToneTips, FrmDTMF, FrmOptFeatures).
+// WINDOW is the name of an editor window (frmCommChInfo, FrmToneTips, FrmDTMF, FrmOptFeatures),
+// FrmBackups (the backups window) or WriteConfirm (the write confirmation with its details
+// unfolded); the last two show the backups in the user data folder (XDG_DATA_HOME).
 // --every saves every window the program opens (the main window, each editor window inside
 // it, each dialog) as FOLDER/NAME.png, in the size the program gives it on this screen, and
 // fails (exit code 3) when a control of any window is cut off, naming it. With --wait it
@@ -10,6 +12,7 @@
 // line on its standard input, so an outside checker (the screen-reader test) can look at it.
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise (the screen pictures run
 // under Xvfb with the screen size and QT_SCALE_FACTOR of each run).
+#include "app/BackupsWindow.h"
 #include "app/ChildWindows.h"
 #include "app/FileChooser.h"
 #include "app/MainWindow.h"
@@ -21,12 +24,16 @@
 #include "files/SystemProgramLauncher.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
+#include "session/WritePreview.h"
+
+#include <QAbstractButton>
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QMdiSubWindow>
 #include <QSocketNotifier>
+#include <QMessageBox>
 #include <QTextStream>
 #include <QTimer>
 
@@ -56,6 +63,39 @@ void waitForNextLine(const QString& name)
         loop.quit();
     });
     loop.exec();
+}
+
+// The write confirmation as a write asks it, with its details unfolded.
+bool saveWriteConfirmation(const AppState& app, UserPrompt& prompt, const QString& path)
+{
+    const int language = app.Settings.LanguageIndex;
+    bool saved = false;
+    QTimer::singleShot(300, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                button->click();
+        }
+        box->adjustSize();
+        QApplication::processEvents();
+        saved = save(box, path);
+        box->reject();
+    });
+    prompt.askWithDetails(PromptId::WriteConfirm, Text(Msg::WriteConfirm, language),
+                          WritePreviewText(PreviewWriteAgainstNewest(app), language), PromptButtons::OkCancel,
+                          PromptIcon::Question);
+    return saved;
+}
+
+bool saveBackupsWindow(const AppState& app, UserPrompt& prompt, QWidget* parent, const QString& path)
+{
+    BackupsWindow window(
+        app, prompt, [](const QString&) { return false; }, parent);
+    window.show();
+    QApplication::processEvents();
+    return save(&window, path);
 }
 
 } // namespace
@@ -135,6 +175,10 @@ int main(int argc, char** argv)
             const QString name = request.section(QLatin1Char('='), 0, 0);
             const QString path = request.section(QLatin1Char('='), 1);
             bool shown = false;
+            if (name == QLatin1String("FrmBackups"))
+                shown = saveBackupsWindow(app, prompt, &frmMain, path);
+            if (name == QLatin1String("WriteConfirm"))
+                shown = saveWriteConfirmation(app, prompt, path);
             for (ChildKind kind : frmMain.childKinds()) {
                 if (ChildWindowName(kind) != name)
                     continue;

@@ -6,6 +6,8 @@ target_sources(trk5120gui PRIVATE
   app/Artwork.h
   app/ChildWindowFit.cpp
   app/ChildWindowFit.h
+  app/BackupsWindow.cpp
+  app/BackupsWindow.h
   app/ChildWindows.cpp
   app/ChildWindows.h
   app/ControlHelp.cpp

@@ -1,4 +1,6 @@
 target_sources(trk5120core PRIVATE
+  i18n/BackupTexts.cpp
+  i18n/BackupTexts.h
   i18n/ChannelTexts.cpp
   i18n/DesktopTexts.cpp
   i18n/DesktopTexts.h

@@ -8,6 +8,7 @@
 #include "session/AppState.h"
 #include "session/PortDirectory.h"
 #include "session/UserPrompt.h"
+#include "session/WritePreview.h"
 
 #include <utility>
 
@@ -59,9 +60,11 @@ bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, Lin
         return false;
     }
     const bool read = operation == kLinkRead;
-    const PromptAnswer answer = prompt.ask(read ? PromptId::ReadConfirm : PromptId::WriteConfirm,
-                                           Text(read ? Msg::ReadConfirm : Msg::WriteConfirm, language),
-                                           PromptButtons::OkCancel, PromptIcon::Question);
+    // A write says what it will change on the radio, as far as the radio's last read tells.
+    const QString details = read ? QString() : WritePreviewText(PreviewWriteAgainstNewest(app), language);
+    const PromptAnswer answer = prompt.askWithDetails(read ? PromptId::ReadConfirm : PromptId::WriteConfirm,
+                                                      Text(read ? Msg::ReadConfirm : Msg::WriteConfirm, language),
+                                                      details, PromptButtons::OkCancel, PromptIcon::Question);
     if (answer != PromptAnswer::Ok) {
         engine.cancel();
         return false;

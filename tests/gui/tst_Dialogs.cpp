@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -55,6 +56,8 @@ private slots:
     void progressWindow();
     void messageBoxButtons_data();
     void messageBoxButtons();
+    void messageBoxDetailsFolded_data();
+    void messageBoxDetailsFolded();
     void decimalPointDuringRun();
 };
 
@@ -443,6 +446,68 @@ void DialogsTest::messageBoxButtons()
     captions.sort();
     QCOMPARE(shown, captions);
     QCOMPARE(got, PromptAnswer(answer));
+}
+
+void DialogsTest::messageBoxDetailsFolded_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<QString>("hide");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("English") << 1 << "Show Details..."
+                             << "Hide Details..."
+                             << "&OK"
+                             << "&Cancel";
+    QTest::newRow("Chinese") << 2 << QString::fromUtf8("显示详细信息...") << QString::fromUtf8("隐藏详细信息...")
+                             << QString::fromUtf8("确定(&O)") << QString::fromUtf8("取消(&C)");
+}
+
+// The question comes first; the details wait, folded, behind a button in the program's language.
+void DialogsTest::messageBoxDetailsFolded()
+{
+    QFETCH(int, language);
+    QFETCH(QString, show);
+    QFETCH(QString, hide);
+    QFETCH(QString, ok);
+    QFETCH(QString, cancel);
+    AppSettings settings;
+    settings.LanguageIndex = Language(language);
+    MessageBoxPrompt prompt(settings);
+    QString text;
+    QStringList captions;
+    bool foldedAtFirst = false;
+    bool shownAfterClick = false;
+    WhenModalShown([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box) {
+            widget->close();
+            return;
+        }
+        text = box->text();
+        auto* details = box->findChild<QTextEdit*>();
+        foldedAtFirst = details && !details->isVisible() && details->toPlainText() == QStringLiteral("one\ntwo");
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) != QMessageBox::ActionRole)
+                continue;
+            captions << button->text();
+            button->click();
+            QApplication::processEvents();
+            captions << button->text();
+        }
+        shownAfterClick = details && details->isVisible();
+        QApplication::processEvents();
+        captions << box->button(QMessageBox::Ok)->text() << box->button(QMessageBox::Cancel)->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    const PromptAnswer got =
+        prompt.askWithDetails(PromptId::WriteConfirm, QStringLiteral("Write?"), QStringLiteral("one\ntwo"),
+                              PromptButtons::OkCancel, PromptIcon::Question);
+    QCOMPARE(got, PromptAnswer::Cancel);
+    QCOMPARE(text, QStringLiteral("Write?"));
+    QVERIFY(foldedAtFirst);
+    QVERIFY(shownAfterClick);
+    QCOMPARE(captions, QStringList({show, hide, ok, cancel}));
 }
 
 void DialogsTest::decimalPointDuringRun()

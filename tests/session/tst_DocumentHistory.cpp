@@ -62,6 +62,60 @@ private slots:
         QVERIFY(!history.canRedo());
     }
 
+    // A replacement takes the saved copy and the file's state back with the document; an edit
+    // after it with the replacement's name is a step of its own, and edits undo as before.
+    void replacementTakesTheFileSideAlong()
+    {
+        RadioDocument doc = Start();
+        RadioDocument saved = doc;
+        DocumentState state;
+        state.DocPath = QStringLiteral("/data/mine.dat");
+        state.IsNewDoc = 0;
+        DocumentHistory history;
+        history.reset(doc);
+        doc.Data.Opt.TotTime = 3;
+        QVERIFY(history.record(doc, QStringLiteral("TOT")));
+        const RadioDocument edited = doc;
+
+        RadioDocument read = Start();
+        read.Data.Opt.MicLevel = 20;
+        history.recordReplacement(doc, saved, state, read, QStringLiteral("read from radio"));
+        doc = read;
+        RadioDocument readSaved = Start();
+        readSaved.Data.Opt.MicLevel = 7;
+        saved = readSaved;
+        state.DocPath = QStringLiteral("new.dat");
+        state.IsNewDoc = -1;
+        QVERIFY(history.undoReplaces());
+        QCOMPARE(history.undoName(), QStringLiteral("read from radio"));
+
+        // Not grown by an edit of the same name.
+        doc.Data.Opt.MicLevel = 21;
+        QVERIFY(history.record(doc, QStringLiteral("read from radio")));
+        QCOMPARE(history.undoCount(), std::size_t(3));
+        QVERIFY(!history.undoReplaces());
+        QVERIFY(history.undo(doc, saved, state));
+        QVERIFY(Same(doc, read));
+
+        QVERIFY(history.undo(doc, saved, state));
+        QVERIFY(Same(doc, edited));
+        QVERIFY(Same(saved, Start()));
+        QCOMPARE(state.DocPath, QStringLiteral("/data/mine.dat"));
+        QCOMPARE(state.IsNewDoc, int16_t(0));
+        QVERIFY(history.redoReplaces());
+
+        QVERIFY(history.redo(doc, saved, state));
+        QVERIFY(Same(doc, read));
+        QVERIFY(Same(saved, readSaved));
+        QCOMPARE(state.DocPath, QStringLiteral("new.dat"));
+        QVERIFY(history.undo(doc, saved, state));
+        // An edit step leaves the saved copy and the name alone.
+        QVERIFY(history.undo(doc, saved, state));
+        QCOMPARE(doc.Data.Opt.TotTime, int16_t(0));
+        QCOMPARE(state.DocPath, QStringLiteral("/data/mine.dat"));
+        QVERIFY(Same(saved, Start()));
+    }
+
     void aNewEditClearsRedo()
     {
         RadioDocument doc = Start();

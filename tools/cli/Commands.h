@@ -13,6 +13,8 @@ struct CliArguments {
     int retries = 2;
     bool json = false;   // --json: the whole document as JSON instead of the channel list
     bool verify = false; // --verify: read a write back and compare
+    bool dryRun = false; // --dry-run: say what a write would change, write nothing
+    QString against;     // --against: the image a dry run compares with; empty: the newest backup
     int sequence = 0;    // a roger-beep sequence, 1..8, where the synopsis has N
 };
 
@@ -25,6 +27,7 @@ enum CliOption : unsigned {
     kOptionJson = 1u << 3,
     kOptionVerify = 1u << 4,
     kSequenceArgument = 1u << 5, // the file argument "N" is a roger-beep sequence number
+    kOptionDryRun = 1u << 6,     // --dry-run [--against IMAGE]: then no --port is needed
 };
 
 // One entry per command in main.cpp's table; the usage text is made from the table.
@@ -45,3 +48,4 @@ int CommandWrite(CliContext& ctx, const CliArguments& arguments);
 int CommandTone(CliContext& ctx, const CliArguments& arguments);
 int CommandExport(CliContext& ctx, const CliArguments& arguments);
 int CommandImport(CliContext& ctx, const CliArguments& arguments);
+int CommandBackups(CliContext& ctx, const CliArguments& arguments);
