@@ -36,6 +36,8 @@ BackupsWindow::BackupsWindow(const AppState& app, UserPrompt& prompt, std::funct
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     list_ = new QTreeWidget;
     list_->setObjectName(QStringLiteral("backupList"));
+    // The list has no caption of its own: a screen reader names it after the window.
+    list_->setAccessibleName(windowTitle());
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setHeaderLabels({Text(BackupText::ColumnWhen, lang), Text(BackupText::ColumnModel, lang),

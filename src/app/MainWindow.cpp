@@ -355,7 +355,7 @@ void MainWindow::Change_Language()
 
 QList<QAction*> MainWindow::dialogActions() const
 {
-    return {menus_.commPort, menus_.language, menus_.about};
+    return {menus_.backups, menus_.commPort, menus_.language, menus_.about};
 }
 
 QWidget* MainWindow::childWindow(ChildKind kind) const
