@@ -27,3 +27,15 @@ QStringList ScanSerialDevices()
     }
     return devices;
 }
+
+QString SerialNumberOf(const QString& device)
+{
+    const QString target = QFileInfo(device).canonicalFilePath();
+    if (target.isEmpty())
+        return {};
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        if (info.systemLocation() == target)
+            return info.serialNumber();
+    }
+    return {};
+}

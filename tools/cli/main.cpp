@@ -24,8 +24,8 @@ constexpr std::array kCommands{
     CliCommand{"decode", "IN.img OUT.dat", kNoOptions, CommandDecode},
     CliCommand{"show", "IN.dat", kNoOptions, CommandShow},
     CliCommand{"diff", "A B", kNoOptions, CommandDiff},
-    CliCommand{"read", "OUT.dat", kOptionPort | kOptionImage | kOptionRetries, CommandRead},
-    CliCommand{"write", "IN.dat", kOptionPort | kOptionRetries | kOptionVerify, CommandWrite},
+    CliCommand{"read", "OUT.dat", kOptionPort | kOptionImage | kOptionRetries | kOptionFleet, CommandRead},
+    CliCommand{"write", "IN.dat", kOptionPort | kOptionRetries | kOptionVerify | kOptionFleet, CommandWrite},
     CliCommand{"tone", "IN.dat N OUT.wav", kSequenceArgument, CommandTone},
     CliCommand{"export", "IN.dat OUT.csv", kOptionJson, CommandExport},
     CliCommand{"import", "IN.csv BASE.dat OUT.dat", kNoOptions, CommandImport},
@@ -56,8 +56,11 @@ int usage(const QString& problem = QString())
     if (!problem.isEmpty())
         err << "trk5120-cli: " << problem << '\n';
     err << "usage:\n";
-    for (const CliCommand& command : kCommands)
+    for (const CliCommand& command : kCommands) {
         err << "  trk5120-cli " << synopsis(command) << '\n';
+        if (command.options & kOptionFleet)
+            err << "  trk5120-cli " << FleetSynopsis(command.name) << '\n';
+    }
     return kExitUsage;
 }
 
@@ -78,6 +81,9 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
     const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("PORT"));
     const QCommandLineOption image(QStringLiteral("image"), QString(), QStringLiteral("OUT.img"));
     const QCommandLineOption retries(QStringLiteral("retries"), QString(), QStringLiteral("N"));
+    const QCommandLineOption log(QStringLiteral("log"), QString(), QStringLiteral("FILE.csv"));
+    if (command.options & kOptionFleet)
+        parser.addOption(log);
     if (command.options & kOptionPort)
         parser.addOption(port);
     if (command.options & kOptionImage)
@@ -111,12 +117,22 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         }
     }
     if (command.options & kOptionPort) {
-        const std::optional<QString> value = singleValue(parser, port);
-        if (!value || value->isEmpty()) {
+        arguments.ports = parser.values(port);
+        const bool several = (command.options & kOptionFleet) && arguments.ports.size() > 1;
+        const std::optional<QString> value = several ? arguments.ports.first() : singleValue(parser, port);
+        if (!value || value->isEmpty() || arguments.ports.contains(QString())) {
             problem = QStringLiteral("--port needs one port");
             return std::nullopt;
         }
         arguments.port = *value;
+    }
+    if (command.options & kOptionFleet) {
+        const std::optional<QString> value = singleValue(parser, log);
+        if (!value) {
+            problem = QStringLiteral("--log needs one file name");
+            return std::nullopt;
+        }
+        arguments.log = *value;
     }
     if (command.options & kOptionImage) {
         const std::optional<QString> value = singleValue(parser, image);
@@ -125,6 +141,10 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
             return std::nullopt;
         }
         arguments.image = *value;
+        if (!arguments.image.isEmpty() && arguments.isFleet()) {
+            problem = QStringLiteral("--image takes a single --port");
+            return std::nullopt;
+        }
     }
     if (command.options & kOptionRetries) {
         const std::optional<QString> value = singleValue(parser, retries);
