@@ -2,6 +2,7 @@
 
 #include "i18n/ExchangeTexts.h"
 #include "i18n/FeatureTexts.h"
+#include "i18n/FleetTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 
@@ -26,6 +27,10 @@ template <Menu key> QString menuText(int language)
 template <ExchangeText key> QString exchangeText(int language)
 {
     return Text(key, language);
+}
+QString writeToSeveralText(int language)
+{
+    return FleetText(FleetMsg::MenuItem, language);
 }
 QString verifyWriteText(int language)
 {
@@ -78,7 +83,8 @@ const MenuDef kMenus[] = {
      "mnuProgram",
      menuText<Menu::Program>,
      {{&MainMenus::readFromRadio, "mnuReadFromRadio", menuText<Menu::ReadFromRadio>},
-      {&MainMenus::writeToRadio, "mnuWriteToRadio", menuText<Menu::WriteToRadio>}}},
+      {&MainMenus::writeToRadio, "mnuWriteToRadio", menuText<Menu::WriteToRadio>},
+      {&MainMenus::writeToSeveral, "mnuWriteToSeveralRadios", writeToSeveralText}}},
     {&MainMenus::setup,
      "mnuSet",
      menuText<Menu::Set>,

@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/Artwork.h"
 #include "app/FileChooser.h"
+#include "app/FleetWindow.h"
 #include "app/LanguageWindow.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
@@ -145,6 +146,7 @@ void MainWindow::buildMenus()
     on(menus_.rogerBeep, [this] { ShowChildWindow(ChildKind::ToneTips); });
     on(menus_.readFromRadio, [this] { readFromRadio(); });
     on(menus_.writeToRadio, [this] { writeToRadio(); });
+    on(menus_.writeToSeveral, [this] { writeToSeveralRadios(); });
     on(menus_.commPort, [this] { showComSet(); });
     on(menus_.language, [this] { showLanguage(); });
     on(menus_.initialSetting, [this] { initialSetting(); });
@@ -546,6 +548,23 @@ void MainWindow::writeToRadio()
 {
     commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
     timerWrite_->start();
+}
+
+void MainWindow::writeToSeveralRadios()
+{
+    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    const auto listPorts = [this] {
+        PortDirectory directory(app_.Paths.settingsFile());
+        QList<PortEntry> entries;
+        for (const QString& name : services_.listPorts()) {
+            if (const int number = PortNumberOf(name); number > 0)
+                entries.append({number, directory.deviceFor(number)});
+        }
+        return entries;
+    };
+    FleetWindow window(app_, services_.prompt, services_.files, services_.clock ? *services_.clock : systemClock_,
+                       listPorts, this);
+    window.exec();
 }
 
 void MainWindow::showComSet()

@@ -98,6 +98,8 @@ public:
     void initialSetting();
     void readFromRadio();
     void writeToRadio();
+    // The document to every ticked port at once, in the "Write to Several Radios" window.
+    void writeToSeveralRadios();
     void showComSet();
     void showLanguage();
     void showAbout();
