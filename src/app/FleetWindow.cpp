@@ -188,6 +188,8 @@ bool FleetWindow::startWrite()
     delete fleet_;
     fleet_ = new FleetTransfer(app_, prompt_, clock_, this);
     percents_ = QList<int>(rows_.size(), 0);
+    readingBack_ = QList<bool>(rows_.size(), false);
+    verify_ = app_.Settings.VerifyWrite == 1;
     for (int row = 0; row < ports_->topLevelItemCount(); ++row) {
         bars_[row]->setValue(0);
         ports_->topLevelItem(row)->setText(kResultColumn, QString());
@@ -199,6 +201,7 @@ bool FleetWindow::startWrite()
     }
     connect(fleet_, &FleetTransfer::progressChanged, this, &FleetWindow::onProgress);
     connect(fleet_, &FleetTransfer::verifying, this, [this](int index) {
+        readingBack_[index] = true;
         ports_->topLevelItem(rows_[index])
             ->setText(kResultColumn, FleetText(FleetMsg::Verifying, app_.Settings.LanguageIndex));
     });
@@ -215,7 +218,7 @@ bool FleetWindow::startWrite()
     summary_->clear();
     overall_->setValue(0);
     setIdle(false);
-    if (!fleet_->start(kLinkWrite, app_.Settings.VerifyWrite == 1, kFleetRetries)) {
+    if (!fleet_->start(kLinkWrite, verify_, kFleetRetries)) {
         for (const int row : rows_)
             ports_->topLevelItem(row)->setText(kResultColumn, QString());
         setIdle(true);
@@ -227,7 +230,8 @@ bool FleetWindow::startWrite()
 void FleetWindow::onProgress(int index, int percent)
 {
     bars_[rows_[index]]->setValue(percent);
-    percents_[index] = percent;
+    // With a read-back the write is the first half of a radio's work, so the total never goes back.
+    percents_[index] = !verify_ ? percent : readingBack_[index] ? 50 + percent / 2 : percent / 2;
     updateOverall();
 }
 

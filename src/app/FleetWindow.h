@@ -64,7 +64,9 @@ private:
     QLabel* summary_ = nullptr;
     QString recordFile_;
     FleetTransfer* fleet_ = nullptr;
-    QList<int> rows_;           // the list row of each radio of the running write
-    QList<int> percents_;       // each radio's progress
+    QList<int> rows_;         // the list row of each radio of the running write
+    QList<int> percents_;     // how far each radio is with all it has to do
+    QList<bool> readingBack_; // each radio's read-back has begun
+    bool verify_ = false;
     QList<QProgressBar*> bars_; // per list row
 };

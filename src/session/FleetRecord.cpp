@@ -1,5 +1,6 @@
 #include "session/FleetRecord.h"
 
+#include "files/ChannelCsv.h"
 #include "i18n/FleetTexts.h"
 #include "i18n/LinkTexts.h"
 #include "i18n/Texts.h"
@@ -9,22 +10,11 @@
 
 namespace {
 
-// A field as CSV wants it: quoted when it holds a separator, a quote or a line break.
-QString CsvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QByteArray CsvLine(const QStringList& fields)
 {
     QStringList cells;
     for (const QString& field : fields)
-        cells.append(CsvField(field));
+        cells.append(CsvCell(field));
     return cells.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
 

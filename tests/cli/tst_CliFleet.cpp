@@ -1,6 +1,7 @@
 // trk5120-cli read and write on several radio simulators at once: every radio ends on its own,
 // one line each, and the record holds a row for each.
 #include "CliRunner.h"
+#include "FileBytes.h"
 #include "RadioSimulator.h"
 
 #include "image/MemoryImage.h"
@@ -16,12 +17,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList linesOf(const QString& text)
 {
@@ -113,7 +108,7 @@ private slots:
                              {"good2", {}}}));
         QVERIFY(runCli({"new", path("doc.dat")}).code == 0);
         QVERIFY(runCli({"encode", path("doc.dat"), path("doc.img")}).code == 0);
-        const QByteArray expected = bytesOf(path("doc.img"));
+        const QByteArray expected = fileBytes(path("doc.img"));
         QCOMPARE(expected.size(), kImageSize);
         const QString sha = QCryptographicHash::hash(expected, QCryptographicHash::Sha256).toHex();
 
@@ -143,7 +138,7 @@ private slots:
             {2, "MH5120", "verify-failed", "different", true}, {3, "XR4000", "wrong-model", "", false},
             {4, "MH5120", "written", "verified", true},
         };
-        const QByteArray record = bytesOf(path("record.csv"));
+        const QByteArray record = fileBytes(path("record.csv"));
         QVERIFY(record.startsWith(earlier));
         const QStringList rows = QString::fromUtf8(record.mid(earlier.size())).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 5);
@@ -165,7 +160,7 @@ private slots:
             QCOMPARE(row[7], c.written ? sha : QString());
             QCOMPARE(row[8], c.verify);
             QCOMPARE(row[9], c.keyword);
-            const QByteArray memory = bytesOf(radio.imageFile);
+            const QByteArray memory = fileBytes(radio.imageFile);
             if (c.written && c.verify == "verified")
                 QCOMPARE(memory.left(0x3F40), expected.left(0x3F40));
             if (!c.written)
@@ -205,7 +200,7 @@ private slots:
         // Each read radio's backup is its memory, and the record hashes it.
         const QByteArray memory(kImageSize, char(0x5A));
         const QString sha = QCryptographicHash::hash(memory, QCryptographicHash::Sha256).toHex();
-        const QString record = QString::fromUtf8(bytesOf(path("read.csv")));
+        const QString record = QString::fromUtf8(fileBytes(path("read.csv")));
         QCOMPARE(record.count(sha), 2);
         QCOMPARE(record.count(",wrong-model"), 1);
         QCOMPARE(linesOf(record).size(), 4);
@@ -237,7 +232,7 @@ private slots:
         QCOMPARE(run.code, 1);
         QCOMPARE(lineFor(run, path("none1")).value(3), QString("port-failed"));
         QCOMPARE(lineFor(run, path("none2")).value(3), QString("port-failed"));
-        QCOMPARE(bytesOf(path("record.csv")).count("port-failed"), 2);
+        QCOMPARE(fileBytes(path("record.csv")).count("port-failed"), 2);
         // Nothing could be written, so nobody was asked to agree to a write.
         QVERIFY(!run.err.contains("Write data to radio."));
     }

@@ -3,6 +3,7 @@
 #include "FakeLink.h"
 #include "FakeLinkTimer.h"
 #include "FakeRadio.h"
+#include "FileBytes.h"
 #include "FixedClock.h"
 #include "ScriptedPrompt.h"
 
@@ -47,12 +48,6 @@ struct Station {
 QByteArray Bytes(const MemoryImage& image, int end = kImageSize)
 {
     return QByteArray(reinterpret_cast<const char*>(image.data()), end);
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -238,7 +233,7 @@ private slots:
             QCOMPARE(Bytes(fleet->image(index)), Bytes(stations_[size_t(index)]->radio.memory));
             QCOMPARE(report.sha256, ImageSha256(stations_[size_t(index)]->radio.memory));
             QVERIFY(report.backup && report.backup->written);
-            QCOMPARE(FileBytes(report.backup->path), Bytes(stations_[size_t(index)]->radio.memory));
+            QCOMPARE(fileBytes(report.backup->path), Bytes(stations_[size_t(index)]->radio.memory));
         }
         QVERIFY(fleet->report(0).backup->path != fleet->report(1).backup->path);
         QCOMPARE(fleet->report(2).outcome, FleetOutcome::NoAnswer);
@@ -260,7 +255,7 @@ private slots:
         report.outcome = FleetOutcome::Succeeded;
 
         QVERIFY(AppendFleetRecord(path, report));
-        const QByteArray first = FileBytes(path);
+        const QByteArray first = fileBytes(path);
         QCOMPARE(first, QByteArray("time,operation,port,device,serial,model,firmware,sha256,verify,outcome\r\n"
                                    "2026-12-13T09:30:05+01:00,write,COM3,/dev/ttyUSB0,A1B2,MH5120,V200,ab12,"
                                    "verified,written\r\n"));
@@ -271,13 +266,13 @@ private slots:
         QVERIFY(file.open(QIODevice::Append));
         file.write("hand-written note");
         file.close();
-        const QByteArray before = FileBytes(path);
+        const QByteArray before = fileBytes(path);
         report.radio = {QStringLiteral("M,\"5\""), QString()};
         report.verified.reset();
         report.outcome = FleetOutcome::WrongModel;
         report.sha256.clear();
         QVERIFY(AppendFleetRecord(path, report));
-        const QByteArray after = FileBytes(path);
+        const QByteArray after = fileBytes(path);
         QVERIFY(after.startsWith(before));
         QCOMPARE(after.mid(before.size()),
                  QByteArray(
