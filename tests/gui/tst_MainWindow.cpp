@@ -138,7 +138,7 @@ void MainWindowTest::menusToolbarAndTreeInEnglish()
     const std::pair<const char*, QStringList> menus[] = {
         {"mnuFile", {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "E&xit"}},
         {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "&Roger Beep"}},
-        {"mnuProgram", {"&Read from Radio", "&Write to Radio"}},
+        {"mnuProgram", {"&Read from Radio", "&Write to Radio", "Write to &Several Radios..."}},
         {"mnuSet", {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write"}},
         {"mnuView", {"Tree &View", "&Toolbar", "&Status Bar"}},
         {"mnuWindow", {"&Cascade", "Close All &Windows"}},

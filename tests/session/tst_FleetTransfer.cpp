@@ -33,6 +33,7 @@ struct RadioScript {
     bool silent = false;
     bool portFails = false;
     int corrupt = -1; // a byte the memory loses whenever its block is written
+    int lostAt = -1;  // the frame during which the port goes away
 };
 
 // One radio on its own line and timer: replies are queued and handed over by the driver, so
@@ -72,6 +73,7 @@ class TestFleetTransfer : public QObject {
                 station.link = link.get();
                 if (station.script.portFails)
                     link->openFailure = LinkOpenFailure::NotFound;
+                link->failWriteAt = station.script.lostAt;
                 link->onWrite = [&station](const QByteArray& frame) {
                     if (station.script.silent)
                         return;
@@ -142,7 +144,8 @@ private slots:
                                 {"othermodel", "XR4000 "},
                                 {"otherfirmware", "MH5120 ", "V300"},
                                 {"noport", "MH5120 ", "V200", false, true},
-                                {"good2"}});
+                                {"good2"},
+                                {"unplugged", "MH5120 ", "V200", false, false, -1, 500}});
         QList<int> ended;
         int finished = 0;
         connect(fleet.get(), &FleetTransfer::radioFinished, this, [&](int index) { ended.append(index); });
@@ -156,7 +159,7 @@ private slots:
         // One confirmation for all; nobody was asked about a silent radio or another version.
         QCOMPARE(prompt_.ids(), QList<PromptId>{PromptId::WriteConfirm});
         QCOMPARE(finished, 1);
-        QCOMPARE(ended.size(), 7);
+        QCOMPARE(ended.size(), 8);
 
         MemoryImage expected;
         InitImage(expected);
@@ -175,6 +178,7 @@ private slots:
             {4, FleetOutcome::OtherFirmware, "MH5120", false, ""},
             {5, FleetOutcome::PortFailed, "", false, ""},
             {6, FleetOutcome::Succeeded, "MH5120", true, "verified"},
+            {7, FleetOutcome::PortLost, "MH5120", false, ""},
         };
         for (const auto& c : cases) {
             const FleetRadioReport& report = fleet->report(c.index);
