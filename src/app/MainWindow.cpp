@@ -14,6 +14,7 @@
 #include "document/RadioDocumentOps.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
+#include "i18n/BackupTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/SafeguardTexts.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -118,7 +120,8 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     RestoreWindowPlacement(*this);
     RebuildCaptions();
     treePanel_->rebuild(app_.DocState.ProgModel, app_.Settings.LanguageIndex);
-    LoadNewDoc();
+    // The first document has nothing before it to go back to.
+    present(session_.start());
 }
 
 MainWindow::~MainWindow()
@@ -202,6 +205,14 @@ void MainWindow::restoreStep(bool back)
     if (focused)
         focused->clearFocus();
     const RestoreResult restored = back ? session_.undo() : session_.redo();
+    if (restored.documentReplaced) {
+        // Taking back a replacement is one itself: the windows were closed before it.
+        SessionResult replaced;
+        replaced.done = true;
+        replaced.documentReplaced = true;
+        present(replaced);
+        return;
+    }
     if (restored.moved) {
         if (restored.workModeChanged)
             emit documentEvents_.workModeChanged();
@@ -431,10 +442,15 @@ void MainWindow::fileOpen()
 {
     if (!settleModifiedDocument())
         return;
-    const std::optional<QString> chosen = services_.files.chooseOpen(this, fileFilter_);
+    const std::optional<QString> chosen = services_.files.chooseOpen(this, openFileFilter());
     if (!chosen || chosen->isEmpty())
         return;
-    present(session_.open(*chosen, services_.prompt, services_.launcher));
+    // A backup of a read, or any image the command-line tool wrote, opens as the read did.
+    const QFileInfo file(*chosen);
+    if (file.suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || file.size() == kImageSize)
+        present(session_.openImage(*chosen));
+    else
+        present(session_.open(*chosen, services_.prompt, services_.launcher));
 }
 
 void MainWindow::fileSave()
@@ -459,6 +475,12 @@ bool MainWindow::fileSaveAs()
     const SessionResult result = session_.saveAs(*chosen, services_.prompt);
     present(result);
     return result.done;
+}
+
+QString MainWindow::openFileFilter() const
+{
+    return fileFilter_ + QStringLiteral(";;") + Text(BackupText::ImageFilter, app_.Settings.LanguageIndex) +
+           QStringLiteral(" (*.img)");
 }
 
 QString MainWindow::channelListFilter() const
@@ -526,7 +548,17 @@ void MainWindow::onRadioOperationFinished(const SessionResult& result)
     if (!result.done)
         return;
     if (!result.verified) {
-        present(result);
+        SessionResult shown = result;
+        // After a read the user learns at once where the radio's data was kept.
+        if (result.backup && result.backup->written) {
+            for (SessionMessage& message : shown.messages) {
+                if (message.id == PromptId::Completed)
+                    message.text +=
+                        QStringLiteral("\r\n") + SafeguardText(SafeguardMsg::BackupKept, app_.Settings.LanguageIndex)
+                                                     .arg(QDir::toNativeSeparators(result.backup->path));
+            }
+        }
+        present(shown);
         return;
     }
     // The completion and what the read-back found, in one message.

@@ -75,6 +75,8 @@ public:
     ProgressWindowHost& progressHost() const { return *progress_; }
 
     QString fileFilter() const { return fileFilter_; }
+    // Open offers data files and the images backups and the command-line tool keep.
+    QString openFileFilter() const;
     QMdiArea* mdiArea() const { return mdi_; }
     QWidget* childWindow(ChildKind kind) const;
 

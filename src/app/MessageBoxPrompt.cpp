@@ -56,10 +56,19 @@ PromptAnswer EscapeAnswerOf(PromptButtons buttons)
 
 } // namespace
 
-PromptAnswer MessageBoxPrompt::ask(PromptId, const QString& text, PromptButtons buttons, PromptIcon icon)
+PromptAnswer MessageBoxPrompt::ask(PromptId id, const QString& text, PromptButtons buttons, PromptIcon icon)
+{
+    return askWithDetails(id, text, QString(), buttons, icon);
+}
+
+PromptAnswer MessageBoxPrompt::askWithDetails(PromptId, const QString& text, const QString& details,
+                                              PromptButtons buttons, PromptIcon icon)
 {
     const int language = settings_.LanguageIndex;
     QMessageBox box(IconOf(icon), Text(WindowText::ProgramTitle, language), text, ButtonsOf(buttons), parent_);
+    box.setObjectName(QStringLiteral("promptBox"));
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     const std::pair<QMessageBox::StandardButton, Cap> captions[] = {
         {QMessageBox::Ok, Cap::Ok}, {QMessageBox::Cancel, Cap::Cancel}, {QMessageBox::Yes, Cap::Yes},
         {QMessageBox::No, Cap::No}, {QMessageBox::Retry, Cap::Retry},

@@ -15,6 +15,9 @@ public:
     }
     void setParent(QWidget* parent) { parent_ = parent; }
     PromptAnswer ask(PromptId id, const QString& text, PromptButtons buttons, PromptIcon icon) override;
+    // The details sit behind the box's "Show Details..." button, folded until asked for.
+    PromptAnswer askWithDetails(PromptId id, const QString& text, const QString& details, PromptButtons buttons,
+                                PromptIcon icon) override;
 
 private:
     const AppSettings& settings_;

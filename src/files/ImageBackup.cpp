@@ -10,7 +10,9 @@ namespace {
 // More backups of one second would mean a loop gone wrong, not a user at work.
 constexpr int kMaxSameNameBackups = 1000;
 
-QString SafeNamePart(const QString& text)
+} // namespace
+
+QString BackupNamePart(const QString& text)
 {
     QString part;
     for (const QChar c : text) {
@@ -23,8 +25,6 @@ QString SafeNamePart(const QString& text)
     return part.isEmpty() ? QStringLiteral("unknown") : part;
 }
 
-} // namespace
-
 QString BackupFolder()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -33,8 +33,8 @@ QString BackupFolder()
 
 QString BackupFileName(const QDateTime& when, const QString& model, const QString& firmware)
 {
-    return when.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('_') + SafeNamePart(model) +
-           QLatin1Char('_') + SafeNamePart(firmware) + QStringLiteral(".img");
+    return when.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('_') + BackupNamePart(model) +
+           QLatin1Char('_') + BackupNamePart(firmware) + QStringLiteral(".img");
 }
 
 BackupResult WriteImageBackup(const QString& folder, const MemoryImage& image, const QString& model,

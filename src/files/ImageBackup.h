@@ -16,6 +16,8 @@ QString BackupFolder();
 // YYYYMMDD-HHMMSS_<model>_<firmware>.img. The radio's texts are reduced to [A-Za-z0-9._-]
 // (anything else becomes "_", nothing at all "unknown"), so no byte from the radio can
 // reach the file system as a path.
+// One of the radio's texts as a backup's name carries it.
+QString BackupNamePart(const QString& text);
 QString BackupFileName(const QDateTime& when, const QString& model, const QString& firmware);
 
 struct BackupResult {

@@ -1,4 +1,6 @@
 target_sources(trk5120core PRIVATE
+  files/BackupCatalog.cpp
+  files/BackupCatalog.h
   files/DataFile.cpp
   files/DocumentDiff.cpp
   files/DocumentDiff.h

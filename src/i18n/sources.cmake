@@ -1,4 +1,6 @@
 target_sources(trk5120core PRIVATE
+  i18n/BackupTexts.cpp
+  i18n/BackupTexts.h
   i18n/ChannelTexts.cpp
   i18n/DiffTexts.cpp
   i18n/EditTexts.cpp

@@ -11,7 +11,7 @@ DocumentHistory::~DocumentHistory() = default;
 
 DocumentHistory::Step DocumentHistory::copyOf(const RadioDocument& doc, const QString& name)
 {
-    return Step{std::make_unique<RadioDocument>(doc), name};
+    return Step{std::make_unique<RadioDocument>(doc), name, nullptr};
 }
 
 bool DocumentHistory::SameContent(const RadioDocument& a, const RadioDocument& b)
@@ -45,36 +45,73 @@ bool DocumentHistory::record(const RadioDocument& doc, const QString& name)
         }
         return true;
     }
-    undo_.push_back(Step{std::move(base_), name});
+    push(Step{std::move(base_), name, nullptr});
     base_ = std::make_unique<RadioDocument>(doc);
-    while (undo_.size() > limit_)
-        undo_.pop_front();
-    redo_.clear();
     growable_ = true;
     return true;
 }
 
-bool DocumentHistory::swap(std::deque<Step>& from, std::deque<Step>& to, RadioDocument& doc)
+void DocumentHistory::push(Step step)
+{
+    undo_.push_back(std::move(step));
+    while (undo_.size() > limit_)
+        undo_.pop_front();
+    redo_.clear();
+}
+
+void DocumentHistory::recordReplacement(const RadioDocument& before, const RadioDocument& savedBefore,
+                                        const DocumentState& stateBefore, const RadioDocument& doc, const QString& name)
+{
+    Step step = copyOf(before, name);
+    step.file = std::make_unique<FileSide>(FileSide{savedBefore, stateBefore});
+    push(std::move(step));
+    *base_ = doc;
+    growable_ = false;
+}
+
+bool DocumentHistory::swap(std::deque<Step>& from, std::deque<Step>& to, RadioDocument& doc, RadioDocument& saved,
+                           DocumentState& state)
 {
     if (from.empty())
         return false;
     Step step = std::move(from.back());
     from.pop_back();
-    to.push_back(copyOf(doc, step.name));
+    Step back = copyOf(doc, step.name);
+    if (step.file) {
+        back.file = std::make_unique<FileSide>(FileSide{saved, state});
+        saved = step.file->saved;
+        state = step.file->state;
+    }
+    to.push_back(std::move(back));
     doc = *step.doc;
     *base_ = doc;
     growable_ = false;
     return true;
 }
 
+bool DocumentHistory::undo(RadioDocument& doc, RadioDocument& saved, DocumentState& state)
+{
+    return swap(undo_, redo_, doc, saved, state);
+}
+
+bool DocumentHistory::redo(RadioDocument& doc, RadioDocument& saved, DocumentState& state)
+{
+    return swap(redo_, undo_, doc, saved, state);
+}
+
 bool DocumentHistory::undo(RadioDocument& doc)
 {
-    return swap(undo_, redo_, doc);
+    // Without a saved copy to restore, a replacement's own saved copy stays as it was.
+    auto saved = std::make_unique<RadioDocument>(undoReplaces() ? undo_.back().file->saved : RadioDocument());
+    DocumentState state = undoReplaces() ? undo_.back().file->state : DocumentState();
+    return undo(doc, *saved, state);
 }
 
 bool DocumentHistory::redo(RadioDocument& doc)
 {
-    return swap(redo_, undo_, doc);
+    auto saved = std::make_unique<RadioDocument>(redoReplaces() ? redo_.back().file->saved : RadioDocument());
+    DocumentState state = redoReplaces() ? redo_.back().file->state : DocumentState();
+    return redo(doc, *saved, state);
 }
 
 QString DocumentHistory::undoName() const

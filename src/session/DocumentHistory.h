@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DataRecord.h"
+#include "document/DocumentState.h"
 
 #include <QString>
 
@@ -12,7 +13,9 @@
 // when the last change was announced; the next announcement that finds the document changed
 // turns that copy into an undo step with the announcement's name. Announcements that change
 // nothing make no step, and a run of announcements with one name (the keystrokes of one code
-// memory, the arrow keys through one selector) makes one step.
+// memory, the arrow keys through one selector) makes one step. A document replaced as a whole
+// (new, open, a read, ...) makes a step of its own that also takes back the saved copy and the
+// file the document belonged to, so undoing it brings back the modified state and the name.
 class DocumentHistory {
 public:
     // A copy is about 50 KB: the default keeps some 10 MB at most.
@@ -31,6 +34,16 @@ public:
     // there is none. What `doc` holds goes to the other side, so the move can be reversed.
     bool undo(RadioDocument& doc);
     bool redo(RadioDocument& doc);
+    // `doc` has just replaced `before` as a whole, and with it the saved copy and the file's
+    // state: one step, never grown, that takes all three back.
+    void recordReplacement(const RadioDocument& before, const RadioDocument& savedBefore,
+                           const DocumentState& stateBefore, const RadioDocument& doc, const QString& name);
+    // Undo and Redo that also put back the saved copy and the file's state of a replacement.
+    bool undo(RadioDocument& doc, RadioDocument& saved, DocumentState& state);
+    bool redo(RadioDocument& doc, RadioDocument& saved, DocumentState& state);
+    // The step Undo or Redo would take replaces the document as a whole.
+    bool undoReplaces() const { return !undo_.empty() && undo_.back().file; }
+    bool redoReplaces() const { return !redo_.empty() && redo_.back().file; }
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
@@ -46,12 +59,20 @@ public:
     static bool SameContent(const RadioDocument& a, const RadioDocument& b);
 
 private:
+    // What a replacement took along besides the document.
+    struct FileSide {
+        RadioDocument saved;
+        DocumentState state;
+    };
     struct Step {
         std::unique_ptr<RadioDocument> doc;
         QString name;
+        std::unique_ptr<FileSide> file; // only in the steps of replacements
     };
     static Step copyOf(const RadioDocument& doc, const QString& name);
-    bool swap(std::deque<Step>& from, std::deque<Step>& to, RadioDocument& doc);
+    void push(Step step);
+    bool swap(std::deque<Step>& from, std::deque<Step>& to, RadioDocument& doc, RadioDocument& saved,
+              DocumentState& state);
 
     std::size_t limit_;
     std::deque<Step> undo_;

@@ -2,13 +2,19 @@
 
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
+#include "files/BackupCatalog.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
+#include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
 #include "session/TransferSafeguards.h"
+#include "session/WritePreview.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -21,7 +27,7 @@ SessionResult failed(SessionMessage message)
     return result;
 }
 
-SessionResult replaced()
+SessionResult replacedResult()
 {
     SessionResult result;
     result.done = true;
@@ -43,10 +49,16 @@ bool DocumentSession::hasFile() const
     return !DocumentHasNoFile(app_.DocState);
 }
 
-void DocumentSession::replacing()
+DocumentSession::Before DocumentSession::replacing()
 {
     if (beforeReplace_)
         beforeReplace_();
+    return {std::make_unique<RadioDocument>(app_.Doc), std::make_unique<RadioDocument>(app_.Saved), app_.DocState};
+}
+
+void DocumentSession::replaced(const Before& before, const QString& stepName)
+{
+    history_.recordReplacement(*before.doc, *before.saved, before.state, app_.Doc, stepName);
 }
 
 void DocumentSession::startHistory()
@@ -54,37 +66,51 @@ void DocumentSession::startHistory()
     history_.reset(app_.Doc);
 }
 
-SessionResult DocumentSession::newDocument()
+SessionResult DocumentSession::loadNewDocument()
 {
-    replacing();
     LoadNewTemplate(app_);
     // A new document belongs to no file, so Save asks for a name instead of overwriting
     // the file that was open before.
     ForgetDocumentFile(app_.DocState);
+    return replacedResult();
+}
+
+SessionResult DocumentSession::start()
+{
+    replacing();
+    const SessionResult result = loadNewDocument();
     startHistory();
-    return replaced();
+    return result;
+}
+
+SessionResult DocumentSession::newDocument()
+{
+    const Before before = replacing();
+    const SessionResult result = loadNewDocument();
+    replaced(before, Text(BackupText::StepNew, app_.Settings.LanguageIndex));
+    return result;
 }
 
 SessionResult DocumentSession::initialSetting()
 {
-    replacing();
+    const Before before = replacing();
     LoadInitTemplate(app_);
-    startHistory();
-    return replaced();
+    replaced(before, Text(BackupText::StepInitial, app_.Settings.LanguageIndex));
+    return replacedResult();
 }
 
 SessionResult DocumentSession::open(const QString& path, UserPrompt& prompt, ProgramLauncher& launcher)
 {
     const QString previous = app_.DocState.DocPath;
+    const Before before = replacing();
     app_.DocState.DocPath = path;
-    replacing();
     if (OpenDataFile(app_, prompt, launcher) != OpenResult::Opened) {
         // The caption and later saves must not name a file that was never opened.
         app_.DocState.DocPath = previous;
         return {};
     }
-    startHistory();
-    return replaced();
+    replaced(before, Text(BackupText::StepOpen, app_.Settings.LanguageIndex).arg(FileNameOf(path)));
+    return replacedResult();
 }
 
 SessionResult DocumentSession::save(UserPrompt& prompt)
@@ -133,11 +159,11 @@ SessionResult DocumentSession::importChannels(const QString& path, int shownProb
     const ChannelCsvImport list = ImportChannelsFromCsv(csv, *imported, lang);
     if (!list.imported)
         return failed({PromptId::ImportRefused, ImportRefusedText(list, lang, shownProblems), PromptIcon::Exclamation});
-    replacing();
+    const Before before = replacing();
     app_.Doc = *imported;
-    // Not saved: the imported channels are an edit of the open document like any other.
-    recordEdit(Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)));
-    return replaced();
+    // Not saved: the imported channels change the open document, which keeps its file.
+    replaced(before, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)));
+    return replacedResult();
 }
 
 SessionResult DocumentSession::adoptRead(const RadioIdentity& radio, const Clock& clock)
@@ -148,17 +174,36 @@ SessionResult DocumentSession::adoptRead(const RadioIdentity& radio, const Clock
 SessionResult DocumentSession::adoptRead(const MemoryImage& image, const BackupResult& backup)
 {
     const int lang = app_.Settings.LanguageIndex;
-    replacing();
+    const Before before = replacing();
     app_.Image = image;
     DecodeImage(app_.Image, app_.Doc, app_.DocState);
     ForgetDocumentFile(app_.DocState);
-    startHistory();
-    SessionResult result = replaced();
+    replaced(before, Text(BackupText::StepRead, lang));
+    SessionResult result = replacedResult();
     result.backup = backup;
     result.messages.append({PromptId::Completed, CompletedText(kLinkRead, lang)});
     if (!backup.written)
         result.messages.append({PromptId::BackupFailed, BackupFailedText(backup, lang), PromptIcon::Exclamation});
     return result;
+}
+
+SessionResult DocumentSession::openImage(const QString& path)
+{
+    const int lang = app_.Settings.LanguageIndex;
+    const std::optional<MemoryImage> image = ReadImageFile(path);
+    if (!image)
+        return failed(
+            {PromptId::FileError,
+             Text(BackupText::NotAnImage, lang).arg(QDir::toNativeSeparators(path)).arg(QFileInfo(path).size()),
+             PromptIcon::Critical});
+    const Before before = replacing();
+    DocumentState decoded;
+    app_.Doc = DecodeOverDefaults(*image, &decoded);
+    // Like a read: the document has no file of its own, and its band is the image's.
+    app_.DocState.WorkBand = decoded.WorkBand;
+    ForgetDocumentFile(app_.DocState);
+    replaced(before, Text(BackupText::StepOpenBackup, lang).arg(FileNameOf(path)));
+    return replacedResult();
 }
 
 bool DocumentSession::recordEdit(const QString& name)
@@ -180,10 +225,15 @@ RestoreResult DocumentSession::restore(bool back)
 {
     const int16_t modeBefore = app_.Doc.Data.WorkMode;
     RestoreResult result;
-    result.moved = back ? history_.undo(app_.Doc) : history_.redo(app_.Doc);
+    const bool replaces = back ? history_.undoReplaces() : history_.redoReplaces();
+    if (replaces)
+        replacing();
+    result.moved =
+        back ? history_.undo(app_.Doc, app_.Saved, app_.DocState) : history_.redo(app_.Doc, app_.Saved, app_.DocState);
+    result.documentReplaced = result.moved && replaces;
     result.workModeChanged = result.moved && app_.Doc.Data.WorkMode != modeBefore;
-    if (result.workModeChanged) {
+    // A replacement brings back the band with the rest of the document's state.
+    if (result.workModeChanged && !replaces)
         app_.DocState.WorkBand = BandOf(WorkModeOf(app_.Doc.Data.WorkMode));
-    }
     return result;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct AppState;
@@ -40,6 +41,9 @@ struct SessionResult {
 struct RestoreResult {
     bool moved = false;
     bool workModeChanged = false;
+    // The step replaced the document as a whole (new, open, a read, ...): the windows that
+    // showed it are gone and the restored document wants fresh ones, like any replacement.
+    bool documentReplaced = false;
 };
 
 // The life of the one document the program edits: new, open, save, save as, initial setting,
@@ -63,6 +67,10 @@ public:
     // A new document or one read from a radio has only the placeholder name: Save must ask.
     bool hasFile() const;
 
+    // The document the program starts with: a new document, with nothing to undo.
+    SessionResult start();
+    // Every replacement of the document is one step that Undo takes back, with the saved copy
+    // and the file name the document had.
     SessionResult newDocument();
     SessionResult initialSetting();
     // The data file pair at path, with the version and length tests of the data file; a file
@@ -78,6 +86,9 @@ public:
     SessionResult exportChannels(const QString& path) const;
     // A refused list's message names at most shownProblems of its problems.
     SessionResult importChannels(const QString& path, int shownProblems = 12);
+    // A memory image (a backup of a read) decoded into a new document without a file, as one
+    // step; a file that is no image is refused with a message and changes nothing.
+    SessionResult openImage(const QString& path);
     // After a successful read into app.Image: keeps the image as a backup, decodes it into a new
     // document without a file and starts a fresh history; the completion message follows.
     SessionResult adoptRead(const RadioIdentity& radio, const Clock& clock);
@@ -90,7 +101,15 @@ public:
     RestoreResult redo();
 
 private:
-    void replacing();
+    // The document, its saved copy and file state just before a replacement.
+    struct Before {
+        std::unique_ptr<RadioDocument> doc;
+        std::unique_ptr<RadioDocument> saved;
+        DocumentState state;
+    };
+    Before replacing();
+    void replaced(const Before& before, const QString& stepName);
+    SessionResult loadNewDocument();
     void startHistory();
     RestoreResult restore(bool back);
 

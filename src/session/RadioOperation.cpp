@@ -7,6 +7,7 @@
 #include "session/AppState.h"
 #include "session/PortDirectory.h"
 #include "session/UserPrompt.h"
+#include "session/WritePreview.h"
 
 #include <utility>
 
@@ -62,10 +63,13 @@ bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, Lin
 
 bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation)
 {
+    const int language = app.Settings.LanguageIndex;
     const bool read = operation == kLinkRead;
-    return prompt.ask(read ? PromptId::ReadConfirm : PromptId::WriteConfirm,
-                      Text(read ? Msg::ReadConfirm : Msg::WriteConfirm, app.Settings.LanguageIndex),
-                      PromptButtons::OkCancel, PromptIcon::Question) == PromptAnswer::Ok;
+    // A write says what it will change on the radio, as far as the radio's last read tells.
+    const QString details = read ? QString() : WritePreviewText(PreviewWriteAgainstNewest(app), language);
+    return prompt.askWithDetails(read ? PromptId::ReadConfirm : PromptId::WriteConfirm,
+                                 Text(read ? Msg::ReadConfirm : Msg::WriteConfirm, language), details,
+                                 PromptButtons::OkCancel, PromptIcon::Question) == PromptAnswer::Ok;
 }
 
 void PrepareTransferImage(const RadioDocument& doc, LinkOperationKind operation, MemoryImage& image)

@@ -23,7 +23,9 @@ QString RadioPortDevice(const AppState& app);
 bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, LinkOperationKind operation,
                          const QString& device);
 
-// "Read/Write data to radio." / "Do you wish continue?": true on OK.
+// "Read/Write data to radio." / "Do you wish continue?", a write with what it will change on the
+// radio (against the newest backup of a matching read) as details: true on OK. Asked once however
+// many radios the operation goes to.
 bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation);
 
 // The image a transfer starts from: the InitImage pattern, with the document encoded into it for a write.

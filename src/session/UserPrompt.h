@@ -33,12 +33,22 @@ enum class PromptId {
     InvalidInput,  // a value typed into an editor is refused
     EditorNotice,  // an editor explains what it did or refused
     ImportRefused, // a channel list that cannot be imported: nothing was changed
+    // The backups.
+    DeleteBackups,       // delete the backups chosen in the backups window?
+    DeleteBackupsFailed, // some of them could not be deleted
 };
 
 class UserPrompt {
 public:
     virtual ~UserPrompt() = default;
     virtual PromptAnswer ask(PromptId id, const QString& text, PromptButtons buttons, PromptIcon icon) = 0;
+    // The same with a longer explanation the user may unfold; where there is no room for it
+    // (or nobody to read it), only the question is asked.
+    virtual PromptAnswer askWithDetails(PromptId id, const QString& text, const QString& /*details*/,
+                                        PromptButtons buttons, PromptIcon icon)
+    {
+        return ask(id, text, buttons, icon);
+    }
     void tell(PromptId id, const QString& text, PromptIcon icon = PromptIcon::None)
     {
         ask(id, text, PromptButtons::Ok, icon);

@@ -27,4 +27,6 @@ target_sources(trk5120core PRIVATE
   session/TransferSafeguards.cpp
   session/TransferSafeguards.h
   session/UserPrompt.h
+  session/WritePreview.cpp
+  session/WritePreview.h
 )

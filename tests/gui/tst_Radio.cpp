@@ -114,8 +114,10 @@ void RadioTest::readThenWrite()
     QVERIFY(w.progressHost().isProgressVisible());
     QCOMPARE(w.progressHost().window()->windowTitle(), QStringLiteral("Read data from radio"));
     QTRY_VERIFY_WITH_TIMEOUT(!w.radioLink().isBusy(), 60000);
-    QCOMPARE(program.prompt.texts(),
-             QStringList({"Read data from radio.\r\nDo you wish continue?", "Read Data Completed."}));
+    // The completion names the backup the read was kept in, on a line of its own.
+    const QString backup = BackupFolder() + QStringLiteral("/20260115-120000_MH5120_V200.img");
+    QCOMPARE(program.prompt.texts(), QStringList({"Read data from radio.\r\nDo you wish continue?",
+                                                  "Read Data Completed.\r\nBackup of the radio's data: " + backup}));
     QVERIFY(!w.progressHost().isProgressVisible());
     QCOMPARE(program.app.Doc.Data.Opt.VoxFunction, onRadio.Data.Opt.VoxFunction);
     QCOMPARE(program.app.DocState.DocPath, QStringLiteral("new.dat"));
@@ -135,6 +137,12 @@ void RadioTest::readThenWrite()
     QTRY_VERIFY(!w.radioLink().isBusy());
     QCOMPARE(program.prompt.texts(),
              QStringList({"Write data to radio.\r\nDo you wish continue?", "Write Data Completed."}));
+    // Its details said what the write changes on the radio against the read before: one setting.
+    const QStringList details = program.prompt.asked.first().details.split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), 2);
+    QCOMPARE(details.first(), QStringLiteral("Compared with the read of 2026-01-15 12:00:00 (backup "
+                                             "20260115-120000_MH5120_V200.img), the write changes on the radio:"));
+    QVERIFY2(details.last().contains(QStringLiteral("VOX"), Qt::CaseInsensitive), qPrintable(details.last()));
     const MemoryImage expected = ImageOf(program.app.Doc);
     cleanup(); // the simulator saves its memory when it ends
     QFile f(RadioImageFile(install));
@@ -145,8 +153,8 @@ void RadioTest::readThenWrite()
     QVERIFY(program.prompt.unexpected.isEmpty());
 }
 
-// After a read the channel window is a new one, showing the radio's channels, and the
-// history of the replaced document is gone.
+// After a read the channel window is a new one, showing the radio's channels; Undo takes the
+// read back to the edited document, in a fresh channel window again.
 void RadioTest::readReopensChannelWindow()
 {
     TestInstall install;
@@ -165,17 +173,26 @@ void RadioTest::readReopensChannelWindow()
     program.app.Doc.Data.Opt.TotTime = int16_t(program.app.Doc.Data.Opt.TotTime == 3 ? 6 : 3);
     emit w.documentEvents().documentEdited(QStringLiteral("TOT"));
     QVERIFY(w.history().canUndo());
+    const auto edited = std::make_unique<RadioDocument>(program.app.Doc);
     QVERIFY(startSimulator(install, ImageOf(onRadio)));
     w.setPortDevice(device_);
     program.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
     w.findChild<QAction*>(QStringLiteral("mnuReadFromRadio"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!w.radioLink().isBusy(), 60000);
     QVERIFY(before.isNull());
-    QVERIFY(!w.history().canUndo());
+    QAction* undo = w.findChild<QAction*>(QStringLiteral("mnuEditUndo"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo read from radio"));
     auto* channels = qobject_cast<ChannelWindow*>(w.childWindow(ChildKind::ChannelInfo));
     QVERIFY(channels);
     QCOMPARE(channels->shownGroup(), group);
     QCOMPARE(channels->grid()->item(16, 1)->text(), QStringLiteral("28.1234"));
+
+    const QPointer<QWidget> readWindow = channels;
+    undo->trigger();
+    QVERIFY(readWindow.isNull());
+    QVERIFY(DocumentHistory::SameContent(program.app.Doc, *edited));
+    QVERIFY(w.childWindow(ChildKind::ChannelInfo));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo TOT"));
 }
 
 // A backup that cannot be written is reported after the completion; the read still counts.

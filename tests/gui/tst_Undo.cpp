@@ -1,4 +1,5 @@
 // Edit > Undo and Redo over the real editor windows inside the real main window.
+#include "DocumentSnapshot.h"
 #include "GuiTestSupport.h"
 
 #include "document/Conversions.h"
@@ -14,10 +15,12 @@
 #include "files/DataFile.h"
 #include "i18n/EditTexts.h"
 #include "i18n/Texts.h"
+#include "image/MemoryImage.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -60,8 +63,8 @@ private slots:
     void editsInEveryWindowUndoneAndRedone();
     void pendingFrequencyIsTakenFirst();
     void undoneToTheSavedStateAsksNothing();
-    void replacedDocumentStartsAfresh_data();
-    void replacedDocumentStartsAfresh();
+    void replacementUndoneThroughTheMenus_data();
+    void replacementUndoneThroughTheMenus();
     void languageChangeKeepsTheSteps();
     void everyKindOfChangeIsOneNamedStep_data();
     void everyKindOfChangeIsOneNamedStep();
@@ -238,41 +241,109 @@ void UndoTest::undoneToTheSavedStateAsksNothing()
     QVERIFY(program.prompt.asked.isEmpty());
 }
 
-void UndoTest::replacedDocumentStartsAfresh_data()
+void UndoTest::replacementUndoneThroughTheMenus_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("New") << "New";
-    QTest::newRow("Initial Setting") << "Initial";
-    QTest::newRow("Open") << "Open";
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("undoText");
+    QTest::newRow("New") << "New"
+                         << "en_US"
+                         << "&Undo new document";
+    QTest::newRow("Initial Setting") << "Initial"
+                                     << "en_US"
+                                     << "&Undo Initial Setting";
+    QTest::newRow("Open") << "Open"
+                          << "en_US"
+                          << "&Undo opening other.dat";
+    QTest::newRow("Open an image") << "Image"
+                                   << "en_US"
+                                   << "&Undo opening backup radio.img";
+    QTest::newRow("Import") << "Import"
+                            << "en_US"
+                            << "&Undo import of list.csv";
+    QTest::newRow("Initial Setting, Chinese") << "Initial"
+                                              << "zh_CN" << QString::fromUtf8("撤销 初始化设置(&U)");
 }
 
-void UndoTest::replacedDocumentStartsAfresh()
+// New, Open (a data file or an image), Initial Setting and an import, each from its menu item:
+// Undo brings back the document, its saved copy and its file name to the byte, in fresh
+// windows and a caption naming the file again; Redo brings the replacement back.
+void UndoTest::replacementUndoneThroughTheMenus()
 {
     QFETCH(QString, command);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, undoText);
     TestInstall install;
-    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    TestProgram program(install, systemLocale, TestEditors::Real);
     program.showAndActivate();
     MainWindow& main = *program.window;
-    const QString path = install.filePath(QStringLiteral("radio.dat"));
-    program.files.names << path;
+    const QString other = install.filePath(QStringLiteral("other.dat"));
+    const QString mine = install.filePath(QStringLiteral("radio.dat"));
+    const QString image = install.filePath(QStringLiteral("radio.img"));
+    const QString list = install.filePath(QStringLiteral("list.csv"));
+    program.files.names << other;
+    QVERIFY(main.fileSaveAs());
+    {
+        RadioDocument radio = program.app.Doc;
+        radio.Data.Opt.TotTime = 9;
+        MemoryImage bytes{};
+        InitImage(bytes);
+        EncodeDocument(radio, bytes);
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), kImageSize);
+        QFile csv(list);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Work Mode,Group,CH No.,Frequency\nCB,B,5,28.1230\n");
+    }
+    editTot(program);
+    program.files.names << mine;
     QVERIFY(main.fileSaveAs());
     editTot(program);
-    item(program, "mnuEditUndo")->trigger();
-    editTot(program);
-    QVERIFY(main.history().canUndo());
+    QVERIFY(main.session().isModified());
+    const DocumentSnapshot before = DocumentSnapshot::of(program.app);
+    const QString captionBefore = main.windowTitle();
+    QVERIFY(captionBefore.contains(QStringLiteral("radio.dat")));
+
     if (command == QLatin1String("New")) {
-        main.fileNew(false);
+        program.prompt.answers = {PromptAnswer::Ok};
+        item(program, "mnuFileNew")->trigger();
     } else if (command == QLatin1String("Initial")) {
-        main.initialSetting();
+        item(program, "MnuInitial")->trigger();
+    } else if (command == QLatin1String("Import")) {
+        program.files.names << list;
+        item(program, "mnuFileImportChannels")->trigger();
     } else {
-        program.prompt.answers = {PromptAnswer::No};
-        program.files.names << path;
-        main.fileOpen();
-        QCOMPARE(program.prompt.asked.size(), 1); // the save question only: the file opened
+        program.prompt.answers = {PromptAnswer::No}; // keep the edit unsaved
+        program.files.names << (command == QLatin1String("Open") ? other : image);
+        item(program, "mnuFileOpen")->trigger();
     }
-    QVERIFY(!item(program, "mnuEditUndo")->isEnabled());
-    QVERIFY(!item(program, "mnuEditRedo")->isEnabled());
-    QCOMPARE(item(program, "mnuEditUndo")->text(), QStringLiteral("&Undo"));
+    QVERIFY(program.prompt.unexpected.isEmpty());
+    const DocumentSnapshot after = DocumentSnapshot::of(program.app);
+    QVERIFY(after.doc != before.doc || after.state != before.state);
+    const QString captionAfter = main.windowTitle();
+    QAction* undo = item(program, "mnuEditUndo");
+    QCOMPARE(undo->text(), undoText);
+
+    const QPointer<QWidget> replacedWindow = channels(program);
+    QVERIFY(replacedWindow);
+    undo->trigger();
+    compareSnapshots(DocumentSnapshot::of(program.app), before);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(replacedWindow.isNull());
+    QVERIFY(channels(program));
+    QCOMPARE(main.windowTitle(), captionBefore);
+    QVERIFY(main.session().isModified());
+    QVERIFY(item(program, "mnuEditRedo")->isEnabled());
+
+    item(program, "mnuEditRedo")->trigger();
+    compareSnapshots(DocumentSnapshot::of(program.app), after);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(main.windowTitle(), captionAfter);
+    QVERIFY(channels(program));
+    QCOMPARE(undo->text(), undoText);
 }
 
 void UndoTest::languageChangeKeepsTheSteps()

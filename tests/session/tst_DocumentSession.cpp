@@ -1,5 +1,6 @@
 // The document's life as the main window and the command-line tool share it: what each
 // operation replaces, keeps, records in the history and leaves to be said.
+#include "DocumentSnapshot.h"
 #include "FileBytes.h"
 #include "FixedClock.h"
 #include "RecordingLauncher.h"
@@ -11,6 +12,7 @@
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
 #include "session/DocumentSession.h"
+#include "session/WritePreview.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,11 +53,12 @@ private slots:
         replacements_ = 0;
         session_->setBeforeReplace([this] { ++replacements_; });
         prompt_ = ScriptedPrompt{};
-        QVERIFY(session_->newDocument().documentReplaced);
+        QVERIFY(session_->start().documentReplaced);
+        QVERIFY(!session_->history().canUndo());
     }
 
     // Each replacement says so before it happens, leaves no file name where there is none and
-    // starts the history afresh; a saved document is unmodified under its new name.
+    // is one step of the history; a saved document is unmodified under its new name.
     void replacementsAndSaves()
     {
         app_->Doc.Data.Opt.TotTime = 7;
@@ -77,7 +80,8 @@ private slots:
         const SessionResult initial = session_->initialSetting();
         QVERIFY(initial.done && initial.documentReplaced);
         QCOMPARE(replacements_, before + 1);
-        QVERIFY(!session_->history().canUndo());
+        QCOMPARE(session_->history().undoName(), QStringLiteral("Initial Setting"));
+        QVERIFY(session_->history().undoReplaces());
 
         const SessionResult opened = session_->open(path("a.dat"), prompt_, launcher_);
         QVERIFY(opened.done && opened.documentReplaced);
@@ -140,13 +144,145 @@ private slots:
         QVERIFY(read.done && read.documentReplaced);
         QCOMPARE(app_->Doc.Data.Opt.TotTime, int16_t(9));
         QVERIFY(!session_->hasFile());
-        QVERIFY(!session_->history().canUndo());
+        QCOMPARE(session_->history().undoName(), QStringLiteral("read from radio"));
         QVERIFY(read.backup && read.backup->written);
         QCOMPARE(fileBytes(read.backup->path),
                  QByteArray(reinterpret_cast<const char*>(app_->Image.data()), kImageSize));
         QCOMPARE(read.messages.size(), 1);
         QCOMPARE(read.messages.first().id, PromptId::Completed);
         QCOMPARE(read.messages.first().text, Text(Msg::ReadCompleted, kEnglish));
+    }
+
+    // Every way the document is replaced as a whole is one step: Undo brings back the document,
+    // its saved copy (so whether it is modified) and its file name to the byte, Redo the
+    // replacement, and the edits before it stay in the history.
+    void replacementUndoneToTheByte_data()
+    {
+        QTest::addColumn<int>("replacement");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("stepName");
+        QTest::newRow("new") << 0 << int(kEnglish) << QStringLiteral("new document");
+        QTest::newRow("initial setting") << 1 << int(kEnglish) << QStringLiteral("Initial Setting");
+        QTest::newRow("open") << 2 << int(kEnglish) << QStringLiteral("opening other.dat");
+        QTest::newRow("import") << 3 << int(kEnglish) << QStringLiteral("import of list.csv");
+        QTest::newRow("read") << 4 << int(kEnglish) << QStringLiteral("read from radio");
+        QTest::newRow("backup image") << 5 << int(kEnglish) << QStringLiteral("opening backup radio.img");
+        QTest::newRow("read, Chinese") << 4 << int(kChinese) << QStringLiteral("从对讲机读取数据");
+        QTest::newRow("initial setting, Chinese") << 1 << int(kChinese) << QStringLiteral("初始化设置");
+    }
+    void replacementUndoneToTheByte()
+    {
+        QFETCH(int, replacement);
+        QFETCH(int, language);
+        QFETCH(QString, stepName);
+        app_->Settings.LanguageIndex = Language(language);
+
+        // Another file to open, a list to import and an image to open, made before the state
+        // that is to come back.
+        app_->Doc.Data.Opt.MicLevel = 12;
+        QVERIFY(session_->recordEdit(QStringLiteral("MIC")));
+        QVERIFY(session_->saveAs(path("other.dat"), prompt_).done);
+        writeFile("list.csv", "Work Mode,Group,CH No.,Frequency\nCB,B,5,28.1230\n");
+        RadioDocument radio = app_->Doc;
+        radio.Data.Opt.TotTime = 9;
+        InitImage(app_->Image);
+        EncodeDocument(radio, app_->Image);
+        writeFile("radio.img", QByteArray(reinterpret_cast<const char*>(app_->Image.data()), kImageSize));
+
+        // A document with a file of its own, an edit since its save and an edit in the history.
+        app_->Doc.Data.Opt.MicLevel = 20;
+        QVERIFY(session_->recordEdit(QStringLiteral("MIC")));
+        QVERIFY(session_->saveAs(path("mine.dat"), prompt_).done);
+        app_->Doc.Data.Opt.TotTime = 3;
+        QVERIFY(session_->recordEdit(QStringLiteral("TOT")));
+        QVERIFY(session_->isModified());
+        const DocumentSnapshot before = DocumentSnapshot::of(*app_);
+        const std::size_t steps = session_->history().undoCount();
+
+        SessionResult result;
+        switch (replacement) {
+        case 0:
+            result = session_->newDocument();
+            break;
+        case 1:
+            result = session_->initialSetting();
+            break;
+        case 2:
+            result = session_->open(path("other.dat"), prompt_, launcher_);
+            break;
+        case 3:
+            result = session_->importChannels(path("list.csv"));
+            break;
+        case 4:
+            result = session_->adoptRead(RadioIdentity{QStringLiteral("MH5120"), QStringLiteral("V200")}, FixedClock());
+            break;
+        default:
+            result = session_->openImage(path("radio.img"));
+            break;
+        }
+        QVERIFY(result.done && result.documentReplaced);
+        const DocumentSnapshot after = DocumentSnapshot::of(*app_);
+        QVERIFY(after.doc != before.doc || after.state != before.state);
+        QCOMPARE(session_->history().undoName(), stepName);
+        QCOMPARE(session_->history().undoCount(), steps + 1);
+
+        const int closings = replacements_;
+        const RestoreResult undone = session_->undo();
+        QVERIFY(undone.moved && undone.documentReplaced);
+        QCOMPARE(replacements_, closings + 1); // the windows go first, as for any replacement
+        compareSnapshots(DocumentSnapshot::of(*app_), before);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(session_->isModified());
+        QCOMPARE(session_->history().redoName(), stepName);
+
+        QVERIFY(session_->redo().documentReplaced);
+        compareSnapshots(DocumentSnapshot::of(*app_), after);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Back past the replacement to the edit before it, which is an edit again.
+        QVERIFY(session_->undo().moved);
+        const RestoreResult edit = session_->undo();
+        QVERIFY(edit.moved && !edit.documentReplaced);
+        QCOMPARE(app_->Doc.Data.Opt.TotTime, int16_t(0));
+        QCOMPARE(app_->DocState.DocPath, path("mine.dat"));
+        QVERIFY(!session_->isModified());
+    }
+
+    // An image is opened as a document without a file: what the image carries, nothing
+    // of the document before; a file that is no image changes nothing and says why.
+    void openingAnImage()
+    {
+        RadioDocument radio = app_->Doc;
+        radio.Data.Opt.TotTime = 9;
+        radio.Data.WorkMode = kModeHF;
+        MemoryImage image{};
+        InitImage(image);
+        EncodeDocument(radio, image);
+        writeFile("radio.img", QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize));
+        QVERIFY(session_->saveAs(path("mine.dat"), prompt_).done);
+
+        QVERIFY(session_->openImage(path("radio.img")).documentReplaced);
+        QCOMPARE(app_->Doc.Data.Opt.TotTime, int16_t(9));
+        QCOMPARE(app_->DocState.WorkBand, BandOf(WorkMode::HF));
+        QVERIFY(!session_->hasFile());
+        QVERIFY(session_->isModified());
+        QVERIFY(documentBytes(app_->Doc) == documentBytes(DecodeOverDefaults(image)));
+
+        const QByteArray kept = documentBytes(app_->Doc);
+        for (const QByteArray& bytes : {QByteArray(kImageSize - 1, '\xff'), QByteArray(kImageSize + 1, '\xff')}) {
+            writeFile("bad.img", bytes);
+            const int closings = replacements_;
+            const SessionResult refused = session_->openImage(path("bad.img"));
+            QVERIFY(!refused.done && !refused.documentReplaced);
+            QCOMPARE(replacements_, closings);
+            QCOMPARE(refused.messages.size(), 1);
+            QCOMPARE(refused.messages.first().id, PromptId::FileError);
+            QVERIFY(refused.messages.first().text.contains(QString::number(bytes.size())));
+            QVERIFY(documentBytes(app_->Doc) == kept);
+        }
+        QVERIFY(!session_->openImage(path("missing.img")).done);
     }
 
     // Undo across a change of work mode puts the band back with it.

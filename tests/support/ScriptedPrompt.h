@@ -13,6 +13,7 @@ struct AskedPrompt {
     QString text;
     PromptButtons buttons;
     PromptIcon icon;
+    QString details; // what askWithDetails offered behind the question
 };
 
 // Answers the program's questions from a script and records everything it was asked or told.
@@ -23,7 +24,12 @@ class ScriptedPrompt final : public UserPrompt {
 public:
     PromptAnswer ask(PromptId id, const QString& text, PromptButtons buttons, PromptIcon icon) override
     {
-        asked.append({id, text, buttons, icon});
+        return askWithDetails(id, text, QString(), buttons, icon);
+    }
+    PromptAnswer askWithDetails(PromptId id, const QString& text, const QString& details, PromptButtons buttons,
+                                PromptIcon icon) override
+    {
+        asked.append({id, text, buttons, icon, details});
         if (onAsk)
             onAsk(asked.last());
         if (buttons == PromptButtons::Ok)

@@ -1,0 +1,92 @@
+#include "files/BackupCatalog.h"
+
+#include "files/ImageBackup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// YYYYMMDD-HHMMSS_<model>_<firmware>[-<counter>].img; the name parts hold no "_" of their own
+// in the firmware (BackupNamePart keeps "_" only where the radio's text had something else).
+std::optional<BackupEntry> EntryOf(const QFileInfo& file)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^([0-9]{8}-[0-9]{6})_(.+)_([A-Za-z0-9.-]+?)(?:-([0-9]{1,4}))?\\.img$"));
+    const QRegularExpressionMatch match = pattern.match(file.fileName());
+    if (!match.hasMatch())
+        return std::nullopt;
+    BackupEntry entry;
+    entry.when = QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!entry.when.isValid())
+        return std::nullopt;
+    entry.path = file.filePath();
+    entry.model = match.captured(2);
+    entry.firmware = match.captured(3);
+    entry.counter = match.captured(4).isEmpty() ? 1 : match.captured(4).toInt();
+    entry.size = file.size();
+    return entry;
+}
+
+} // namespace
+
+QList<BackupEntry> ListBackups(const QString& folder)
+{
+    QList<BackupEntry> entries;
+    if (folder.isEmpty())
+        return entries;
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.img")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        if (const std::optional<BackupEntry> entry = EntryOf(file))
+            entries.append(*entry);
+    }
+    std::sort(entries.begin(), entries.end(), [](const BackupEntry& a, const BackupEntry& b) {
+        if (a.when != b.when)
+            return a.when > b.when;
+        if (a.counter != b.counter)
+            return a.counter > b.counter;
+        return a.path > b.path;
+    });
+    return entries;
+}
+
+std::optional<BackupEntry> NewestMatchingBackup(const QString& folder, const QString& model, const QString& firmware)
+{
+    // Compared as one text: where the model or firmware holds a "_", the name alone cannot
+    // tell where one ends and the other begins.
+    const QString wanted = BackupNamePart(model) + QLatin1Char('_') + BackupNamePart(firmware);
+    for (const BackupEntry& entry : ListBackups(folder)) {
+        if (entry.isImage() && entry.model + QLatin1Char('_') + entry.firmware == wanted)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+std::optional<MemoryImage> ReadImageFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() != kImageSize || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // One byte more than an image: a file that grew since its size was taken is no image.
+    const QByteArray bytes = file.read(kImageSize + 1);
+    if (bytes.size() != kImageSize)
+        return std::nullopt;
+    MemoryImage image{};
+    std::memcpy(image.data(), bytes.constData(), kImageSize);
+    return image;
+}
+
+QStringList DeleteBackups(const QList<BackupEntry>& backups)
+{
+    QStringList failed;
+    for (const BackupEntry& entry : backups) {
+        if (!QFile::remove(entry.path))
+            failed.append(entry.path);
+    }
+    return failed;
+}

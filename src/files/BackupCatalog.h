@@ -1,0 +1,32 @@
+#pragma once
+
+#include "image/MemoryImage.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The backups WriteImageBackup keeps, as the user and a write find them again. Only files
+// named the way backups are named count; anything else in the folder is left alone.
+struct BackupEntry {
+    QString path;
+    QDateTime when; // from the name: the time of the read
+    QString model;  // as the name carries it (see BackupNamePart)
+    QString firmware;
+    qint64 size = 0; // in bytes; a complete image holds kImageSize
+    int counter = 1; // the "-2", "-3", ... of reads in the same second
+    bool isImage() const { return size == kImageSize; }
+};
+
+// The backups in folder, newest first. A folder that does not exist holds none.
+QList<BackupEntry> ListBackups(const QString& folder);
+// The newest complete image read from a radio of this model and firmware (the radio's own
+// texts, as the identification gave them); none when no such read is known.
+std::optional<BackupEntry> NewestMatchingBackup(const QString& folder, const QString& model, const QString& firmware);
+// The image in a file of exactly kImageSize bytes; none for any other file.
+std::optional<MemoryImage> ReadImageFile(const QString& path);
+// Deletes the files; returns those that could not be deleted.
+QStringList DeleteBackups(const QList<BackupEntry>& backups);

@@ -1,0 +1,52 @@
+#include "i18n/BackupTexts.h"
+
+#include "i18n/TextTable.h"
+
+namespace {
+
+constexpr TextEntry<BackupText> kBackupTexts[] = {
+    {BackupText::StepNew, "new document", "新建文档"},
+    {BackupText::StepOpen, "opening %1", "打开 %1"},
+    {BackupText::StepInitial, "Initial Setting", "初始化设置"},
+    {BackupText::StepRead, "read from radio", "从对讲机读取数据"},
+    {BackupText::StepOpenBackup, "opening backup %1", "打开备份 %1"},
+    {BackupText::PreviewNoBackup,
+     "No earlier read of a %1 radio with firmware %2 is known, so what the write changes on the radio cannot be "
+     "shown.",
+     "没有从型号 %1、固件 %2 的对讲机读取过数据，无法显示写入将在对讲机上更改的内容。"},
+    {BackupText::PreviewUnreadable, "The backup %1 cannot be read, so what the write changes cannot be shown.",
+     "无法读取备份 %1，无法显示写入将更改的内容。"},
+    {BackupText::PreviewSame, "Compared with the read of %1 (backup %2), the write changes nothing on the radio.",
+     "与 %1 的读取（备份 %2）相比，写入不会更改对讲机上的任何内容。"},
+    {BackupText::PreviewChanges, "Compared with the read of %1 (backup %2), the write changes on the radio:",
+     "与 %1 的读取（备份 %2）相比，写入将在对讲机上更改："},
+    {BackupText::MenuBackups, "&Backups...", "备份(&B)..."},
+    {BackupText::WindowTitle, "Backups", "备份"},
+    {BackupText::ColumnWhen, "Date and time", "日期和时间"},
+    {BackupText::ColumnModel, "Model", "型号"},
+    {BackupText::ColumnFirmware, "Firmware", "固件"},
+    {BackupText::ColumnSize, "Size", "大小"},
+    {BackupText::SizeBytes, "%1 bytes", "%1 字节"},
+    {BackupText::ButtonOpen, "&Open", "打开(&O)"},
+    {BackupText::ButtonDelete, "&Delete", "删除(&D)"},
+    {BackupText::ButtonClose, "&Close", "关闭(&C)"},
+    {BackupText::Differences, "What differs from the open document:", "与打开的文档不同之处："},
+    {BackupText::NoDifference, "The backup holds what the open document holds.", "备份与打开的文档内容相同。"},
+    {BackupText::NoBackups, "No backups yet: every read from a radio is kept here.",
+     "还没有备份：每次从对讲机读取的数据都会保存在这里。"},
+    {BackupText::Folder, "Folder: %1", "文件夹：%1"},
+    {BackupText::NotAnImage, "%1 is not a radio image: it holds %2 bytes, an image holds 16384.",
+     "%1 不是对讲机映像：它有 %2 字节，映像应为 16384 字节。"},
+    {BackupText::DeleteConfirm, "Delete %1 backup(s)? They cannot be brought back.",
+     "删除 %1 个备份？删除后无法恢复。"},
+    {BackupText::DeleteFailed, "These backups could not be deleted:", "以下备份无法删除："},
+    {BackupText::ImageFilter, "Radio image", "对讲机映像"},
+};
+static_assert(IsCompleteTable(kBackupTexts));
+
+} // namespace
+
+QString Text(BackupText key, int language)
+{
+    return PickText(kBackupTexts, key, language);
+}

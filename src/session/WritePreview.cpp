@@ -1,0 +1,83 @@
+#include "session/WritePreview.h"
+
+#include "document/Clock.h"
+#include "document/Conversions.h"
+#include "files/DocumentDiff.h"
+#include "files/ImageBackup.h"
+#include "i18n/BackupTexts.h"
+#include "link/LinkFrames.h"
+#include "session/AppState.h"
+#include "session/TransferSafeguards.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <memory>
+
+RadioDocument DecodeOverDefaults(const MemoryImage& image, DocumentState* state)
+{
+    // The start-up document's date is no radio content: any day serves.
+    const SystemClock clock;
+    auto defaults = std::make_unique<AppState>();
+    NewDefaultDocument(*defaults, clock);
+    DecodeImage(image, defaults->Doc, defaults->DocState);
+    if (state)
+        *state = defaults->DocState;
+    return defaults->Doc;
+}
+
+MemoryImage ImageAfterWrite(const RadioDocument& doc, const MemoryImage& radioImage)
+{
+    MemoryImage sent{};
+    InitImage(sent);
+    EncodeDocument(doc, sent);
+    MemoryImage after = radioImage;
+    std::copy(sent.begin(), sent.begin() + kWrittenEnd, after.begin());
+    return after;
+}
+
+WritePreview PreviewWrite(const RadioDocument& doc, const BackupEntry& against, int language)
+{
+    WritePreview preview;
+    preview.against = against;
+    preview.model = against.model;
+    preview.firmware = against.firmware;
+    const std::optional<MemoryImage> radio = ReadImageFile(against.path);
+    if (!radio) {
+        preview.readable = false;
+        return preview;
+    }
+    // Both sides go through the image, so what the image cannot carry never shows as a change.
+    const auto before = std::make_unique<RadioDocument>(DecodeOverDefaults(*radio));
+    const auto after = std::make_unique<RadioDocument>(DecodeOverDefaults(ImageAfterWrite(doc, *radio)));
+    preview.changes = DocumentDifferences(*before, *after, DiffScope::RadioContent, language);
+    return preview;
+}
+
+WritePreview PreviewWriteAgainstNewest(const AppState& app)
+{
+    const QString model = LinkFrame::ModelText(app.DocState.CurModel);
+    const QString firmware = app.DocState.RadioFwVersion;
+    const std::optional<BackupEntry> newest = NewestMatchingBackup(BackupFolder(), model, firmware);
+    if (!newest) {
+        WritePreview preview;
+        preview.model = model;
+        preview.firmware = firmware;
+        return preview;
+    }
+    return PreviewWrite(app.Doc, *newest, app.Settings.LanguageIndex);
+}
+
+QString WritePreviewText(const WritePreview& preview, int language)
+{
+    if (!preview.against)
+        return Text(BackupText::PreviewNoBackup, language).arg(preview.model, preview.firmware);
+    const QString file = QDir::toNativeSeparators(preview.against->path);
+    if (!preview.readable)
+        return Text(BackupText::PreviewUnreadable, language).arg(file);
+    const QString when = preview.against->when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (preview.changes.isEmpty())
+        return Text(BackupText::PreviewSame, language).arg(when, FileNameOf(preview.against->path));
+    return Text(BackupText::PreviewChanges, language).arg(when, FileNameOf(preview.against->path)) + QLatin1Char('\n') +
+           preview.changes.join(QLatin1Char('\n'));
+}

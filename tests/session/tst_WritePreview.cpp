@@ -1,0 +1,123 @@
+// What a write will change on the radio, against the backup of the radio's last read.
+#include "FileBytes.h"
+#include "StartupDocument.h"
+
+#include "files/BackupCatalog.h"
+#include "files/ImageBackup.h"
+#include "i18n/Language.h"
+#include "session/AppState.h"
+#include "session/TransferSafeguards.h"
+#include "session/WritePreview.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+MemoryImage ImageOf(const RadioDocument& doc)
+{
+    MemoryImage image{};
+    InitImage(image);
+    EncodeDocument(doc, image);
+    return image;
+}
+
+QByteArray BytesOf(const MemoryImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize);
+}
+
+} // namespace
+
+class TestWritePreview : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<AppState> app_;
+
+    // A backup of a radio holding `onRadio`, read at `when`.
+    QString keepBackup(const RadioDocument& onRadio, const QDateTime& when, const QString& firmware = "V200")
+    {
+        const BackupResult kept =
+            WriteImageBackup(BackupFolder(), ImageOf(onRadio), QStringLiteral("MH5120"), firmware, when);
+        return kept.written ? kept.path : QString();
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", dir_->filePath("data").toUtf8());
+        app_ = std::make_unique<AppState>();
+        app_->Doc = *startupDocument();
+        app_->Settings.LanguageIndex = kEnglish;
+    }
+
+    // Against the newest read of the same model and firmware: one line for each setting the
+    // radio will hold differently, nothing for what the image does not carry.
+    void changesAgainstTheNewestRead()
+    {
+        RadioDocument older = app_->Doc;
+        older.Data.Opt.MicLevel = 5;
+        keepBackup(older, QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
+        keepBackup(older, QDateTime(QDate(2026, 3, 1), QTime(8, 0)), QStringLiteral("V999"));
+        const QString newest = keepBackup(app_->Doc, QDateTime(QDate(2026, 2, 1), QTime(9, 30, 5)));
+
+        app_->Doc.Data.Opt.TotTime = 9;
+        app_->Doc.Data.Opt.Rtix = 300; // kept in the document only: no change on the radio
+        const WritePreview preview = PreviewWriteAgainstNewest(*app_);
+        QVERIFY(preview.against);
+        QCOMPARE(preview.against->path, newest);
+        QCOMPARE(preview.changes.size(), 1);
+        QVERIFY2(preview.changes.first().startsWith(QStringLiteral("TOT")), qPrintable(preview.changes.first()));
+        QCOMPARE(WritePreviewText(preview, kEnglish),
+                 QStringLiteral("Compared with the read of 2026-02-01 09:30:05 (backup "
+                                "20260201-093005_MH5120_V200.img), the write changes on the radio:\n") +
+                     preview.changes.first());
+        QVERIFY(WritePreviewText(PreviewWrite(app_->Doc, *preview.against, kChinese), kChinese)
+                    .startsWith(QString::fromUtf8("与 2026-02-01 09:30:05 的读取")));
+
+        app_->Doc.Data.Opt.TotTime = startupDocument()->Data.Opt.TotTime;
+        const WritePreview same = PreviewWriteAgainstNewest(*app_);
+        QVERIFY(same.changes.isEmpty());
+        QVERIFY(WritePreviewText(same, kEnglish).endsWith(QStringLiteral("the write changes nothing on the radio.")));
+    }
+
+    // No read of this radio, or a backup that is gone or cut short: said so, in both languages.
+    void nothingToCompareWith()
+    {
+        const WritePreview none = PreviewWriteAgainstNewest(*app_);
+        QVERIFY(!none.against);
+        QCOMPARE(WritePreviewText(none, kEnglish),
+                 QStringLiteral("No earlier read of a MH5120 radio with firmware V200 is known, so what the write "
+                                "changes on the radio cannot be shown."));
+        QVERIFY(WritePreviewText(none, kChinese).contains(QString::fromUtf8("固件 V200")));
+
+        const QString path = keepBackup(app_->Doc, QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
+        const std::optional<BackupEntry> entry =
+            NewestMatchingBackup(BackupFolder(), QStringLiteral("MH5120"), QStringLiteral("V200"));
+        QVERIFY(entry);
+        QVERIFY(writeBytes(path, QByteArray(10, '\0')));
+        const WritePreview cut = PreviewWrite(app_->Doc, *entry, kEnglish);
+        QVERIFY(!cut.readable);
+        QVERIFY(WritePreviewText(cut, kEnglish).startsWith(QStringLiteral("The backup ")));
+        // A short file is not the newest read of anything.
+        QVERIFY(!PreviewWriteAgainstNewest(*app_).against);
+    }
+
+    // A write sends 0x0000-0x3F3F: the radio keeps its own bytes above.
+    void imageAfterWriteKeepsWhatIsNotSent()
+    {
+        MemoryImage radio{};
+        radio.fill(0xA5);
+        const MemoryImage after = ImageAfterWrite(app_->Doc, radio);
+        const MemoryImage sent = ImageOf(app_->Doc);
+        QCOMPARE(BytesOf(after).left(kWrittenEnd), BytesOf(sent).left(kWrittenEnd));
+        QCOMPARE(BytesOf(after).mid(kWrittenEnd), QByteArray(kImageSize - kWrittenEnd, '\xA5'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWritePreview)
+#include "tst_WritePreview.moc"
