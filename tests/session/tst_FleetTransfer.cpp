@@ -13,6 +13,7 @@
 #include "session/AppState.h"
 #include "session/FleetRecord.h"
 #include "session/FleetTransfer.h"
+#include "session/WritePreview.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -158,6 +159,9 @@ private slots:
 
         // One confirmation for all; nobody was asked about a silent radio or another version.
         QCOMPARE(prompt_.ids(), QList<PromptId>{PromptId::WriteConfirm});
+        // With what the write changes, as a single write tells it.
+        QCOMPARE(prompt_.asked.first().details, WritePreviewText(PreviewWriteAgainstNewest(app_), kEnglish));
+        QVERIFY(!prompt_.asked.first().details.isEmpty());
         QCOMPARE(finished, 1);
         QCOMPARE(ended.size(), 8);
 
