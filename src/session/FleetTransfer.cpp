@@ -9,6 +9,8 @@
 #include "session/RadioOperation.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -86,6 +88,7 @@ bool FleetTransfer::start(LinkOperationKind operation, bool verifyWrite, int ret
 
     std::vector<Member*> opened;
     std::vector<Member*> failed;
+    QStringList devices;
     for (const auto& member : members_) {
         FleetRadioReport& report = member->report;
         FleetRadioReport fresh;
@@ -95,6 +98,16 @@ bool FleetTransfer::start(LinkOperationKind operation, bool verifyWrite, int ret
         fresh.operation = operation;
         report = fresh;
         member->refusal.reset();
+        // The same device named twice (a port and its path, a link) would have two engines
+        // talking to one radio at once: only the first gets it.
+        const QString canonical = QFileInfo(report.device).canonicalFilePath();
+        const QString device = canonical.isEmpty() ? report.device : canonical;
+        if (devices.contains(device)) {
+            report.openFailure = LinkOpenFailure::InUse;
+            failed.push_back(member.get());
+            continue;
+        }
+        devices.append(device);
         const LinkOpenResult result = member->engine->open(operation, report.device);
         report.openFailure = result.failure;
         (result.opened() ? opened : failed).push_back(member.get());

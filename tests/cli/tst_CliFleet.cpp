@@ -235,6 +235,12 @@ private slots:
         QCOMPARE(fileBytes(path("record.csv")).count("port-failed"), 2);
         // Nothing could be written, so nobody was asked to agree to a write.
         QVERIFY(!run.err.contains("Write data to radio."));
+
+        // A record asked for with a single port gives the same line and row.
+        const CliRun single = runCli({"write", "--port", path("none3"), path("doc.dat"), "--log", path("record.csv")});
+        QCOMPARE(single.code, 1);
+        QCOMPARE(lineFor(single, path("none3")).value(3), QString("port-failed"));
+        QCOMPARE(fileBytes(path("record.csv")).count("port-failed"), 3);
     }
 };
 

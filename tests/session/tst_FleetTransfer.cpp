@@ -146,7 +146,8 @@ private slots:
                                 {"otherfirmware", "MH5120 ", "V300"},
                                 {"noport", "MH5120 ", "V200", false, true},
                                 {"good2"},
-                                {"unplugged", "MH5120 ", "V200", false, false, -1, 500}});
+                                {"unplugged", "MH5120 ", "V200", false, false, -1, 500},
+                                {"good1"}});
         QList<int> ended;
         int finished = 0;
         connect(fleet.get(), &FleetTransfer::radioFinished, this, [&](int index) { ended.append(index); });
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(prompt_.asked.first().details, WritePreviewText(PreviewWriteAgainstNewest(app_), kEnglish));
         QVERIFY(!prompt_.asked.first().details.isEmpty());
         QCOMPARE(finished, 1);
-        QCOMPARE(ended.size(), 8);
+        QCOMPARE(ended.size(), 9);
 
         MemoryImage expected;
         InitImage(expected);
@@ -183,6 +184,7 @@ private slots:
             {5, FleetOutcome::PortFailed, "", false, ""},
             {6, FleetOutcome::Succeeded, "MH5120", true, "verified"},
             {7, FleetOutcome::PortLost, "MH5120", false, ""},
+            {8, FleetOutcome::PortFailed, "", false, ""},
         };
         for (const auto& c : cases) {
             const FleetRadioReport& report = fleet->report(c.index);
@@ -196,6 +198,9 @@ private slots:
         }
         QCOMPARE(fleet->report(4).radio.firmware, QStringLiteral("V300"));
         QCOMPARE(fleet->report(5).openFailure, LinkOpenFailure::NotFound);
+        // A device named twice is opened once: the second naming is refused, not a second engine on it.
+        QCOMPARE(fleet->report(8).openFailure, LinkOpenFailure::InUse);
+        QVERIFY(stations_[8]->link->openedDevice.isEmpty());
         QCOMPARE(fleet->report(2).verified->firstDifferences, QList<int>{0x0123});
         // The good radios hold what was written; the refused ones were never written to.
         for (const int index : {0, 6})
