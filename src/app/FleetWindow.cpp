@@ -197,7 +197,6 @@ bool FleetWindow::startWrite()
     for (const int row : rows_) {
         QTreeWidgetItem* item = ports_->topLevelItem(row);
         fleet_->addRadio(item->text(kPortColumn), item->data(kPortColumn, Qt::UserRole).toString());
-        item->setText(kResultColumn, FleetText(FleetMsg::Writing, lang));
     }
     connect(fleet_, &FleetTransfer::progressChanged, this, &FleetWindow::onProgress);
     connect(fleet_, &FleetTransfer::verifying, this, [this](int index) {
@@ -219,10 +218,14 @@ bool FleetWindow::startWrite()
     overall_->setValue(0);
     setIdle(false);
     if (!fleet_->start(kLinkWrite, verify_, kFleetRetries)) {
-        for (const int row : rows_)
-            ports_->topLevelItem(row)->setText(kResultColumn, QString());
         setIdle(true);
         return false;
+    }
+    // A radio that has ended already keeps its result.
+    for (const int row : rows_) {
+        QTreeWidgetItem* item = ports_->topLevelItem(row);
+        if (item->text(kResultColumn).isEmpty())
+            item->setText(kResultColumn, FleetText(FleetMsg::Writing, lang));
     }
     return true;
 }
