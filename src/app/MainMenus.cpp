@@ -1,5 +1,6 @@
 #include "app/MainMenus.h"
 
+#include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/FleetTexts.h"
@@ -25,6 +26,10 @@ template <Menu key> QString menuText(int language)
     return Text(key, language);
 }
 template <ExchangeText key> QString exchangeText(int language)
+{
+    return Text(key, language);
+}
+template <BackupText key> QString backupText(int language)
 {
     return Text(key, language);
 }
@@ -69,6 +74,7 @@ const MenuDef kMenus[] = {
       {&MainMenus::fileSaveAs, "mnuFileSaveAs", menuText<Menu::FileSaveAs>},
       {&MainMenus::exportChannels, "mnuFileExportChannels", exchangeText<ExchangeText::MenuExport>},
       {&MainMenus::importChannels, "mnuFileImportChannels", exchangeText<ExchangeText::MenuImport>},
+      {&MainMenus::backups, "mnuFileBackups", backupText<BackupText::MenuBackups>},
       {&MainMenus::fileExit, "mnuFileExit", menuText<Menu::FileExit>}}},
     {&MainMenus::edit,
      "mnuEdit",

@@ -22,6 +22,7 @@ struct MainMenus {
     QAction* fileSaveAs = nullptr;
     QAction* exportChannels = nullptr;
     QAction* importChannels = nullptr;
+    QAction* backups = nullptr;
     QAction* fileExit = nullptr;
     QAction* undo = nullptr; // captions name the step: the window sets them
     QAction* redo = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/Artwork.h"
+#include "app/BackupsWindow.h"
 #include "app/FileChooser.h"
 #include "app/FleetWindow.h"
 #include "app/LanguageWindow.h"
@@ -141,6 +142,7 @@ void MainWindow::buildMenus()
     on(menus_.fileSaveAs, [this] { fileSaveAs(); });
     on(menus_.exportChannels, [this] { exportChannels(); });
     on(menus_.importChannels, [this] { importChannels(); });
+    on(menus_.backups, [this] { showBackups(); });
     on(menus_.fileExit, [this] { close(); });
     on(menus_.undo, [this] { undoEdit(); });
     on(menus_.redo, [this] { redoEdit(); });
@@ -511,6 +513,22 @@ void MainWindow::importChannels()
     // Whatever is still being typed belongs to the document the list goes into.
     commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
     present(session_.importChannels(*chosen));
+}
+
+void MainWindow::showBackups()
+{
+    BackupsWindow window(
+        app_, services_.prompt,
+        [this](const QString& path) {
+            // Whatever is still being typed belongs to the document the backup replaces, so Undo
+            // brings it back too.
+            commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+            const SessionResult result = session_.openImage(path);
+            present(result);
+            return result.done;
+        },
+        this);
+    window.exec();
 }
 
 void MainWindow::initialSetting()

@@ -98,6 +98,8 @@ public:
     void exportChannels();
     void importChannels();
     void initialSetting();
+    // File > Backups...: the backups of reads, to compare with the document, open or delete.
+    void showBackups();
     void readFromRadio();
     void writeToRadio();
     // The document to every ticked port at once, in the "Write to Several Radios" window.

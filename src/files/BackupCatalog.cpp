@@ -55,6 +55,18 @@ QList<BackupEntry> ListBackups(const QString& folder)
     return entries;
 }
 
+BackupEntry BackupEntryOf(const QString& path)
+{
+    const QFileInfo file(path);
+    if (const std::optional<BackupEntry> entry = EntryOf(file))
+        return *entry;
+    BackupEntry entry;
+    entry.path = path;
+    entry.when = file.lastModified();
+    entry.size = file.size();
+    return entry;
+}
+
 std::optional<BackupEntry> NewestMatchingBackup(const QString& folder, const QString& model, const QString& firmware)
 {
     // Compared as one text: where the model or firmware holds a "_", the name alone cannot

@@ -23,6 +23,9 @@ struct BackupEntry {
 
 // The backups in folder, newest first. A folder that does not exist holds none.
 QList<BackupEntry> ListBackups(const QString& folder);
+// Any image file as a backup: what its name tells when it is named like one, else the time
+// it was last written.
+BackupEntry BackupEntryOf(const QString& path);
 // The newest complete image read from a radio of this model and firmware (the radio's own
 // texts, as the identification gave them); none when no such read is known.
 std::optional<BackupEntry> NewestMatchingBackup(const QString& folder, const QString& model, const QString& firmware);

@@ -36,6 +36,23 @@ MemoryImage ImageAfterWrite(const RadioDocument& doc, const MemoryImage& radioIm
     return after;
 }
 
+namespace {
+
+// Both sides go through the image, so what the image cannot carry never shows as a difference.
+QStringList DifferencesBetweenImages(const MemoryImage& before, const MemoryImage& after, int language)
+{
+    const auto from = std::make_unique<RadioDocument>(DecodeOverDefaults(before));
+    const auto to = std::make_unique<RadioDocument>(DecodeOverDefaults(after));
+    return DocumentDifferences(*from, *to, DiffScope::RadioContent, language);
+}
+
+} // namespace
+
+QStringList DifferencesFromImage(const RadioDocument& doc, const MemoryImage& image, int language)
+{
+    return DifferencesBetweenImages(ImageAfterWrite(doc, image), image, language);
+}
+
 WritePreview PreviewWrite(const RadioDocument& doc, const BackupEntry& against, int language)
 {
     WritePreview preview;
@@ -47,10 +64,7 @@ WritePreview PreviewWrite(const RadioDocument& doc, const BackupEntry& against, 
         preview.readable = false;
         return preview;
     }
-    // Both sides go through the image, so what the image cannot carry never shows as a change.
-    const auto before = std::make_unique<RadioDocument>(DecodeOverDefaults(*radio));
-    const auto after = std::make_unique<RadioDocument>(DecodeOverDefaults(ImageAfterWrite(doc, *radio)));
-    preview.changes = DocumentDifferences(*before, *after, DiffScope::RadioContent, language);
+    preview.changes = DifferencesBetweenImages(*radio, ImageAfterWrite(doc, *radio), language);
     return preview;
 }
 

@@ -25,6 +25,11 @@ RadioDocument DecodeOverDefaults(const MemoryImage& image, DocumentState* state 
 // (0x0000-0x3F3F) becomes the document's, the rest stays as the radio had it.
 MemoryImage ImageAfterWrite(const RadioDocument& doc, const MemoryImage& radioImage);
 
+// What differs from doc to what the image holds, both read through an image, so that only
+// what a radio carries is compared: "CB A 7: frequency 28.0150 -> 28.0250" where the image has
+// the second value.
+QStringList DifferencesFromImage(const RadioDocument& doc, const MemoryImage& image, int language);
+
 struct WritePreview {
     std::optional<BackupEntry> against; // none: no earlier read of such a radio is known
     QString model;                      // the radio looked for

@@ -8,6 +8,7 @@
 #include "document/RadioDocumentOps.h"
 #include "editors/features/ToneSynthesis.h"
 #include "files/DataFile.h"
+#include "image/MemoryImage.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
@@ -362,6 +364,10 @@ private slots:
             << QStringList{"write", "--port", "/nonexistent/port", "x.dat", "--retries", "-1"};
         QTest::newRow("write without a file") << QStringList{"write", "--port", "/nonexistent/port"};
         QTest::newRow("diff of one input") << QStringList{"diff", "x.dat"};
+        QTest::newRow("write --against without --dry-run")
+            << QStringList{"write", "--port", "/nonexistent/port", "x.dat", "--against", "x.img"};
+        QTest::newRow("write --dry-run --against empty") << QStringList{"write", "--dry-run", "x.dat", "--against", ""};
+        QTest::newRow("backups with a file") << QStringList{"backups", "x.img"};
     }
     void wrongArgumentsGiveUsage()
     {
@@ -372,6 +378,8 @@ private slots:
         QVERIFY2(run.err.contains("usage:\n  trk5120-cli new OUT.dat\n"), qPrintable(run.err));
         QVERIFY(run.err.contains("  trk5120-cli read --port PORT OUT.dat [--image OUT.img] [--retries N]\n"));
         QVERIFY(run.err.contains("  trk5120-cli write --port PORT IN.dat [--retries N] [--verify]\n"));
+        QVERIFY(run.err.contains("  trk5120-cli write --dry-run IN.dat [--against IN.img]\n"));
+        QVERIFY(run.err.contains("  trk5120-cli backups\n"));
         QCOMPARE(folderContents(own.path()), QStringList());
     }
 
@@ -437,6 +445,70 @@ private slots:
         QTest::newRow("encode") << QStringList{"encode", "pipe", "out.img"};
         QTest::newRow("write") << QStringList{"write", "--port", "/nonexistent/port", "pipe"};
     }
+    // The backups of reads, newest first, and what a write would change against the newest of
+    // the same radio or against any image: said on stdout, and nothing is written anywhere.
+    void backupsAndWriteDryRun()
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        const QString folder = data.filePath("TRK5120/backups");
+        const CliRun none = runCli({"backups"});
+        QCOMPARE(none.code, 0);
+        QCOMPARE(none.out, QString());
+        QVERIFY(none.err.contains("No backups yet"));
+
+        QTemporaryDir own;
+        const QString pair = own.filePath("a.dat");
+        QCOMPARE(runCli({"new", pair}).code, 0);
+        QCOMPARE(runCli({"encode", pair, own.filePath("a.img")}).code, 0);
+        const CliRun unknown = runCli({"write", "--dry-run", pair});
+        QCOMPARE(unknown.code, 0);
+        QCOMPARE(unknown.out, QString("No earlier read of a MH5120 radio with firmware V200 is known, so what the "
+                                      "write changes on the radio cannot be shown.\n"));
+
+        // The radio's last read had another TOT; an older read and another firmware's do not count.
+        QByteArray radio = bytesOf(own.filePath("a.img"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeBytes(folder + "/20260101-080000_MH5120_V200.img", radio));
+        {
+            MemoryImage image{};
+            std::memcpy(image.data(), radio.constData(), kImageSize);
+            auto doc = std::make_unique<RadioDocument>();
+            DocumentState state;
+            DecodeImage(image, *doc, state);
+            doc->Data.Opt.TotTime = 9;
+            EncodeDocument(*doc, image);
+            radio = QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize);
+        }
+        QVERIFY(writeBytes(folder + "/20260301-080000_MH5120_V200.img", radio));
+        QVERIFY(writeBytes(folder + "/20260401-080000_MH5120_V999.img", radio));
+        QVERIFY(writeBytes(folder + "/20260501-080000_MH5120_V200.img", QByteArray(100, '\0')));
+        const QStringList listed = linesOf(runCli({"backups"}).out);
+        QCOMPARE(listed.size(), 4);
+        QVERIFY(listed[0].startsWith("2026-05-01 08:00:00  MH5120  V200  100  "));
+        QVERIFY(listed[1].startsWith("2026-04-01 08:00:00  MH5120  V999  16384  "));
+        QVERIFY(listed[3].endsWith("/20260101-080000_MH5120_V200.img"));
+
+        const QStringList before = folderContents(own.path());
+        const CliRun newest = runCli({"write", "--dry-run", pair});
+        QCOMPARE(newest.code, 0);
+        const QStringList lines = linesOf(newest.out);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QString("Compared with the read of 2026-03-01 08:00:00 (backup "
+                                   "20260301-080000_MH5120_V200.img), the write changes on the radio:"));
+        QVERIFY2(lines[1].startsWith("TOT"), qPrintable(lines[1]));
+
+        const CliRun same = runCli({"write", "--dry-run", pair, "--against", own.filePath("a.img")});
+        QCOMPARE(same.code, 0);
+        QVERIFY(same.out.endsWith("the write changes nothing on the radio.\n"));
+        const CliRun cut =
+            runCli({"write", "--dry-run", pair, "--against", folder + "/20260501-080000_MH5120_V200.img"});
+        QCOMPARE(cut.code, 1);
+        QVERIFY(cut.err.contains("is not a radio image: it holds 100 bytes"));
+        QCOMPARE(folderContents(own.path()), before);
+        qunsetenv("XDG_DATA_HOME");
+    }
+
     void pipeIsNoInputFile()
     {
         QFETCH(QStringList, args);

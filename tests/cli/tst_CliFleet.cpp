@@ -213,6 +213,8 @@ private slots:
             << QStringList{"read", "--port", "/nonexistent/a", "--port", "/nonexistent/b", "x", "--image", "x.img"};
         QTest::newRow("an empty port among several")
             << QStringList{"write", "--port", "/nonexistent/a", "--port", "", "x.dat"};
+        QTest::newRow("a record of a dry run")
+            << QStringList{"write", "--dry-run", "--port", "/nonexistent/a", "x.dat", "--log", "a.csv"};
         QTest::newRow("two records") << QStringList{"write", "--port", "/nonexistent/a", "x.dat",
                                                     "--log", "a.csv",  "--log",          "b.csv"};
     }

@@ -136,7 +136,8 @@ void MainWindowTest::menusToolbarAndTreeInEnglish()
         titles << a->text();
     QCOMPARE(titles, QStringList({"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
     const std::pair<const char*, QStringList> menus[] = {
-        {"mnuFile", {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "E&xit"}},
+        {"mnuFile",
+         {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "&Backups...", "E&xit"}},
         {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "&Roger Beep"}},
         {"mnuProgram", {"&Read from Radio", "&Write to Radio", "Write to &Several Radios..."}},
         {"mnuSet", {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write"}},

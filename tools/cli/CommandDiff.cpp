@@ -1,15 +1,15 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "files/BackupCatalog.h"
 #include "files/DocumentDiff.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
+#include "session/WritePreview.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -28,15 +28,12 @@ bool LoadInput(CliContext& ctx, const QString& path, bool& isImage)
     if (!isImage)
         return OpenForReading(ctx, path);
 
-    QFile input(path);
-    const QByteArray bytes = input.open(QIODevice::ReadOnly) ? input.read(kImageSize) : QByteArray();
-    if (bytes.size() != kImageSize) {
+    const std::optional<MemoryImage> image = ReadImageFile(path);
+    if (!image) {
         QTextStream(stderr) << Text(Msg::FileError, kEnglish) << '\n';
         return false;
     }
-    NewDefaultDocument(ctx.app, ctx.clock);
-    std::memcpy(ctx.app.Image.data(), bytes.constData(), kImageSize);
-    DecodeImage(ctx.app.Image, ctx.app.Doc, ctx.app.DocState);
+    ctx.app.Doc = DecodeOverDefaults(*image, &ctx.app.DocState);
     return true;
 }
 

@@ -17,6 +17,8 @@ struct CliArguments {
     int retries = 2;
     bool json = false;   // --json: the whole document as JSON instead of the channel list
     bool verify = false; // --verify: read a write back and compare
+    bool dryRun = false; // --dry-run: say what a write would change, write nothing
+    QString against;     // --against: the image a dry run compares with; empty: the newest backup
     int sequence = 0;    // a roger-beep sequence, 1..8, where the synopsis has N
     // Several ports, or a record asked for: one line per radio instead of the messages of one transfer.
     bool isFleet() const { return ports.size() > 1 || !log.isEmpty(); }
@@ -31,7 +33,8 @@ enum CliOption : unsigned {
     kOptionJson = 1u << 3,
     kOptionVerify = 1u << 4,
     kSequenceArgument = 1u << 5, // the file argument "N" is a roger-beep sequence number
-    kOptionFleet = 1u << 6,      // --port may be repeated and --log given: several radios at once
+    kOptionDryRun = 1u << 6,     // --dry-run [--against IMAGE]: then no --port is needed
+    kOptionFleet = 1u << 7,      // --port may be repeated and --log given: several radios at once
 };
 
 // One entry per command in main.cpp's table; the usage text is made from the table.
@@ -56,3 +59,4 @@ int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKi
 int CommandTone(CliContext& ctx, const CliArguments& arguments);
 int CommandExport(CliContext& ctx, const CliArguments& arguments);
 int CommandImport(CliContext& ctx, const CliArguments& arguments);
+int CommandBackups(CliContext& ctx, const CliArguments& arguments);

@@ -1,7 +1,9 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "files/BackupCatalog.h"
 #include "files/FileAccess.h"
+#include "i18n/BackupTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "link/LinkProgress.h"
@@ -9,6 +11,9 @@
 #include "session/PortDirectory.h"
 #include "session/RadioTransfer.h"
 #include "session/TransferSafeguards.h"
+#include "session/WritePreview.h"
+
+#include <QFileInfo>
 
 #include <QEventLoop>
 #include <QTextStream>
@@ -95,6 +100,23 @@ bool RunLink(CliContext& ctx, const LinkArguments& parsed, LinkOperationKind ope
     return true;
 }
 
+// What the write of the open document would change on the radio, against the image given or
+// the newest backup of the radio the document is for; writes nothing.
+int PrintWritePreview(CliContext& ctx, const QString& against)
+{
+    const int language = ctx.app.Settings.LanguageIndex;
+    WritePreview preview;
+    if (against.isEmpty()) {
+        preview = PreviewWriteAgainstNewest(ctx.app);
+    } else {
+        preview = PreviewWrite(ctx.app.Doc, BackupEntryOf(against), language);
+        if (!preview.readable)
+            return Fail(Text(BackupText::NotAnImage, language).arg(against).arg(QFileInfo(against).size()));
+    }
+    QTextStream(stdout) << WritePreviewText(preview, language) << '\n';
+    return kExitOk;
+}
+
 LinkArguments linkArguments(const CliArguments& arguments)
 {
     return {arguments.port, arguments.files[0], arguments.image, arguments.retries, arguments.verify};
@@ -120,11 +142,14 @@ int CommandRead(CliContext& ctx, const CliArguments& arguments)
 
 int CommandWrite(CliContext& ctx, const CliArguments& arguments)
 {
-    if (arguments.isFleet())
+    // A dry run never writes, whatever else the command line asks for.
+    if (arguments.isFleet() && !arguments.dryRun)
         return CommandFleet(ctx, arguments, kLinkWrite);
     const LinkArguments parsed = linkArguments(arguments);
     if (!OpenForReading(ctx, parsed.file))
         return kExitFailed;
+    if (arguments.dryRun)
+        return PrintWritePreview(ctx, arguments.against);
     VerifyOutcome verified;
     if (!RunLink(ctx, parsed, kLinkWrite, parsed.verify ? &verified : nullptr))
         return Fail(QStringLiteral("trk5120-cli: the write did not complete"));

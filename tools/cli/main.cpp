@@ -25,13 +25,20 @@ constexpr std::array kCommands{
     CliCommand{"show", "IN.dat", kNoOptions, CommandShow},
     CliCommand{"diff", "A B", kNoOptions, CommandDiff},
     CliCommand{"read", "OUT.dat", kOptionPort | kOptionImage | kOptionRetries | kOptionFleet, CommandRead},
-    CliCommand{"write", "IN.dat", kOptionPort | kOptionRetries | kOptionVerify | kOptionFleet, CommandWrite},
+    CliCommand{"write", "IN.dat", kOptionPort | kOptionRetries | kOptionVerify | kOptionDryRun | kOptionFleet,
+               CommandWrite},
     CliCommand{"tone", "IN.dat N OUT.wav", kSequenceArgument, CommandTone},
     CliCommand{"export", "IN.dat OUT.csv", kOptionJson, CommandExport},
     CliCommand{"import", "IN.csv BASE.dat OUT.dat", kNoOptions, CommandImport},
+    CliCommand{"backups", "", kNoOptions, CommandBackups},
 };
 
 constexpr int kMaxRetries = 1000;
+
+QStringList fileArguments(const CliCommand& command)
+{
+    return QString::fromLatin1(command.files).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
 
 QString synopsis(const CliCommand& command)
 {
@@ -40,7 +47,8 @@ QString synopsis(const CliCommand& command)
         line += QStringLiteral(" --port PORT");
     if (command.options & kOptionJson)
         line += QStringLiteral(" [--json]");
-    line += QLatin1Char(' ') + QLatin1String(command.files);
+    if (*command.files)
+        line += QLatin1Char(' ') + QLatin1String(command.files);
     if (command.options & kOptionImage)
         line += QStringLiteral(" [--image OUT.img]");
     if (command.options & kOptionRetries)
@@ -58,6 +66,8 @@ int usage(const QString& problem = QString())
     err << "usage:\n";
     for (const CliCommand& command : kCommands) {
         err << "  trk5120-cli " << synopsis(command) << '\n';
+        if (command.options & kOptionDryRun)
+            err << "  trk5120-cli " << command.name << " --dry-run " << command.files << " [--against IN.img]\n";
         if (command.options & kOptionFleet)
             err << "  trk5120-cli " << FleetSynopsis(command.name) << '\n';
     }
@@ -96,6 +106,12 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         parser.addOption(json);
     if (command.options & kOptionVerify)
         parser.addOption(verify);
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"));
+    const QCommandLineOption against(QStringLiteral("against"), QString(), QStringLiteral("IN.img"));
+    if (command.options & kOptionDryRun) {
+        parser.addOption(dryRun);
+        parser.addOption(against);
+    }
     if (!parser.parse(QStringList{QStringLiteral("trk5120-cli")} + rest)) {
         problem = parser.errorText();
         return std::nullopt;
@@ -103,12 +119,12 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
 
     CliArguments arguments;
     arguments.files = parser.positionalArguments();
-    if (arguments.files.size() != QString::fromLatin1(command.files).split(QLatin1Char(' ')).size()) {
+    if (arguments.files.size() != fileArguments(command).size()) {
         problem = QStringLiteral("wrong number of file names");
         return std::nullopt;
     }
     if (command.options & kSequenceArgument) {
-        const qsizetype at = QString::fromLatin1(command.files).split(QLatin1Char(' ')).indexOf(QStringLiteral("N"));
+        const qsizetype at = fileArguments(command).indexOf(QStringLiteral("N"));
         bool ok = false;
         arguments.sequence = QLocale::c().toInt(arguments.files.value(at), &ok);
         if (!ok || arguments.sequence < 1 || arguments.sequence > kRogerSequences) {
@@ -116,7 +132,17 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
             return std::nullopt;
         }
     }
-    if (command.options & kOptionPort) {
+    arguments.dryRun = (command.options & kOptionDryRun) && parser.isSet(dryRun);
+    if (command.options & kOptionDryRun) {
+        const std::optional<QString> value = singleValue(parser, against);
+        if (!value || (!value->isEmpty() && !arguments.dryRun)) {
+            problem = QStringLiteral("--against needs one image and --dry-run");
+            return std::nullopt;
+        }
+        arguments.against = *value;
+    }
+    // A dry run talks to no radio.
+    if ((command.options & kOptionPort) && !arguments.dryRun) {
         arguments.ports = parser.values(port);
         const bool several = (command.options & kOptionFleet) && arguments.ports.size() > 1;
         const std::optional<QString> value = several ? arguments.ports.first() : singleValue(parser, port);
@@ -133,6 +159,10 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
             return std::nullopt;
         }
         arguments.log = *value;
+        if (!arguments.log.isEmpty() && arguments.dryRun) {
+            problem = QStringLiteral("--log records radios written, not a dry run");
+            return std::nullopt;
+        }
     }
     if (command.options & kOptionImage) {
         const std::optional<QString> value = singleValue(parser, image);

@@ -1,0 +1,27 @@
+#include "CliContext.h"
+#include "Commands.h"
+
+#include "files/BackupCatalog.h"
+#include "files/ImageBackup.h"
+#include "i18n/BackupTexts.h"
+
+#include <QDir>
+#include <QTextStream>
+
+int CommandBackups(CliContext& ctx, const CliArguments&)
+{
+    const int language = ctx.app.Settings.LanguageIndex;
+    const QString folder = BackupFolder();
+    const QList<BackupEntry> backups = ListBackups(folder);
+    // The folder on stderr, so stdout stays one backup a line for scripts.
+    QTextStream(stderr) << Text(BackupText::Folder, language).arg(QDir::toNativeSeparators(folder)) << '\n';
+    if (backups.isEmpty()) {
+        QTextStream(stderr) << Text(BackupText::NoBackups, language) << '\n';
+        return kExitOk;
+    }
+    QTextStream out(stdout);
+    for (const BackupEntry& entry : backups)
+        out << entry.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "  " << entry.model << "  "
+            << entry.firmware << "  " << entry.size << "  " << QDir::toNativeSeparators(entry.path) << '\n';
+    return kExitOk;
+}
