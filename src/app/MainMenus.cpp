@@ -3,6 +3,7 @@
 #include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/FeatureTexts.h"
+#include "i18n/FleetTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 
@@ -31,6 +32,10 @@ template <ExchangeText key> QString exchangeText(int language)
 template <BackupText key> QString backupText(int language)
 {
     return Text(key, language);
+}
+QString writeToSeveralText(int language)
+{
+    return FleetText(FleetMsg::MenuItem, language);
 }
 QString verifyWriteText(int language)
 {
@@ -84,7 +89,8 @@ const MenuDef kMenus[] = {
      "mnuProgram",
      menuText<Menu::Program>,
      {{&MainMenus::readFromRadio, "mnuReadFromRadio", menuText<Menu::ReadFromRadio>},
-      {&MainMenus::writeToRadio, "mnuWriteToRadio", menuText<Menu::WriteToRadio>}}},
+      {&MainMenus::writeToRadio, "mnuWriteToRadio", menuText<Menu::WriteToRadio>},
+      {&MainMenus::writeToSeveral, "mnuWriteToSeveralRadios", writeToSeveralText}}},
     {&MainMenus::setup,
      "mnuSet",
      menuText<Menu::Set>,

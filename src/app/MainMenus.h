@@ -31,6 +31,7 @@ struct MainMenus {
     QAction* rogerBeep = nullptr;
     QAction* readFromRadio = nullptr;
     QAction* writeToRadio = nullptr;
+    QAction* writeToSeveral = nullptr;
     QAction* commPort = nullptr;
     QAction* language = nullptr;
     QAction* initialSetting = nullptr;

@@ -6,6 +6,7 @@
 #include "app/ControlHelp.h"
 #include "app/BackupsWindow.h"
 #include "app/FileChooser.h"
+#include "app/FleetWindow.h"
 #include "app/LanguageWindow.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
@@ -159,6 +160,7 @@ void MainWindow::buildMenus()
     on(menus_.rogerBeep, [this] { ShowChildWindow(ChildKind::ToneTips); });
     on(menus_.readFromRadio, [this] { readFromRadio(); });
     on(menus_.writeToRadio, [this] { writeToRadio(); });
+    on(menus_.writeToSeveral, [this] { writeToSeveralRadios(); });
     on(menus_.commPort, [this] { showComSet(); });
     on(menus_.language, [this] { showLanguage(); });
     on(menus_.initialSetting, [this] { initialSetting(); });
@@ -634,6 +636,23 @@ void MainWindow::writeToRadio()
 {
     commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
     timerWrite_->start();
+}
+
+void MainWindow::writeToSeveralRadios()
+{
+    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    const auto listPorts = [this] {
+        PortDirectory directory(app_.Paths.settingsFile());
+        QList<PortEntry> entries;
+        for (const QString& name : services_.listPorts()) {
+            if (const int number = PortNumberOf(name); number > 0)
+                entries.append({number, directory.deviceFor(number)});
+        }
+        return entries;
+    };
+    FleetWindow window(app_, services_.prompt, services_.files, services_.clock ? *services_.clock : systemClock_,
+                       listPorts, this);
+    window.exec();
 }
 
 void MainWindow::showComSet()

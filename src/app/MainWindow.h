@@ -111,6 +111,8 @@ public:
     void showBackups();
     void readFromRadio();
     void writeToRadio();
+    // The document to every ticked port at once, in the "Write to Several Radios" window.
+    void writeToSeveralRadios();
     void showComSet();
     void showPortPanel();
     void showLanguage();

@@ -15,6 +15,8 @@ target_sources(trk5120gui PRIVATE
   app/EditorWindows.cpp
   app/FileChooser.cpp
   app/FileChooser.h
+  app/FleetWindow.cpp
+  app/FleetWindow.h
   app/LanguageWindow.cpp
   app/LanguageWindow.h
   app/MainMenus.cpp

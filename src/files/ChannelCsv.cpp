@@ -79,17 +79,6 @@ int numberedLimit(Column column)
     return detailFieldOf(column) == DetailField::Roger ? kRogerSequences : kDtmfCodes;
 }
 
-// Quotes a cell that holds the separator, a quote or a line break.
-QString csvCell(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 // The frequency as the grid of its work mode shows it. A damaged field shows the band's lower
 // limit in the window; in a list that would pass for a real frequency, so it stays empty and
 // an import refuses it.
@@ -551,12 +540,22 @@ ChannelCsvImport CsvImporter::run(const QByteArray& bytes)
 
 } // namespace
 
+QString CsvCell(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 QByteArray ChannelsToCsv(const RadioDocument& doc)
 {
     QStringList lines;
     QStringList header;
     for (int c = 0; c < kColumnCount; ++c)
-        header << csvCell(columnName(Column(c), kEnglish));
+        header << CsvCell(columnName(Column(c), kEnglish));
     lines << header.join(QLatin1Char(','));
 
     for (int mode = kModeCB; mode <= kModeHF; ++mode) {
@@ -573,7 +572,7 @@ QByteArray ChannelsToCsv(const RadioDocument& doc)
                 QStringList cells{WorkModeName(mode), GroupLetter(static_cast<int16_t>(group)), GetCHName(ch->ChId),
                                   frequencyShown(ch->RxFreq, mode)};
                 for (int c = int(Column::FirstDetail); c < kColumnCount; ++c)
-                    cells << csvCell(cellOf(*ch, Column(c)));
+                    cells << CsvCell(cellOf(*ch, Column(c)));
                 lines << cells.join(QLatin1Char(','));
             }
         }

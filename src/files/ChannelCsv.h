@@ -8,6 +8,9 @@
 // Channel lists as CSV for spreadsheets: one row per channel with named columns, the values
 // in the texts of the channel window (English), the frequency in MHz with four decimals.
 
+// A cell as CSV needs it: quoted (quotes doubled) when it holds the separator, a quote or a line break.
+QString CsvCell(const QString& text);
+
 // Every channel of both work modes, by work mode, group and channel number (1..40, M1..M6).
 // Memory channels are written under the group that holds them.
 QByteArray ChannelsToCsv(const RadioDocument& doc);

@@ -39,3 +39,11 @@ QHash<QString, SerialDeviceDetails> ScanSerialDeviceDetails()
     }
     return details;
 }
+
+QString SerialNumberOf(const QString& device)
+{
+    const QString target = QFileInfo(device).canonicalFilePath();
+    if (target.isEmpty())
+        return {};
+    return ScanSerialDeviceDetails().value(target).serialNumber;
+}

@@ -17,3 +17,7 @@ struct SerialDeviceDetails {
 
 // The details of every device the system lists, by its path with links followed.
 QHash<QString, SerialDeviceDetails> ScanSerialDeviceDetails();
+
+// The serial number the system reports for the device behind a path (a by-id link resolves to its
+// tty); empty when the system knows none, as for a pseudo-terminal.
+QString SerialNumberOf(const QString& device);

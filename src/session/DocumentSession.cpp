@@ -168,9 +168,14 @@ SessionResult DocumentSession::importChannels(const QString& path, int shownProb
 
 SessionResult DocumentSession::adoptRead(const RadioIdentity& radio, const Clock& clock)
 {
+    return adoptRead(app_.Image, KeepReadBackup(app_, radio, clock));
+}
+
+SessionResult DocumentSession::adoptRead(const MemoryImage& image, const BackupResult& backup)
+{
     const int lang = app_.Settings.LanguageIndex;
-    const BackupResult backup = KeepReadBackup(app_, radio, clock);
     const Before before = replacing();
+    app_.Image = image;
     DecodeImage(app_.Image, app_.Doc, app_.DocState);
     ForgetDocumentFile(app_.DocState);
     replaced(before, Text(BackupText::StepRead, lang));

@@ -92,6 +92,8 @@ public:
     // After a successful read into app.Image: keeps the image as a backup, decodes it into a new
     // document without a file and starts a fresh history; the completion message follows.
     SessionResult adoptRead(const RadioIdentity& radio, const Clock& clock);
+    // The same for an image read into a buffer of its own (one radio of several) and kept as backup already.
+    SessionResult adoptRead(const MemoryImage& image, const BackupResult& backup);
 
     // An editor stored a change that `name` describes; true when it made or grew a step.
     bool recordEdit(const QString& name);

@@ -59,24 +59,43 @@ bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, Lin
                    PromptButtons::Ok, PromptIcon::Critical);
         return false;
     }
-    const bool read = operation == kLinkRead;
-    // A write says what it will change on the radio, as far as the radio's last read tells.
-    const QString details = read ? QString() : WritePreviewText(PreviewWriteAgainstNewest(app), language);
-    const PromptAnswer answer = prompt.askWithDetails(read ? PromptId::ReadConfirm : PromptId::WriteConfirm,
-                                                      Text(read ? Msg::ReadConfirm : Msg::WriteConfirm, language),
-                                                      details, PromptButtons::OkCancel, PromptIcon::Question);
-    if (answer != PromptAnswer::Ok) {
+    if (!ConfirmRadioOperation(app, prompt, operation)) {
         engine.cancel();
         return false;
     }
     // Cancelled while the question was open: nothing is under way.
     if (!engine.isBusy())
         return false;
-    InitImage(app.Image);
-    if (!read)
-        EncodeDocument(app.Doc, app.Image);
+    PrepareTransferImage(app.Doc, operation, app.Image);
     engine.startLink();
     return true;
+}
+
+bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation)
+{
+    const int language = app.Settings.LanguageIndex;
+    const bool read = operation == kLinkRead;
+    // A write says what it will change on the radio, as far as the radio's last read tells.
+    const QString details = read ? QString() : WritePreviewText(PreviewWriteAgainstNewest(app), language);
+    return prompt.askWithDetails(read ? PromptId::ReadConfirm : PromptId::WriteConfirm,
+                                 Text(read ? Msg::ReadConfirm : Msg::WriteConfirm, language), details,
+                                 PromptButtons::OkCancel, PromptIcon::Question) == PromptAnswer::Ok;
+}
+
+void PrepareTransferImage(const RadioDocument& doc, LinkOperationKind operation, MemoryImage& image)
+{
+    InitImage(image);
+    if (operation == kLinkWrite)
+        EncodeDocument(doc, image);
+}
+
+IdentityJudgement JudgeRadioIdentity(const AppState& app, const RadioIdentity& radio)
+{
+    if (LinkFrame::ModelText(app.DocState.CurModel) != radio.model)
+        return IdentityJudgement::WrongModel;
+    if (!IsCompatibleVersion(app.Versions, kProgVersion, radio.firmware))
+        return IdentityJudgement::OtherFirmware;
+    return IdentityJudgement::Passes;
 }
 
 IdentityVerdict CheckRadioIdentity(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link,
@@ -84,14 +103,13 @@ IdentityVerdict CheckRadioIdentity(AppState& app, UserPrompt& prompt, ProgramLau
 {
     const int language = app.Settings.LanguageIndex;
     app.DocState.RadioFwVersion = radio.firmware;
-    const bool modelMatches = LinkFrame::ModelText(app.DocState.CurModel) == radio.model;
-    const bool versionMatches = IsCompatibleVersion(app.Versions, kProgVersion, radio.firmware);
+    const IdentityJudgement judgement = JudgeRadioIdentity(app, radio);
     IdentityVerdict verdict;
-    if (modelMatches && versionMatches) {
+    if (judgement == IdentityJudgement::Passes) {
         verdict.passed = true;
         return verdict;
     }
-    if (!modelMatches) {
+    if (judgement == IdentityJudgement::WrongModel) {
         verdict.messages.append({PromptId::WrongModel, Text(Msg::ModelWrong, language)});
         return verdict;
     }

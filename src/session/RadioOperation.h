@@ -26,14 +26,26 @@ QString RadioPortLabel(const AppState& app, const QString& device);
 bool BeginRadioOperation(AppState& app, ModComm& engine, UserPrompt& prompt, LinkOperationKind operation,
                          const QString& device);
 
+// "Read/Write data to radio." / "Do you wish continue?", a write with what it will change on the
+// radio (against the newest backup of a matching read) as details: true on OK. Asked once however
+// many radios the operation goes to.
+bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation);
+
+// The image a transfer starts from: the InitImage pattern, with the document encoded into it for a write.
+void PrepareTransferImage(const RadioDocument& doc, LinkOperationKind operation, MemoryImage& image);
+
+// Whether a radio may be programmed: the model must be the document's, the firmware one the
+// version table pairs with this program.
+enum class IdentityJudgement { Passes, WrongModel, OtherFirmware };
+IdentityJudgement JudgeRadioIdentity(const AppState& app, const RadioIdentity& radio);
+
 // The caller's verdict on a radio's identity, with the messages to show once the port is closed.
 struct IdentityVerdict {
     bool passed = false;
     QList<SessionMessage> messages;
 };
 
-// The identity check of a transfer: the model must be the document's, the firmware one the
-// version table pairs with this program. For another firmware the user may start the
+// The identity check of a transfer, JudgeRadioIdentity with its messages. For another firmware the user may start the
 // version that handles it; the port is closed for it first, and this program ends.
 IdentityVerdict CheckRadioIdentity(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link,
                                    const RadioIdentity& radio);

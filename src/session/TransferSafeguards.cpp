@@ -8,7 +8,12 @@
 
 BackupResult KeepReadBackup(const AppState& app, const RadioIdentity& radio, const Clock& clock)
 {
-    return WriteImageBackup(BackupFolder(), app.Image, radio.model, radio.firmware, clock.now());
+    return KeepReadBackup(app.Image, radio, clock);
+}
+
+BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio, const Clock& clock)
+{
+    return WriteImageBackup(BackupFolder(), image, radio.model, radio.firmware, clock.now());
 }
 
 QString BackupFailedText(const BackupResult& result, int language)
@@ -49,26 +54,36 @@ QString VerifyReport(const VerifyOutcome& outcome, int language)
 
 bool WriteVerification::begin(AppState& app, ModComm& engine, const QString& device)
 {
+    return begin(app.Image, engine, device);
+}
+
+VerifyOutcome WriteVerification::finish(AppState& app, bool success)
+{
+    return finish(app.Image, success);
+}
+
+bool WriteVerification::begin(MemoryImage& image, ModComm& engine, const QString& device)
+{
     if (engine.isBusy())
         return false;
-    sent_ = app.Image;
+    sent_ = image;
     if (!engine.open(kLinkRead, device).opened()) {
         sent_.reset();
         return false;
     }
-    InitImage(app.Image);
+    InitImage(image);
     engine.startLink();
     return true;
 }
 
-VerifyOutcome WriteVerification::finish(AppState& app, bool success)
+VerifyOutcome WriteVerification::finish(MemoryImage& image, bool success)
 {
     VerifyOutcome outcome;
     if (!sent_)
         return outcome;
     if (success)
-        outcome = CompareWrittenRange(*sent_, app.Image);
-    app.Image = *sent_;
+        outcome = CompareWrittenRange(*sent_, image);
+    image = *sent_;
     sent_.reset();
     return outcome;
 }

@@ -20,6 +20,8 @@ class UserPrompt;
 // named by the time and the radio's identity. A failure is for the caller to report; it
 // never undoes the read.
 BackupResult KeepReadBackup(const AppState& app, const RadioIdentity& radio, const Clock& clock);
+// The same for an image read into a buffer of its own (one radio of several).
+BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio, const Clock& clock);
 // The warning for a backup that could not be written, in the current language.
 QString BackupFailedText(const BackupResult& result, int language);
 
@@ -40,16 +42,18 @@ VerifyOutcome CompareWrittenRange(const MemoryImage& sent, const MemoryImage& re
 QString VerifyReport(const VerifyOutcome& outcome, int language);
 
 // The read-back after a write: begin() keeps the image just sent and starts reading the
-// radio into app.Image over the same port, with no question first (the user already agreed
-// to the write); finish() compares and puts the sent image back, so app.Image is left as
-// the write left it.
+// radio into the engine's image (app.Image, or the buffer of one radio of several) over the
+// same port, with no question first (the user already agreed to the write); finish()
+// compares and puts the sent image back, so the image is left as the write left it.
 class WriteVerification {
 public:
     // False when the engine cannot start (the port no longer opens); finish() is then not
     // needed and the outcome is a read-back that did not complete.
     bool begin(AppState& app, ModComm& engine, const QString& device);
+    bool begin(MemoryImage& image, ModComm& engine, const QString& device);
     // With the engine's finished() result.
     VerifyOutcome finish(AppState& app, bool success);
+    VerifyOutcome finish(MemoryImage& image, bool success);
     bool isRunning() const { return sent_.has_value(); }
 
 private:

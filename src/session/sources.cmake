@@ -7,6 +7,10 @@ target_sources(trk5120core PRIVATE
   session/DocumentHistory.h
   session/DocumentSession.cpp
   session/DocumentSession.h
+  session/FleetRecord.cpp
+  session/FleetRecord.h
+  session/FleetTransfer.cpp
+  session/FleetTransfer.h
   session/IniFile.cpp
   session/IniFile.h
   session/NewDocument.cpp

@@ -143,7 +143,7 @@ void MainWindowTest::menusToolbarAndTreeInEnglish()
         {"mnuFile",
          {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "&Backups...", "E&xit"}},
         {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "&Roger Beep"}},
-        {"mnuProgram", {"&Read from Radio", "&Write to Radio"}},
+        {"mnuProgram", {"&Read from Radio", "&Write to Radio", "Write to &Several Radios..."}},
         {"mnuSet", {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write", "&Theme"}},
         {"mnuView", {"Tree &View", "&Toolbar", "&Status Bar"}},
         {"mnuWindow", {"&Cascade", "Close All &Windows"}},

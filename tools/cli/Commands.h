@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/CloneEngine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,13 +11,17 @@ struct CliContext;
 struct CliArguments {
     QStringList files; // the file names, in the order of the command's synopsis
     QString port;
-    QString image; // empty when --image was not given
+    QStringList ports; // every --port, for the commands that take several
+    QString log;       // --log: the record to append to, empty when not given
+    QString image;     // empty when --image was not given
     int retries = 2;
     bool json = false;   // --json: the whole document as JSON instead of the channel list
     bool verify = false; // --verify: read a write back and compare
     bool dryRun = false; // --dry-run: say what a write would change, write nothing
     QString against;     // --against: the image a dry run compares with; empty: the newest backup
     int sequence = 0;    // a roger-beep sequence, 1..8, where the synopsis has N
+    // Several ports, or a record asked for: one line per radio instead of the messages of one transfer.
+    bool isFleet() const { return ports.size() > 1 || !log.isEmpty(); }
 };
 
 // The options a command takes; a command that takes --port requires it.
@@ -28,6 +34,7 @@ enum CliOption : unsigned {
     kOptionVerify = 1u << 4,
     kSequenceArgument = 1u << 5, // the file argument "N" is a roger-beep sequence number
     kOptionDryRun = 1u << 6,     // --dry-run [--against IMAGE]: then no --port is needed
+    kOptionFleet = 1u << 7,      // --port may be repeated and --log given: several radios at once
 };
 
 // One entry per command in main.cpp's table; the usage text is made from the table.
@@ -45,6 +52,10 @@ int CommandShow(CliContext& ctx, const CliArguments& arguments);
 int CommandDiff(CliContext& ctx, const CliArguments& arguments); // exits 0 same, 1 different, 2 trouble
 int CommandRead(CliContext& ctx, const CliArguments& arguments);
 int CommandWrite(CliContext& ctx, const CliArguments& arguments);
+// The usage line of a command with kOptionFleet run on several radios.
+QString FleetSynopsis(const char* name);
+// read or write on several radios at once (CliArguments::isFleet()).
+int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKind operation);
 int CommandTone(CliContext& ctx, const CliArguments& arguments);
 int CommandExport(CliContext& ctx, const CliArguments& arguments);
 int CommandImport(CliContext& ctx, const CliArguments& arguments);

@@ -126,6 +126,8 @@ LinkArguments linkArguments(const CliArguments& arguments)
 
 int CommandRead(CliContext& ctx, const CliArguments& arguments)
 {
+    if (arguments.isFleet())
+        return CommandFleet(ctx, arguments, kLinkRead);
     const LinkArguments parsed = linkArguments(arguments);
     NewDefaultDocument(ctx.app, ctx.clock);
     if (!RunLink(ctx, parsed, kLinkRead))
@@ -140,6 +142,9 @@ int CommandRead(CliContext& ctx, const CliArguments& arguments)
 
 int CommandWrite(CliContext& ctx, const CliArguments& arguments)
 {
+    // A dry run never writes, whatever else the command line asks for.
+    if (arguments.isFleet() && !arguments.dryRun)
+        return CommandFleet(ctx, arguments, kLinkWrite);
     const LinkArguments parsed = linkArguments(arguments);
     if (!OpenForReading(ctx, parsed.file))
         return kExitFailed;

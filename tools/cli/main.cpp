@@ -24,8 +24,9 @@ constexpr std::array kCommands{
     CliCommand{"decode", "IN.img OUT.dat", kNoOptions, CommandDecode},
     CliCommand{"show", "IN.dat", kNoOptions, CommandShow},
     CliCommand{"diff", "A B", kNoOptions, CommandDiff},
-    CliCommand{"read", "OUT.dat", kOptionPort | kOptionImage | kOptionRetries, CommandRead},
-    CliCommand{"write", "IN.dat", kOptionPort | kOptionRetries | kOptionVerify | kOptionDryRun, CommandWrite},
+    CliCommand{"read", "OUT.dat", kOptionPort | kOptionImage | kOptionRetries | kOptionFleet, CommandRead},
+    CliCommand{"write", "IN.dat", kOptionPort | kOptionRetries | kOptionVerify | kOptionDryRun | kOptionFleet,
+               CommandWrite},
     CliCommand{"tone", "IN.dat N OUT.wav", kSequenceArgument, CommandTone},
     CliCommand{"export", "IN.dat OUT.csv", kOptionJson, CommandExport},
     CliCommand{"import", "IN.csv BASE.dat OUT.dat", kNoOptions, CommandImport},
@@ -67,6 +68,8 @@ int usage(const QString& problem = QString())
         err << "  trk5120-cli " << synopsis(command) << '\n';
         if (command.options & kOptionDryRun)
             err << "  trk5120-cli " << command.name << " --dry-run " << command.files << " [--against IN.img]\n";
+        if (command.options & kOptionFleet)
+            err << "  trk5120-cli " << FleetSynopsis(command.name) << '\n';
     }
     return kExitUsage;
 }
@@ -88,6 +91,9 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
     const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("PORT"));
     const QCommandLineOption image(QStringLiteral("image"), QString(), QStringLiteral("OUT.img"));
     const QCommandLineOption retries(QStringLiteral("retries"), QString(), QStringLiteral("N"));
+    const QCommandLineOption log(QStringLiteral("log"), QString(), QStringLiteral("FILE.csv"));
+    if (command.options & kOptionFleet)
+        parser.addOption(log);
     if (command.options & kOptionPort)
         parser.addOption(port);
     if (command.options & kOptionImage)
@@ -137,12 +143,26 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
     }
     // A dry run talks to no radio.
     if ((command.options & kOptionPort) && !arguments.dryRun) {
-        const std::optional<QString> value = singleValue(parser, port);
-        if (!value || value->isEmpty()) {
+        arguments.ports = parser.values(port);
+        const bool several = (command.options & kOptionFleet) && arguments.ports.size() > 1;
+        const std::optional<QString> value = several ? arguments.ports.first() : singleValue(parser, port);
+        if (!value || value->isEmpty() || arguments.ports.contains(QString())) {
             problem = QStringLiteral("--port needs one port");
             return std::nullopt;
         }
         arguments.port = *value;
+    }
+    if (command.options & kOptionFleet) {
+        const std::optional<QString> value = singleValue(parser, log);
+        if (!value) {
+            problem = QStringLiteral("--log needs one file name");
+            return std::nullopt;
+        }
+        arguments.log = *value;
+        if (!arguments.log.isEmpty() && arguments.dryRun) {
+            problem = QStringLiteral("--log records radios written, not a dry run");
+            return std::nullopt;
+        }
     }
     if (command.options & kOptionImage) {
         const std::optional<QString> value = singleValue(parser, image);
@@ -151,6 +171,10 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
             return std::nullopt;
         }
         arguments.image = *value;
+        if (!arguments.image.isEmpty() && arguments.isFleet()) {
+            problem = QStringLiteral("--image takes a single --port");
+            return std::nullopt;
+        }
     }
     if (command.options & kOptionRetries) {
         const std::optional<QString> value = singleValue(parser, retries);

@@ -1,0 +1,109 @@
+#include "CliContext.h"
+#include "Commands.h"
+
+#include "i18n/SafeguardTexts.h"
+#include "session/FleetRecord.h"
+#include "session/FleetTransfer.h"
+#include "session/PortDirectory.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+// What names a radio's pair in the folder: the port as "COM3", or the base name of a device path.
+QString PortLabel(const QString& port)
+{
+    if (const int number = PortNumberOf(port.toUpper()); number > 0)
+        return QStringLiteral("COM") + QString::number(number);
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    QString label = QFileInfo(port).fileName().replace(unsafe, QStringLiteral("_"));
+    return label.isEmpty() || label.startsWith(QLatin1Char('.')) ? QStringLiteral("port") + label : label;
+}
+
+QString OrDash(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+// The read of one radio as a data file pair in folder; its path, or empty after a message.
+QString SaveReadRadio(CliContext& ctx, const FleetTransfer& fleet, int index, const QString& folder)
+{
+    const FleetRadioReport& report = fleet.report(index);
+    const int language = ctx.app.Settings.LanguageIndex;
+    const SessionResult adopted = ctx.session.adoptRead(fleet.image(index), *report.backup);
+    for (const SessionMessage& message : adopted.messages) {
+        if (message.id != PromptId::Completed)
+            ctx.prompt.tell(message.id, message.text, message.icon);
+    }
+    if (report.backup->written)
+        QTextStream(stderr) << SafeguardText(SafeguardMsg::BackupKept, language).arg(report.backup->path) << '\n';
+    const QString path =
+        QDir(folder).filePath(PortLabel(report.port) + QLatin1Char('_') +
+                              report.time.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".dat"));
+    return SavePair(ctx, path) ? path : QString();
+}
+
+} // namespace
+
+QString FleetSynopsis(const char* name)
+{
+    const bool read = QLatin1String(name) == QLatin1String("read");
+    return QLatin1String(name) + QStringLiteral(" --port PORT --port PORT ... ") +
+           (read ? QStringLiteral("DIR [--retries N]") : QStringLiteral("IN.dat [--retries N] [--verify]")) +
+           QStringLiteral(" [--log FILE.csv]");
+}
+
+int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKind operation)
+{
+    const QString& target = arguments.files[0];
+    if (operation == kLinkWrite) {
+        if (!OpenForReading(ctx, target))
+            return kExitFailed;
+    } else {
+        if (!QFileInfo(target).isDir())
+            return Fail(QStringLiteral("trk5120-cli: %1 is not a folder").arg(target));
+        NewDefaultDocument(ctx.app, ctx.clock);
+    }
+    // Made now, so a record that cannot be written stops the run before any radio is touched.
+    if (!arguments.log.isEmpty() && !QFile(arguments.log).open(QIODevice::WriteOnly | QIODevice::Append))
+        return Fail(QStringLiteral("trk5120-cli: cannot write the record %1").arg(arguments.log));
+
+    FleetTransfer fleet(ctx.app, ctx.prompt, ctx.clock);
+    PortDirectory directory(ctx.app.Paths.settingsFile());
+    for (const QString& port : arguments.ports)
+        fleet.addRadio(port, ResolvePortArgument(port, directory));
+
+    bool allSucceeded = true;
+    QObject::connect(&fleet, &FleetTransfer::radioFinished, [&](int index) {
+        const FleetRadioReport& report = fleet.report(index);
+        QString result = FleetResultText(report, ctx.app.Settings.LanguageIndex);
+        bool succeeded = report.succeeded();
+        if (succeeded && operation == kLinkRead) {
+            const QString saved = SaveReadRadio(ctx, fleet, index, target);
+            succeeded = !saved.isEmpty();
+            if (succeeded)
+                result += QLatin1Char(' ') + QDir::toNativeSeparators(saved);
+        }
+        if (!arguments.log.isEmpty() && !AppendFleetRecord(arguments.log, report)) {
+            QTextStream(stderr) << "trk5120-cli: cannot append to the record " << arguments.log << '\n';
+            succeeded = false;
+        }
+        allSucceeded = allSucceeded && succeeded;
+        result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        QTextStream(stdout) << report.port << '\t' << OrDash(report.radio.model) << '\t'
+                            << OrDash(report.radio.firmware) << '\t' << FleetOutcomeKeyword(report) << '\t' << result
+                            << Qt::endl;
+    });
+    QEventLoop loop;
+    QObject::connect(&fleet, &FleetTransfer::finished, &loop, &QEventLoop::quit);
+    // Nobody answers Cancel here: start() returns false only when nothing could be started.
+    if (!fleet.start(operation, arguments.verify, arguments.retries))
+        return Fail(QStringLiteral("trk5120-cli: nothing was started"));
+    loop.exec();
+    return allSucceeded ? kExitOk : kExitFailed;
+}
