@@ -357,7 +357,7 @@ void MainWindow::Change_Language()
 
 QList<QAction*> MainWindow::dialogActions() const
 {
-    return {menus_.backups, menus_.commPort, menus_.language, menus_.about};
+    return {menus_.backups, menus_.writeToSeveral, menus_.commPort, menus_.language, menus_.about};
 }
 
 QWidget* MainWindow::childWindow(ChildKind kind) const
@@ -641,12 +641,12 @@ void MainWindow::writeToRadio()
 void MainWindow::writeToSeveralRadios()
 {
     commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    // Only the radios that are plugged in can be ticked.
     const auto listPorts = [this] {
-        PortDirectory directory(app_.Paths.settingsFile());
         QList<PortEntry> entries;
-        for (const QString& name : services_.listPorts()) {
-            if (const int number = PortNumberOf(name); number > 0)
-                entries.append({number, directory.deviceFor(number)});
+        for (const PortListing& listing : services_.listPorts()) {
+            if (listing.present)
+                entries.append(listing.port);
         }
         return entries;
     };

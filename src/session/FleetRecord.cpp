@@ -3,6 +3,7 @@
 #include "files/ChannelCsv.h"
 #include "i18n/FleetTexts.h"
 #include "i18n/LinkTexts.h"
+#include "i18n/PortTexts.h"
 #include "i18n/Texts.h"
 
 #include <QFile>
@@ -78,7 +79,8 @@ QString FleetResultText(const FleetRadioReport& report, int language)
     case FleetOutcome::VerifyFailed:
         return written();
     case FleetOutcome::PortFailed:
-        return OpenFailureText(report.openFailure == LinkOpenFailure::Permission, QString(), language);
+        // A result is one line: the reasons follow the message on the same line.
+        return PortOpenFailureText(report.opened, report.port, language).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     case FleetOutcome::NoAnswer:
         return FleetText(FleetMsg::NoAnswer, language);
     case FleetOutcome::WrongModel:

@@ -103,14 +103,13 @@ bool FleetTransfer::start(LinkOperationKind operation, bool verifyWrite, int ret
         const QString canonical = QFileInfo(report.device).canonicalFilePath();
         const QString device = canonical.isEmpty() ? report.device : canonical;
         if (devices.contains(device)) {
-            report.openFailure = LinkOpenFailure::InUse;
+            report.opened.failure = LinkOpenFailure::InUse;
             failed.push_back(member.get());
             continue;
         }
         devices.append(device);
-        const LinkOpenResult result = member->engine->open(operation, report.device);
-        report.openFailure = result.failure;
-        (result.opened() ? opened : failed).push_back(member.get());
+        report.opened = member->engine->open(operation, report.device);
+        (report.opened.opened() ? opened : failed).push_back(member.get());
     }
     if (!opened.empty() && !ConfirmRadioOperation(app_, prompt_, operation)) {
         for (Member* member : opened)

@@ -39,7 +39,7 @@ struct FleetRadioReport {
     QString serialNumber;
     LinkOperationKind operation = kLinkIdle;
     RadioIdentity radio; // empty when the radio never identified itself
-    LinkOpenFailure openFailure = LinkOpenFailure::None;
+    LinkOpenResult opened; // why the port did not open, where it did not
     QString sha256; // of the 16,384-byte image written or read, hexadecimal; empty when none went through
     std::optional<VerifyOutcome> verified; // when a write was read back
     std::optional<BackupResult> backup;    // after a read

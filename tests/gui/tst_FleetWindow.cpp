@@ -66,7 +66,7 @@ private slots:
                                .toUtf8());
         }
         TestProgram program(install);
-        program.ports = {QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7")};
+        program.ports = {{{5, devices_[0]}, true, {}}, {{6, devices_[1]}, true, {}}, {{7, devices_[2]}, true, {}}};
         program.app.Settings.VerifyWrite = 1;
         program.showAndActivate();
         const QString record = install.filePath(QStringLiteral("record.csv"));
