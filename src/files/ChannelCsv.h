@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <vector>
+
 // Channel lists as CSV for spreadsheets: one row per channel with named columns, the values
 // in the texts of the channel window (English), the frequency in MHz with four decimals.
 
@@ -40,3 +42,26 @@ ChannelCsvImport ImportChannelsFromCsv(const QByteArray& csv, RadioDocument& doc
 // The message that refuses an import: a first line, at most `maxProblems` problems and the
 // count of the others. Cells are quoted with their control characters escaped.
 QString ImportRefusedText(const ChannelCsvImport& result, int language, int maxProblems = 12);
+
+// The channels of `ids` in one group (numbered 1..10; memory channels live in their group) as
+// tab-separated rows with the export's header line: what Copy puts on the clipboard, for a
+// spreadsheet or another copy of the program.
+QString ChannelRowsToText(const RadioDocument& doc, int mode, int group, const std::vector<int>& ids);
+
+// Where pasted rows go: grid rows of the group on show (1..10, or 11 for the memory view) of a
+// work mode, from `firstRow` down, one row each.
+struct PasteTarget {
+    int mode = 0;
+    int group = 1;
+    int firstRow = 1;
+};
+struct ChannelPaste {
+    ChannelCsvImport import;
+    int overwritten = 0;   // channels the rows replace
+    std::vector<int> rows; // the grid rows they went into
+};
+// Rows copied here, from another copy of the program or from a spreadsheet (header line with
+// English or Chinese captions, tabs, commas or semicolons, "28,0150" too) put into the target's
+// rows through the list reader and its rules; their own work mode, group and channel cells are
+// not used. The group's other channels stay. `doc` is changed only when every row is taken.
+ChannelPaste PasteChannelRows(const QByteArray& text, RadioDocument& doc, int language, const PasteTarget& target);

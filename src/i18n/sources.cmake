@@ -6,6 +6,8 @@ target_sources(trk5120core PRIVATE
   i18n/ExchangeTexts.cpp
   i18n/FeatureTexts.cpp
   i18n/FeatureTexts.h
+  i18n/GridTexts.cpp
+  i18n/GridTexts.h
   i18n/Language.h
   i18n/LinkTexts.cpp
   i18n/LinkTexts.h

@@ -33,6 +33,8 @@ enum class PromptId {
     InvalidInput,  // a value typed into an editor is refused
     EditorNotice,  // an editor explains what it did or refused
     ImportRefused, // a channel list that cannot be imported: nothing was changed
+    // Pasted channel rows would replace existing channels.
+    PasteOverwrite,
 };
 
 class UserPrompt {
