@@ -1,7 +1,7 @@
 #include "app/MainMenus.h"
 
 #include "i18n/ExchangeTexts.h"
-#include "i18n/FeatureTexts.h"
+#include "i18n/GridTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 
@@ -31,11 +31,10 @@ QString verifyWriteText(int language)
 {
     return SafeguardText(SafeguardMsg::MenuVerifyWrite, language);
 }
-// The roger-beep window's own caption table names its menu item.
-QString rogerBeepText(int language)
+// The grid's table holds the items whose access keys keep each menu's keys apart.
+template <GridText key> QString gridText(int language)
 {
-    constexpr int kRogerBeepMenuCaption = 10221;
-    return RogerBeepCaption(kRogerBeepMenuCaption, language);
+    return Text(key, language);
 }
 
 // One entry of a menu; an entry without an action is a separator. Undo and Redo have no
@@ -64,6 +63,8 @@ const MenuDef kMenus[] = {
       {&MainMenus::fileSaveAs, "mnuFileSaveAs", menuText<Menu::FileSaveAs>},
       {&MainMenus::exportChannels, "mnuFileExportChannels", exchangeText<ExchangeText::MenuExport>},
       {&MainMenus::importChannels, "mnuFileImportChannels", exchangeText<ExchangeText::MenuImport>},
+      {&MainMenus::printChannels, "mnuFilePrintChannels", gridText<GridText::MenuPrint>},
+      {&MainMenus::exportChannelsPdf, "mnuFileExportChannelsPdf", gridText<GridText::MenuExportPdf>},
       {&MainMenus::fileExit, "mnuFileExit", menuText<Menu::FileExit>}}},
     {&MainMenus::edit,
      "mnuEdit",
@@ -73,7 +74,8 @@ const MenuDef kMenus[] = {
       {nullptr, nullptr, nullptr},
       {&MainMenus::channelInfo, "mnuChannelInfo", menuText<Menu::ChannelInfo>},
       {&MainMenus::optFeatures, "mnuOptFeature", menuText<Menu::OptFeature>},
-      {&MainMenus::rogerBeep, "mnuToneTips", rogerBeepText}}},
+      {&MainMenus::rogerBeep, "mnuToneTips", gridText<GridText::MenuRogerBeep>},
+      {&MainMenus::dtmf, "mnuDTMF", menuText<Menu::DTMF>}}},
     {&MainMenus::program,
      "mnuProgram",
      menuText<Menu::Program>,
@@ -96,7 +98,8 @@ const MenuDef kMenus[] = {
      "mnuWindow",
      menuText<Menu::Window>,
      {{&MainMenus::cascade, "mnuWindowCascade", menuText<Menu::WindowCascade>},
-      {&MainMenus::closeAll, "mnuCloseAll", menuText<Menu::CloseAll>}}},
+      {&MainMenus::closeAll, "mnuCloseAll", menuText<Menu::CloseAll>},
+      {&MainMenus::closeWindow, "mnuWindowClose", gridText<GridText::MenuCloseWindow>, Qt::CTRL | Qt::Key_F4}}},
     {&MainMenus::help,
      "mnuHelp",
      menuText<Menu::Help>,

@@ -4,6 +4,8 @@ target_sources(trk5120gui PRIVATE
   app/AboutWindow.h
   app/Artwork.cpp
   app/Artwork.h
+  app/ChannelListPrinting.cpp
+  app/ChannelListPrinting.h
   app/ChildWindows.cpp
   app/ChildWindows.h
   app/EditorWindows.cpp

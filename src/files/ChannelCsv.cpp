@@ -75,9 +75,13 @@ bool isFixedList(Column column)
 
 // "OFF" and the numbers 1..n: a channel may name a roger-beep sequence or a DTMF code that is
 // not defined at the moment, as the channel window lets it keep such a number.
+int numberedLimitOf(DetailField field)
+{
+    return field == DetailField::Roger ? kRogerSequences : kDtmfCodes;
+}
 int numberedLimit(Column column)
 {
-    return detailFieldOf(column) == DetailField::Roger ? kRogerSequences : kDtmfCodes;
+    return numberedLimitOf(detailFieldOf(column));
 }
 
 // Quotes a cell that holds a separator, a quote or a line break.
@@ -102,20 +106,7 @@ QString frequencyShown(const FixedText<8>& stored, int mode)
 
 QString cellOf(const ChannelRecord& ch, Column column)
 {
-    ChannelRecord copy = ch;
-    const DetailField field = detailFieldOf(column);
-    const int16_t value = DetailValue(copy, field);
-    if (field == DetailField::Mode)
-        return ModeName(value);
-    if (field == DetailField::Tsq)
-        return ToneCodeText(value);
-    if (isFixedList(column)) {
-        const QStringList entries = fixedEntries(column, kEnglish);
-        return entries[FixedListPosition(value, int(entries.size()))];
-    }
-    if (value >= 1 && value <= numberedLimit(column))
-        return QString::number(value);
-    return Text(ChannelText::Off, kEnglish);
+    return ChannelDetailText(ch, detailFieldOf(column), kEnglish);
 }
 
 // ---- Reading -----------------------------------------------------------------------------
@@ -628,6 +619,23 @@ ChannelCsvImport CsvImporter::run(const QByteArray& bytes)
 }
 
 } // namespace
+
+QString ChannelDetailText(const ChannelRecord& ch, DetailField field, int language)
+{
+    ChannelRecord copy = ch;
+    const int16_t value = DetailValue(copy, field);
+    if (field == DetailField::Mode)
+        return ModeName(value);
+    if (field == DetailField::Tsq)
+        return ToneCodeText(value);
+    if (!IsNumberedList(field)) {
+        const QStringList entries = FixedListEntries(field, language);
+        return entries[FixedListPosition(value, int(entries.size()))];
+    }
+    if (value >= 1 && value <= numberedLimitOf(field))
+        return QString::number(value);
+    return Text(ChannelText::Off, language);
+}
 
 namespace {
 QString headerLine(QChar separator)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DataRecord.h"
+#include "editors/channels/ChannelRules.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -13,6 +14,9 @@
 // Every channel of both work modes, by work mode, group and channel number (1..40, M1..M6).
 // Memory channels are written under the group that holds them.
 QByteArray ChannelsToCsv(const RadioDocument& doc);
+
+// A detail field of a channel as the channel window's selector shows it, in a language.
+QString ChannelDetailText(const ChannelRecord& ch, DetailField field, int language);
 
 // Far more than the 920 channels a document holds, written out by any spreadsheet.
 constexpr qint64 kMaxChannelListBytes = 4 * 1024 * 1024;

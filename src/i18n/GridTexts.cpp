@@ -27,6 +27,13 @@ constexpr TextEntry<GridText> kGridTexts[] = {
     {GridText::PastePastEnd, "The rows do not fit: the last channel is %1.", "数据放不下：最后一个信道是 %1。"},
     {GridText::InsertRefused, "The last channel of the group is in use: no channel can move down.",
      "本组最后一个信道已使用，信道无法下移。"},
+    {GridText::MenuRogerBeep, "Roger &Beep", "RB音(&B)"},
+    {GridText::MenuCloseWindow, "Cl&ose Window", "关闭窗口(&O)"},
+    {GridText::MenuPrint, "&Print Channel List...", "打印信道表(&P)..."},
+    {GridText::MenuExportPdf, "Export Channel List as P&DF...", "导出信道表为 PDF(&D)..."},
+    {GridText::PdfFilter, "PDF files (*.pdf)", "PDF 文件 (*.pdf)"},
+    {GridText::PrintNothing, "No group is valid: there are no channels to list.", "没有有效的组，没有可列出的信道。"},
+    {GridText::PdfFailed, "The file %1 could not be written.", "无法写入文件 %1。"},
 };
 static_assert(IsCompleteTable(kGridTexts));
 

@@ -29,6 +29,15 @@ enum class GridText {
     PasteNothing,   // the clipboard holds no channel rows
     PastePastEnd,   // %1 the last channel name
     InsertRefused,  // the group's last channel number is in use
+    // Main window items that keep each menu's access keys apart.
+    MenuRogerBeep,
+    MenuCloseWindow, // Ctrl+F4
+    // The printed channel list.
+    MenuPrint,
+    MenuExportPdf,
+    PdfFilter,
+    PrintNothing, // no group is valid
+    PdfFailed,    // %1 the file
     Count
 };
 

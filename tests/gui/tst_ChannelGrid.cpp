@@ -36,6 +36,7 @@ private slots:
     void spreadsheetRowsPasteInBothLanguages_data();
     void spreadsheetRowsPasteInBothLanguages();
     void moveInsertAndSortTakeReferencesAlong();
+    void fileMenuPrintsAndExportsTheList();
 
 private:
     static ChannelWindow* showChannels(TestProgram& program)
@@ -53,10 +54,13 @@ private:
         const int slot = FindChannelSlot(doc, mode, group, id);
         return slot ? &doc.Channels[mode][slot][group] : nullptr;
     }
+    // Ctrl+Home, then Down: the row alone is selected.
     static void goTo(ChannelWindow* w, int row)
     {
         w->grid()->setFocus();
-        w->grid()->setCurrentCell(row - 1, 1);
+        QTest::keyClick(w->grid(), Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 1; r < row; ++r)
+            QTest::keyClick(w->grid(), Qt::Key_Down);
     }
     // Keys as a user types them: each to the widget that has the focus by then.
     static void typeIn(const QString& text)
@@ -525,6 +529,32 @@ void ChannelGridTest::moveInsertAndSortTakeReferencesAlong()
     // Alt+Up on row 1 has nowhere to go.
     QTest::keyClick(w->grid(), Qt::Key_Up, Qt::AltModifier);
     QVERIFY(SameDocument(doc, before));
+}
+
+void ChannelGridTest::fileMenuPrintsAndExportsTheList()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    ChannelWindow* w = showChannels(program);
+    // A frequency still being typed is part of the list.
+    goTo(w, 7);
+    typeIn(QStringLiteral("28.77"));
+    QString previewName;
+    WhenModalShown([&previewName](QWidget* modal) {
+        previewName = modal->objectName() + QLatin1Char('|') + modal->accessibleName();
+        modal->close();
+    });
+    item(program, "mnuFilePrintChannels")->trigger();
+    QCOMPARE(previewName, QStringLiteral("ChannelListPreview|Print Channel List"));
+    QVERIFY(!w->frequencyEditor()->isVisible());
+
+    const QString pdf = install.filePath(QStringLiteral("list.pdf"));
+    program.files.names = {pdf};
+    item(program, "mnuFileExportChannelsPdf")->trigger();
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QVERIFY(program.prompt.asked.isEmpty());
 }
 
 TRK_GUI_TEST_MAIN(ChannelGridTest)

@@ -136,12 +136,14 @@ void MainWindowTest::menusToolbarAndTreeInEnglish()
         titles << a->text();
     QCOMPARE(titles, QStringList({"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
     const std::pair<const char*, QStringList> menus[] = {
-        {"mnuFile", {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "E&xit"}},
-        {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "&Roger Beep"}},
+        {"mnuFile",
+         {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "&Print Channel List...",
+          "Export Channel List as P&DF...", "E&xit"}},
+        {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "Roger &Beep", "&DTMF"}},
         {"mnuProgram", {"&Read from Radio", "&Write to Radio"}},
         {"mnuSet", {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write"}},
         {"mnuView", {"Tree &View", "&Toolbar", "&Status Bar"}},
-        {"mnuWindow", {"&Cascade", "Close All &Windows"}},
+        {"mnuWindow", {"&Cascade", "Close All &Windows", "Cl&ose Window"}},
         {"mnuHelp", {"&About TRK5120"}},
     };
     for (const auto& [name, items] : menus)

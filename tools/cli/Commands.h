@@ -45,3 +45,4 @@ int CommandWrite(CliContext& ctx, const CliArguments& arguments);
 int CommandTone(CliContext& ctx, const CliArguments& arguments);
 int CommandExport(CliContext& ctx, const CliArguments& arguments);
 int CommandImport(CliContext& ctx, const CliArguments& arguments);
+int CommandPrint(CliContext& ctx, const CliArguments& arguments);

@@ -569,6 +569,11 @@ bool ChannelWindow::eventFilter(QObject* watched, QEvent* event)
             EnterGridEdit();
             return true;
         }
+        // Ctrl+Home and Ctrl+End select the row they go to, so Shift+arrows extend from there.
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() == Qt::ControlModifier) {
+            goToRow(key->key() == Qt::Key_Home ? 1 : shownRows());
+            return true;
+        }
         const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         const QString text = key->text();
         if (!(key->modifiers() & commandKeys) && text.size() == 1 && text[0].isPrint()) {
@@ -701,6 +706,15 @@ void ChannelWindow::pasteRows()
     edited(Text(GridText::PasteStep, language_).arg(groupPlace()));
 }
 
+void ChannelWindow::goToRow(int row)
+{
+    // Through the view, which makes the row the start of a Shift selection; then the row alone
+    // is selected, whichever keys are still held.
+    grid_->setCurrentCell(row - 1, kFrequencyColumn);
+    grid_->selectionModel()->select(grid_->model()->index(row - 1, kFrequencyColumn),
+                                    QItemSelectionModel::ClearAndSelect);
+}
+
 void ChannelWindow::moveCurrentRow(int step)
 {
     SaveShowGridData();
@@ -708,7 +722,7 @@ void ChannelWindow::moveCurrentRow(int step)
     if (MoveRowChannel(app_.Doc, mode(), group_, row, step) != RenumberOutcome::Done)
         return;
     // The cursor goes with the channel, so repeated moves carry it further.
-    grid_->setCurrentCell(row + step - 1, kFrequencyColumn);
+    goToRow(row + step);
     showRows({row, row + step});
     edited(Text(GridText::MoveStep, language_).arg(channelPlace(row)));
 }

@@ -100,6 +100,8 @@ private:
     void pasteRows();
     // Move Up/Down, Insert and Sort by Frequency renumber channels; references follow.
     void moveCurrentRow(int step);
+    // The cursor on a row (1-based), the row alone selected.
+    void goToRow(int row);
     void moveUp();
     void moveDown();
     void insertAtCurrentRow();
