@@ -62,6 +62,15 @@ private:
         for (int r = 1; r < row; ++r)
             QTest::keyClick(w->grid(), Qt::Key_Down);
     }
+    // Rows 1.. get the frequencies, typed straight in, each followed by Enter.
+    static void fillRows(ChannelWindow* w, const QStringList& frequencies)
+    {
+        for (int row = 1; row <= frequencies.size(); ++row) {
+            goTo(w, row);
+            typeIn(frequencies[row - 1]);
+            QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
+        }
+    }
     // Keys as a user types them: each to the widget that has the focus by then.
     static void typeIn(const QString& text)
     {
@@ -176,11 +185,7 @@ void ChannelGridTest::deleteKeyDeletesSelectedRows()
     RadioDocument& doc = program.app.Doc;
     const int mode = ActiveMode(doc.Data);
     const int group = w->shownGroup();
-    for (int row = 1; row <= 5; ++row) {
-        goTo(w, row);
-        typeIn(QStringLiteral("28.%1").arg(row));
-        QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
-    }
+    fillRows(w, {"28.1", "28.2", "28.3", "28.4", "28.5"});
     const RadioDocument before = doc;
 
     // Rows 2..4 by Shift+Down, then Delete: the rules delete each of them, as emptied cells.
@@ -251,11 +256,7 @@ void ChannelGridTest::selectedRowsAreEditedTogether()
     RadioDocument& doc = program.app.Doc;
     const int mode = ActiveMode(doc.Data);
     const int group = w->shownGroup();
-    for (int row = 1; row <= 4; ++row) {
-        goTo(w, row);
-        typeIn(QStringLiteral("28.%1").arg(row));
-        QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
-    }
+    fillRows(w, {"28.1", "28.2", "28.3", "28.4"});
     // Channel 2 differs in its tone; 1, 3 and 4 share theirs.
     ChannelRecord& second = doc.Channels[mode][FindChannelSlot(doc, mode, group, 2)][group];
     second.TsqCode = 20;
@@ -350,11 +351,7 @@ void ChannelGridTest::copiedRowsPasteIntoAnotherGroup()
     RadioDocument& doc = program.app.Doc;
     const int mode = ActiveMode(doc.Data);
     QCOMPARE(w->shownGroup(), 1);
-    for (int row = 1; row <= 3; ++row) {
-        goTo(w, row);
-        typeIn(QStringLiteral("28.%1").arg(row + 5));
-        QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
-    }
+    fillRows(w, {"28.6", "28.7", "28.8"});
     doc.Channels[mode][FindChannelSlot(doc, mode, 1, 2)][1].TsqCode = 45;
 
     // Rows 1..3 copied: the export's columns with their header, tab-separated.
@@ -458,13 +455,7 @@ void ChannelGridTest::moveInsertAndSortTakeReferencesAlong()
     const int mode = ActiveMode(doc.Data);
     const int group = w->shownGroup();
     const QString place = WorkModeText(mode) + QLatin1Char(' ') + GroupLetter(int16_t(group));
-    const QStringList typed{QStringLiteral("28.4"), QStringLiteral("28.1"), QStringLiteral("28.3"),
-                            QStringLiteral("28.2")};
-    for (int row = 1; row <= typed.size(); ++row) {
-        goTo(w, row);
-        typeIn(typed[row - 1]);
-        QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
-    }
+    fillRows(w, {"28.4", "28.1", "28.3", "28.2"});
     // Emergency channel 1 is 28.1 (channel 2), dual-watch channel 1 is 28.3 (channel 3).
     doc.Data.Opt.EmgCh1[mode][group] = 2;
     doc.Data.Opt.DwCh1[mode][group] = 3;
