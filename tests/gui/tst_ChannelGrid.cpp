@@ -420,6 +420,7 @@ void ChannelGridTest::spreadsheetRowsPasteInBothLanguages()
     const int mode = ActiveMode(doc.Data);
     const int group = w->shownGroup();
     const int lang = program.app.Settings.LanguageIndex;
+    QCOMPARE(lang, locale.startsWith(QLatin1String("zh")) ? int(kChinese) : int(kEnglish));
     QVERIFY(!find(doc, mode, group, 20) && !find(doc, mode, group, 21));
     const RadioDocument before = doc;
 
