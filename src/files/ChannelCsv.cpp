@@ -588,11 +588,17 @@ void CsvImporter::merge()
 ChannelCsvImport CsvImporter::run(const QByteArray& bytes)
 {
     QString text = decodeText(bytes);
+    // A spreadsheet's column of frequencies pasted without its caption: one frequency a line,
+    // "28,0150" included, so a comma is no separator there.
+    const bool bareColumn =
+        target_ && ParseFrequency(text.section(QLatin1Char('\n'), 0, 0).trimmed(), DecimalMarks::PointOrComma);
     QList<CsvRecord> records;
-    if (const int openLine = splitCsv(text, detectSeparator(text), records)) {
+    if (const int openLine = splitCsv(text, bareColumn ? QLatin1Char('\t') : detectSeparator(text), records)) {
         problemAtLine(openLine, t(ExchangeText::UnclosedQuote));
         return result_;
     }
+    if (bareColumn)
+        records.prepend(CsvRecord{0, {columnName(Column::Frequency, kEnglish)}});
     if (records.isEmpty()) {
         problemAtLine(1, t(ExchangeText::NoHeader));
         return result_;

@@ -65,7 +65,8 @@ struct ChannelPaste {
     std::vector<int> rows; // the grid rows they went into
 };
 // Rows copied here, from another copy of the program or from a spreadsheet (header line with
-// English or Chinese captions, tabs, commas or semicolons, "28,0150" too) put into the target's
+// English or Chinese captions, tabs, commas or semicolons, "28,0150" too; a column of bare
+// frequencies needs no header) put into the target's
 // rows through the list reader and its rules; their own work mode, group and channel cells are
 // not used. The group's other channels stay. `doc` is changed only when every row is taken.
 ChannelPaste PasteChannelRows(const QByteArray& text, RadioDocument& doc, int language, const PasteTarget& target);

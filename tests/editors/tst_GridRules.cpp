@@ -106,6 +106,11 @@ void GridRulesTest::pasteFillsRowsDownAndStopsAtTheEnd()
     QCOMPARE(paste.rows, std::vector<int>({39, 40}));
     QCOMPARE(listOf(*doc, 2), QStringList({"39:28.6000", "40:28.7000"}));
 
+    // A spreadsheet's column of frequencies without its caption.
+    paste = PasteChannelRows("28,0150\r\n28.025\r\n", *doc, kEnglish, PasteTarget{kMode, 2, 1});
+    QVERIFY(paste.import.imported);
+    QCOMPARE(listOf(*doc, 2).mid(0, 2), QStringList({"1:28.0150", "2:28.0250"}));
+
     // A third row has no row left: nothing is taken.
     const RadioDocument before = *doc;
     paste = PasteChannelRows("Frequency\n28.1\n28.2\n", *doc, kEnglish, PasteTarget{kMode, 2, 40});
