@@ -4,6 +4,7 @@
 #include "i18n/ExchangeTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/FleetTexts.h"
+#include "i18n/GridTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 
@@ -41,11 +42,10 @@ QString verifyWriteText(int language)
 {
     return SafeguardText(SafeguardMsg::MenuVerifyWrite, language);
 }
-// The roger-beep window's own caption table names its menu item.
-QString rogerBeepText(int language)
+// The grid's table holds the items whose access keys keep each menu's keys apart.
+template <GridText key> QString gridText(int language)
 {
-    constexpr int kRogerBeepMenuCaption = 10221;
-    return RogerBeepCaption(kRogerBeepMenuCaption, language);
+    return Text(key, language);
 }
 
 // One entry of a menu; an entry without an action is a separator. Undo and Redo have no
@@ -75,6 +75,8 @@ const MenuDef kMenus[] = {
       {&MainMenus::exportChannels, "mnuFileExportChannels", exchangeText<ExchangeText::MenuExport>},
       {&MainMenus::importChannels, "mnuFileImportChannels", exchangeText<ExchangeText::MenuImport>},
       {&MainMenus::backups, "mnuFileBackups", backupText<BackupText::MenuBackups>},
+      {&MainMenus::printChannels, "mnuFilePrintChannels", gridText<GridText::MenuPrint>},
+      {&MainMenus::exportChannelsPdf, "mnuFileExportChannelsPdf", gridText<GridText::MenuExportPdf>},
       {&MainMenus::fileExit, "mnuFileExit", menuText<Menu::FileExit>}}},
     {&MainMenus::edit,
      "mnuEdit",
@@ -84,7 +86,8 @@ const MenuDef kMenus[] = {
       {nullptr, nullptr, nullptr},
       {&MainMenus::channelInfo, "mnuChannelInfo", menuText<Menu::ChannelInfo>},
       {&MainMenus::optFeatures, "mnuOptFeature", menuText<Menu::OptFeature>},
-      {&MainMenus::rogerBeep, "mnuToneTips", rogerBeepText}}},
+      {&MainMenus::rogerBeep, "mnuToneTips", gridText<GridText::MenuRogerBeep>},
+      {&MainMenus::dtmf, "mnuDTMF", menuText<Menu::DTMF>}}},
     {&MainMenus::program,
      "mnuProgram",
      menuText<Menu::Program>,
@@ -108,7 +111,8 @@ const MenuDef kMenus[] = {
      "mnuWindow",
      menuText<Menu::Window>,
      {{&MainMenus::cascade, "mnuWindowCascade", menuText<Menu::WindowCascade>},
-      {&MainMenus::closeAll, "mnuCloseAll", menuText<Menu::CloseAll>}}},
+      {&MainMenus::closeAll, "mnuCloseAll", menuText<Menu::CloseAll>},
+      {&MainMenus::closeWindow, "mnuWindowClose", gridText<GridText::MenuCloseWindow>, Qt::CTRL | Qt::Key_F4}}},
     {&MainMenus::help,
      "mnuHelp",
      menuText<Menu::Help>,

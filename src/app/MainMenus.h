@@ -23,12 +23,15 @@ struct MainMenus {
     QAction* exportChannels = nullptr;
     QAction* importChannels = nullptr;
     QAction* backups = nullptr;
+    QAction* printChannels = nullptr;
+    QAction* exportChannelsPdf = nullptr;
     QAction* fileExit = nullptr;
     QAction* undo = nullptr; // captions name the step: the window sets them
     QAction* redo = nullptr;
     QAction* channelInfo = nullptr;
     QAction* optFeatures = nullptr;
     QAction* rogerBeep = nullptr;
+    QAction* dtmf = nullptr;
     QAction* readFromRadio = nullptr;
     QAction* writeToRadio = nullptr;
     QAction* writeToSeveral = nullptr;
@@ -41,6 +44,7 @@ struct MainMenus {
     QAction* statusBarView = nullptr;
     QAction* cascade = nullptr;
     QAction* closeAll = nullptr;
+    QAction* closeWindow = nullptr;
     QAction* about = nullptr;
 
     QToolBar* toolBar = nullptr;

@@ -5,6 +5,7 @@
 #include "app/ChildWindowFit.h"
 #include "app/ControlHelp.h"
 #include "app/BackupsWindow.h"
+#include "app/ChannelListPrinting.h"
 #include "app/FileChooser.h"
 #include "app/FleetWindow.h"
 #include "app/LanguageWindow.h"
@@ -54,6 +55,32 @@ namespace {
 
 constexpr int kMinTreeWidthTwips = 300;
 constexpr int kWriteDelayMs = 20;
+
+// A window opens with its first control focused, unless it names the control its keys start
+// in (the channel window's grid).
+void FocusFirstControl(QWidget* window)
+{
+    if (!window->focusProxy()) {
+        for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+            if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
+                w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
+    window->setFocus();
+}
+
+// A window shown again goes back to the control last used in it.
+void FocusLastUsed(QWidget* window)
+{
+    QWidget* last = window->focusWidget();
+    if (last && window->isAncestorOf(last) && last->isVisible())
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        FocusFirstControl(window);
+}
 
 } // namespace
 
@@ -158,6 +185,24 @@ void MainWindow::buildMenus()
     on(menus_.channelInfo, [this] { ShowChildWindow(ChildKind::ChannelInfo); });
     on(menus_.optFeatures, [this] { ShowChildWindow(ChildKind::OptFeatures); });
     on(menus_.rogerBeep, [this] { ShowChildWindow(ChildKind::ToneTips); });
+    on(menus_.dtmf, [this] { ShowChildWindow(ChildKind::DTMF); });
+    on(menus_.closeWindow, [this] { mdi_->closeActiveSubWindow(); });
+    // A frequency still in the grid's editor belongs to the printed list.
+    on(menus_.printChannels, [this] {
+        commitPendingEdits({ChildKind::ChannelInfo});
+        PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex);
+    });
+    on(menus_.exportChannelsPdf, [this] {
+        commitPendingEdits({ChildKind::ChannelInfo});
+        ExportChannelListPdf(this, services_.files, services_.prompt, app_.Doc, app_.Settings.LanguageIndex,
+                             app_.DocState.DocPath);
+    });
+    auto* switchPane = new QAction(this);
+    switchPane->setObjectName(QStringLiteral("actionSwitchPane"));
+    switchPane->setShortcut(QKeySequence(Qt::Key_F6));
+    switchPane->setShortcutContext(Qt::WindowShortcut);
+    addAction(switchPane);
+    on(switchPane, [this] { switchTreeAndWindow(); });
     on(menus_.readFromRadio, [this] { readFromRadio(); });
     on(menus_.writeToRadio, [this] { writeToRadio(); });
     on(menus_.writeToSeveral, [this] { writeToSeveralRadios(); });
@@ -372,7 +417,7 @@ void MainWindow::ShowChildWindow(ChildKind kind)
 {
     if (const auto it = children_.find(kind); it != children_.end() && !it->second.isNull()) {
         mdi_->setActiveSubWindow(it->second);
-        it->second->widget()->setFocus();
+        FocusLastUsed(it->second->widget());
         return;
     }
     const ChildWindowEntry* entry = services_.windows.find(kind);
@@ -392,12 +437,35 @@ void MainWindow::ShowChildWindow(ChildKind kind)
         SetPreferredSize(*sub, preferred + (sub->sizeHint() - window->sizeHint()));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(ChildWindowName(kind));
+    // Ctrl+F4 belongs to Window > Close Window; the frame's own menu would make it ambiguous.
+    if (QMenu* frameMenu = sub->systemMenu())
+        for (QAction* action : frameMenu->actions())
+            if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+                action->setShortcuts({});
     children_[kind] = sub;
     sub->show();
     CascadeAndFit(*mdi_);
     // The keyboard starts in the new window, so it can be used without the mouse.
     mdi_->setActiveSubWindow(sub);
-    window->setFocus();
+    FocusFirstControl(window);
+}
+
+void MainWindow::switchTreeAndWindow()
+{
+    // F6 goes from the tree to the active window and back, the keyboard's way between panes.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool inTree = focus && treePanel_->isAncestorOf(focus);
+    if (!inTree && treePanel_->isVisible()) {
+        treePanel_->setFocus();
+        return;
+    }
+    QMdiSubWindow* sub = mdi_->activeSubWindow();
+    if (!sub && !mdi_->subWindowList().isEmpty())
+        sub = mdi_->subWindowList().first();
+    if (!sub || !sub->widget())
+        return;
+    mdi_->setActiveSubWindow(sub);
+    FocusLastUsed(sub->widget());
 }
 
 void MainWindow::CloseOtherWindows()

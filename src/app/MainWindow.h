@@ -67,6 +67,8 @@ public:
     void RebuildCaptions();
     void LoadNewDoc();
     void ShowChildWindow(ChildKind kind);
+    // F6: the focus goes between the tree and the active window.
+    void switchTreeAndWindow();
     void CloseOtherWindows();
     // Runs the language rebuild when the language window changed the language since the windows were built.
     void ApplyLanguageIfChanged();

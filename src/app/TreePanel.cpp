@@ -65,7 +65,10 @@ TreePanel::TreePanel(QWidget* parent) : QWidget(parent)
     tree_->setObjectName(QStringLiteral("TreeView1"));
     tree_->setHeaderHidden(true);
     connect(tree_, &QTreeWidget::itemClicked, this, &TreePanel::onItemClicked);
+    // Enter on an item opens its window as a click does; F6 brings the keyboard here.
+    connect(tree_, &QTreeWidget::itemActivated, this, &TreePanel::onItemClicked);
     layout->addWidget(tree_);
+    setFocusProxy(tree_);
 }
 
 void TreePanel::rebuild(const QString& model, int language)

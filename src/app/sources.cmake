@@ -8,6 +8,8 @@ target_sources(trk5120gui PRIVATE
   app/ChildWindowFit.h
   app/BackupsWindow.cpp
   app/BackupsWindow.h
+  app/ChannelListPrinting.cpp
+  app/ChannelListPrinting.h
   app/ChildWindows.cpp
   app/ChildWindows.h
   app/ControlHelp.cpp

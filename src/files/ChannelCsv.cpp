@@ -8,6 +8,7 @@
 #include "files/FileAccess.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/ExchangeTexts.h"
+#include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
 
 #include <QList>
@@ -74,9 +75,13 @@ bool isFixedList(Column column)
 
 // "OFF" and the numbers 1..n: a channel may name a roger-beep sequence or a DTMF code that is
 // not defined at the moment, as the channel window lets it keep such a number.
+int numberedLimitOf(DetailField field)
+{
+    return field == DetailField::Roger ? kRogerSequences : kDtmfCodes;
+}
 int numberedLimit(Column column)
 {
-    return detailFieldOf(column) == DetailField::Roger ? kRogerSequences : kDtmfCodes;
+    return numberedLimitOf(detailFieldOf(column));
 }
 
 // The frequency as the grid of its work mode shows it. A damaged field shows the band's lower
@@ -90,20 +95,7 @@ QString frequencyShown(const FixedText<8>& stored, int mode)
 
 QString cellOf(const ChannelRecord& ch, Column column)
 {
-    ChannelRecord copy = ch;
-    const DetailField field = detailFieldOf(column);
-    const int16_t value = DetailValue(copy, field);
-    if (field == DetailField::Mode)
-        return ModeName(value);
-    if (field == DetailField::Tsq)
-        return ToneCodeText(value);
-    if (isFixedList(column)) {
-        const QStringList entries = fixedEntries(column, kEnglish);
-        return entries[FixedListPosition(value, int(entries.size()))];
-    }
-    if (value >= 1 && value <= numberedLimit(column))
-        return QString::number(value);
-    return Text(ChannelText::Off, kEnglish);
+    return ChannelDetailText(ch, detailFieldOf(column), kEnglish);
 }
 
 // ---- Reading -----------------------------------------------------------------------------
@@ -261,9 +253,20 @@ struct RowData {
 
 class CsvImporter {
 public:
-    CsvImporter(RadioDocument& doc, int language) : doc_(doc), language_(language) {}
+    CsvImporter(RadioDocument& doc, int language, std::optional<PasteTarget> target = std::nullopt)
+        : doc_(doc), language_(language), target_(target)
+    {
+    }
 
     ChannelCsvImport run(const QByteArray& bytes);
+    int overwritten() const { return overwritten_; }
+    std::vector<int> pastedRows() const
+    {
+        std::vector<int> rows;
+        for (const RowData& row : rows_)
+            rows.push_back(row.id > kNumberedChannels ? row.id - kNumberedChannels : row.id);
+        return rows;
+    }
 
 private:
     // Past kListedProblems, problems are only counted: a file of thousands of bad rows is
@@ -292,10 +295,17 @@ private:
     }
     bool failed() const { return !result_.problems.isEmpty(); }
     QString t(ExchangeText key) const { return Text(key, language_); }
+    QString t_(GridText key) const { return Text(key, language_); }
     bool readHeader(const CsvRecord& header);
     void readRow(const CsvRecord& record);
+    // The work mode, group and channel a list row names.
+    void readPlace(const CsvRecord& record, RowData& row);
+    // A pasted row's place: the target's work mode and group, the next grid row down.
+    bool placePasted(RowData& row, int line);
     void checkGroups();
     void apply();
+    // Pasted rows replace or add their channels; the group's others stay where they are.
+    void merge();
 
     // A fixed selector's entries, made once per import rather than once per cell.
     struct FixedEntries {
@@ -314,6 +324,8 @@ private:
 
     RadioDocument& doc_;
     int language_;
+    std::optional<PasteTarget> target_;
+    int overwritten_ = 0;
     ChannelCsvImport result_;
     std::map<Column, FixedEntries> fixedEntries_;
     QStringList headers_;
@@ -342,25 +354,15 @@ bool CsvImporter::readHeader(const CsvRecord& header)
             at_[std::size_t(found)] = i;
     }
     for (Column required : {Column::WorkMode, Column::Group, Column::Channel, Column::Frequency})
-        if (at_[std::size_t(required)] < 0)
+        if (at_[std::size_t(required)] < 0 && (!target_ || required == Column::Frequency))
             problemAtLine(header.line, t(ExchangeText::MissingColumn).arg(columnName(required, language_)));
     return !failed();
 }
 
-void CsvImporter::readRow(const CsvRecord& record)
+void CsvImporter::readPlace(const CsvRecord& record, RowData& row)
 {
-    for (int i = 0; i < record.cells.size(); ++i) {
-        const bool unnamed = i >= headers_.size() || headers_[i].isEmpty();
-        if (unnamed && !record.cells[i].isEmpty()) {
-            problemAt(record.line, i + 1, t(ExchangeText::ExtraCells));
-            return;
-        }
-    }
     const auto cell = [&](Column c) { return record.cells.value(at_[std::size_t(c)]); };
     const auto problem = [&](Column c, const QString& text) { problemAt(record.line, at_[std::size_t(c)] + 1, text); };
-    RowData row;
-    row.line = record.line;
-
     const QString modeCell = cell(Column::WorkMode);
     for (int mode : {kModeCB, kModeHF})
         if (modeCell.compare(WorkModeName(mode), Qt::CaseInsensitive) == 0)
@@ -389,6 +391,43 @@ void CsvImporter::readRow(const CsvRecord& record)
         problem(Column::Channel, t(ExchangeText::MemoryViewOnly));
     else
         row.id = id;
+}
+
+bool CsvImporter::placePasted(RowData& row, int line)
+{
+    const PasteTarget& t = *target_;
+    const bool memoryView = t.group == kMemoryView;
+    const int gridRow = t.firstRow + int(rows_.size());
+    if (gridRow > RowsOfGroup(t.group)) {
+        problemAtLine(line, t_(GridText::PastePastEnd).arg(GetCHName(memoryView ? kMaxChannels : kNumberedChannels)));
+        return false;
+    }
+    row.mode = t.mode;
+    row.group = memoryView ? 1 : t.group;
+    row.id = memoryView ? gridRow + kNumberedChannels : gridRow;
+    return true;
+}
+
+void CsvImporter::readRow(const CsvRecord& record)
+{
+    for (int i = 0; i < record.cells.size(); ++i) {
+        const bool unnamed = i >= headers_.size() || headers_[i].isEmpty();
+        if (unnamed && !record.cells[i].isEmpty()) {
+            problemAt(record.line, i + 1, t(ExchangeText::ExtraCells));
+            return;
+        }
+    }
+    const auto cell = [&](Column c) { return record.cells.value(at_[std::size_t(c)]); };
+    const auto problem = [&](Column c, const QString& text) { problemAt(record.line, at_[std::size_t(c)] + 1, text); };
+    RowData row;
+    row.line = record.line;
+
+    if (target_) {
+        if (!placePasted(row, record.line))
+            return;
+    } else {
+        readPlace(record, row);
+    }
     const bool memoryChannel = row.id >= kFirstMemoryChannel;
 
     // A spreadsheet may write the decimal mark as ",".
@@ -509,14 +548,46 @@ void CsvImporter::apply()
     doc_ = *work;
 }
 
+void CsvImporter::merge()
+{
+    auto work = std::make_unique<RadioDocument>(doc_);
+    for (const RowData& row : rows_) {
+        const Frequency frequency = row.frequency.value_or(Frequency());
+        int slot = FindChannelSlot(*work, row.mode, row.group, row.id);
+        if (slot != 0) {
+            ++overwritten_;
+            // The same frequency keeps its stored digits, as a typed one does.
+            ChannelRecord& ch = work->Channels[row.mode][slot][row.group];
+            if (frequencyShown(ch.RxFreq, row.mode) != FormatFrequency(frequency))
+                WriteFrequencyField(ch.RxFreq, frequency);
+        } else {
+            AddChannel(*work, row.id, row.mode, row.group, frequency);
+            slot = work->Data.ChannelCount[row.mode][row.group];
+        }
+        ChannelRecord& ch = work->Channels[row.mode][slot][row.group];
+        for (int c = int(Column::FirstDetail); c < kColumnCount; ++c)
+            if (row.values[std::size_t(c)])
+                DetailValue(ch, detailFieldOf(Column(c))) = *row.values[std::size_t(c)];
+    }
+    if (!rows_.empty())
+        RevalidateGroupReferences(*work, rows_.front().mode, rows_.front().group);
+    doc_ = *work;
+}
+
 ChannelCsvImport CsvImporter::run(const QByteArray& bytes)
 {
     QString text = decodeText(bytes);
+    // A spreadsheet's column of frequencies pasted without its caption: one frequency a line,
+    // "28,0150" included, so a comma is no separator there.
+    const bool bareColumn =
+        target_ && ParseFrequency(text.section(QLatin1Char('\n'), 0, 0).trimmed(), DecimalMarks::PointOrComma);
     QList<CsvRecord> records;
-    if (const int openLine = splitCsv(text, detectSeparator(text), records)) {
+    if (const int openLine = splitCsv(text, bareColumn ? QLatin1Char('\t') : detectSeparator(text), records)) {
         problemAtLine(openLine, t(ExchangeText::UnclosedQuote));
         return result_;
     }
+    if (bareColumn)
+        records.prepend(CsvRecord{0, {columnName(Column::Frequency, kEnglish)}});
     if (records.isEmpty()) {
         problemAtLine(1, t(ExchangeText::NoHeader));
         return result_;
@@ -529,10 +600,14 @@ ChannelCsvImport CsvImporter::run(const QByteArray& bytes)
     }
     for (qsizetype i = 1; i < records.size(); ++i)
         readRow(records[i]);
-    checkGroups();
+    if (!target_)
+        checkGroups();
     if (failed())
         return result_;
-    apply();
+    if (target_)
+        merge();
+    else
+        apply();
     result_.imported = true;
     result_.channels = int(rows_.size());
     return result_;
@@ -543,20 +618,76 @@ ChannelCsvImport CsvImporter::run(const QByteArray& bytes)
 QString CsvCell(const QString& text)
 {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
+        !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\t')))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QByteArray ChannelsToCsv(const RadioDocument& doc)
+QString ChannelDetailText(const ChannelRecord& ch, DetailField field, int language)
 {
-    QStringList lines;
+    ChannelRecord copy = ch;
+    const int16_t value = DetailValue(copy, field);
+    if (field == DetailField::Mode)
+        return ModeName(value);
+    if (field == DetailField::Tsq)
+        return ToneCodeText(value);
+    if (!IsNumberedList(field)) {
+        const QStringList entries = FixedListEntries(field, language);
+        return entries[FixedListPosition(value, int(entries.size()))];
+    }
+    if (value >= 1 && value <= numberedLimitOf(field))
+        return QString::number(value);
+    return Text(ChannelText::Off, language);
+}
+
+namespace {
+QString headerLine(QChar separator)
+{
     QStringList header;
     for (int c = 0; c < kColumnCount; ++c)
         header << CsvCell(columnName(Column(c), kEnglish));
-    lines << header.join(QLatin1Char(','));
+    return header.join(separator);
+}
+
+QString rowLine(const ChannelRecord& ch, int mode, int group, QChar separator)
+{
+    QStringList cells{WorkModeName(mode), GroupLetter(static_cast<int16_t>(group)), GetCHName(ch.ChId),
+                      frequencyShown(ch.RxFreq, mode)};
+    for (int c = int(Column::FirstDetail); c < kColumnCount; ++c)
+        cells << CsvCell(cellOf(ch, Column(c)));
+    return cells.join(separator);
+}
+} // namespace
+
+QString ChannelRowsToText(const RadioDocument& doc, int mode, int group, const std::vector<int>& ids)
+{
+    QStringList lines{headerLine(QLatin1Char('\t'))};
+    for (int id : ids)
+        if (const int slot = FindChannelSlot(doc, mode, group, id))
+            lines << rowLine(doc.Channels[mode][slot][group], mode, group, QLatin1Char('\t'));
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+ChannelPaste PasteChannelRows(const QByteArray& text, RadioDocument& doc, int language, const PasteTarget& target)
+{
+    ChannelPaste paste;
+    if (target.mode < kModeCB || target.mode > kModeHF || target.group < 1 || target.group > kMemoryView) {
+        paste.import.problems << Text(GridText::PasteNothing, language);
+        return paste;
+    }
+    CsvImporter importer(doc, language, target);
+    paste.import = importer.run(text);
+    paste.overwritten = importer.overwritten();
+    if (paste.import.imported)
+        paste.rows = importer.pastedRows();
+    return paste;
+}
+
+QByteArray ChannelsToCsv(const RadioDocument& doc)
+{
+    QStringList lines{headerLine(QLatin1Char(','))};
 
     for (int mode = kModeCB; mode <= kModeHF; ++mode) {
         for (int group = 1; group <= kGroupCount; ++group) {
@@ -566,15 +697,9 @@ QByteArray ChannelsToCsv(const RadioDocument& doc)
                 channels.push_back(&doc.Channels[mode][slot][group]);
             std::stable_sort(channels.begin(), channels.end(),
                              [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChId < b->ChId; });
-            for (const ChannelRecord* ch : channels) {
-                if (ch->ChId < 1 || ch->ChId > kMaxChannels)
-                    continue;
-                QStringList cells{WorkModeName(mode), GroupLetter(static_cast<int16_t>(group)), GetCHName(ch->ChId),
-                                  frequencyShown(ch->RxFreq, mode)};
-                for (int c = int(Column::FirstDetail); c < kColumnCount; ++c)
-                    cells << CsvCell(cellOf(*ch, Column(c)));
-                lines << cells.join(QLatin1Char(','));
-            }
+            for (const ChannelRecord* ch : channels)
+                if (ch->ChId >= 1 && ch->ChId <= kMaxChannels)
+                    lines << rowLine(*ch, mode, group, QLatin1Char(','));
         }
     }
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();

@@ -5,6 +5,10 @@ target_sources(trk5120core PRIVATE
   files/DocumentDiff.cpp
   files/DocumentDiff.h
   files/ChannelCsv.cpp
+  files/ChannelListPdf.cpp
+  files/ChannelListPdf.h
+  files/ChannelListReport.cpp
+  files/ChannelListReport.h
   files/DocumentJson.cpp
   files/ChannelFields.h
   files/SettingFields.h

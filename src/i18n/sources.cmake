@@ -12,6 +12,8 @@ target_sources(trk5120core PRIVATE
   i18n/FeatureTexts.h
   i18n/FleetTexts.cpp
   i18n/FleetTexts.h
+  i18n/GridTexts.cpp
+  i18n/GridTexts.h
   i18n/Language.h
   i18n/LinkTexts.cpp
   i18n/LinkTexts.h

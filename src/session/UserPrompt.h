@@ -36,6 +36,8 @@ enum class PromptId {
     // The backups.
     DeleteBackups,       // delete the backups chosen in the backups window?
     DeleteBackupsFailed, // some of them could not be deleted
+    // Pasted channel rows would replace existing channels.
+    PasteOverwrite,
 };
 
 class UserPrompt {

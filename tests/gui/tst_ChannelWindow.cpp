@@ -164,7 +164,9 @@ void ChannelWindowTest::frequencyBoxesKeepTheirWording()
     QVERIFY(!program.prompt.asked.isEmpty());
     const AskedPrompt outOfBand = program.prompt.asked.first();
     QCOMPARE(outOfBand.id, PromptId::InvalidInput);
-    QCOMPARE(outOfBand.text, Text(Msg::FreqOutOfRange, lang));
+    // The first line is the box's own; the second names the band's limits.
+    QCOMPARE(outOfBand.text.section(QLatin1Char('\n'), 0, 0), Text(Msg::FreqOutOfRange, lang));
+    QVERIFY(outOfBand.text.section(QLatin1Char('\n'), 1).contains(BandText(program.app.DocState.WorkBand)));
     QCOMPARE(outOfBand.icon, PromptIcon::Exclamation);
     QCOMPARE(outOfBand.buttons, PromptButtons::Ok);
 }

@@ -141,12 +141,13 @@ void MainWindowTest::menusToolbarAndTreeInEnglish()
     QCOMPARE(titles, QStringList({"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
     const std::pair<const char*, QStringList> menus[] = {
         {"mnuFile",
-         {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "&Backups...", "E&xit"}},
-        {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "&Roger Beep"}},
+         {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "&Backups...",
+          "&Print Channel List...", "Export Channel List as P&DF...", "E&xit"}},
+        {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "Roger &Beep", "&DTMF"}},
         {"mnuProgram", {"&Read from Radio", "&Write to Radio", "Write to &Several Radios..."}},
         {"mnuSet", {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write", "&Theme"}},
         {"mnuView", {"Tree &View", "&Toolbar", "&Status Bar"}},
-        {"mnuWindow", {"&Cascade", "Close All &Windows"}},
+        {"mnuWindow", {"&Cascade", "Close All &Windows", "Cl&ose Window"}},
         {"mnuHelp", {"&About TRK5120"}},
     };
     for (const auto& [name, items] : menus)

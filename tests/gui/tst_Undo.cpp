@@ -28,11 +28,6 @@
 
 namespace {
 
-bool SameDocument(const RadioDocument& a, const RadioDocument& b)
-{
-    return a.Data == b.Data && a.Channels == b.Channels;
-}
-
 QString CellText(ChannelWindow* w, int row)
 {
     return w->grid()->item(row - 1, 1)->text();

@@ -160,6 +160,12 @@ struct TestProgram {
     std::unique_ptr<MainWindow> window;
 };
 
+// Whether two documents hold the same records: what a test compares the window's result with.
+inline bool SameDocument(const RadioDocument& a, const RadioDocument& b)
+{
+    return a.Data == b.Data && a.Channels == b.Channels;
+}
+
 // Runs `act` on the next modal window once it is shown (the caller then starts it with exec()).
 inline void WhenModalShown(std::function<void(QWidget*)> act)
 {

@@ -60,3 +60,4 @@ int CommandTone(CliContext& ctx, const CliArguments& arguments);
 int CommandExport(CliContext& ctx, const CliArguments& arguments);
 int CommandImport(CliContext& ctx, const CliArguments& arguments);
 int CommandBackups(CliContext& ctx, const CliArguments& arguments);
+int CommandPrint(CliContext& ctx, const CliArguments& arguments);

@@ -9,11 +9,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -31,6 +33,7 @@ constexpr std::array kCommands{
     CliCommand{"export", "IN.dat OUT.csv", kOptionJson, CommandExport},
     CliCommand{"import", "IN.csv BASE.dat OUT.dat", kNoOptions, CommandImport},
     CliCommand{"backups", "", kNoOptions, CommandBackups},
+    CliCommand{"print", "IN.dat OUT.pdf", kNoOptions, CommandPrint},
 };
 
 constexpr int kMaxRetries = 1000;
@@ -197,7 +200,13 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
 int main(int argc, char** argv)
 {
     LetOversizedWritesFail();
-    QCoreApplication application(argc, argv);
+    // Printing lays out text, which needs fonts and so a GUI application; without a display
+    // it is drawn off screen.
+    const bool printing = argc > 1 && qstrcmp(argv[1], "print") == 0;
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        printing ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty())
         return usage();

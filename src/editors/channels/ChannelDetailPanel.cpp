@@ -1,6 +1,7 @@
 #include "editors/channels/ChannelDetailPanel.h"
 
 #include "document/Conversions.h"
+#include "editors/channels/GridRules.h"
 #include "i18n/ChannelTexts.h"
 
 #include <QComboBox>
@@ -97,6 +98,28 @@ void ChannelDetailPanel::showChannel(const ChannelRecord& ch, const QStringList&
         combo->setCurrentIndex(combo->count() > 0 ? position : -1);
     }
     applyPublicLock(FixedListPosition(ch.PublicCh, 2) >= 1);
+}
+
+void ChannelDetailPanel::showChannels(const std::vector<ChannelRecord*>& channels, const QStringList& modes)
+{
+    if (channels.empty())
+        return;
+    showChannel(*channels.front(), modes);
+    if (channels.size() == 1)
+        return;
+    QStringList names;
+    for (const ChannelRecord* ch : channels)
+        names << GetCHName(ch->ChId);
+    setTitle(Text(ChannelText::DetailTitle, language_) + names.join(QStringLiteral(", ")));
+    for (const FieldDef& def : kFields) {
+        if (SharedDetailValue(channels, def.field))
+            continue;
+        QComboBox* combo = selector(def.field);
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(-1);
+    }
+    // Only channels that are all public lock their other settings.
+    applyPublicLock(SharedDetailValue(channels, DetailField::Public).value_or(0) >= 1);
 }
 
 void ChannelDetailPanel::applyPublicLock(bool locked)

@@ -6,15 +6,20 @@
 #include "editors/channels/ChannelGridItems.h"
 #include "editors/channels/FrequencyEditor.h"
 #include "editors/channels/FrequencyRules.h"
+#include "editors/channels/GridRules.h"
 #include "editors/channels/GroupPanel.h"
+#include "files/ChannelCsv.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/EditTexts.h"
+#include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
 #include "session/DocumentEvents.h"
 #include "session/UserPrompt.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -93,7 +98,11 @@ void ChannelWindow::tellVerdict(const FrequencyVerdict& verdict)
     case FrequencyMessage::None:
         break;
     case FrequencyMessage::OutOfBand:
-        prompt_.tell(PromptId::InvalidInput, Text(Msg::FreqOutOfRange, language_), PromptIcon::Exclamation);
+        // The band's limits on a line of their own say what would have been taken.
+        prompt_.tell(PromptId::InvalidInput,
+                     Text(Msg::FreqOutOfRange, language_) + QLatin1Char('\n') +
+                         Text(GridText::BandLimits, language_).arg(BandText(app_.DocState.WorkBand)),
+                     PromptIcon::Exclamation);
         break;
     case FrequencyMessage::StoredNotNumeric:
         prompt_.tell(PromptId::EditorNotice, Text(ChannelText::NotIsNumeric, language_));
@@ -149,7 +158,8 @@ void ChannelWindow::InitShowGrid()
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid_->horizontalHeader()->setSectionsClickable(false);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows are deleted, copied or edited together.
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Tab leaves the grid for the panels; the arrows move inside it.
     grid_->setTabKeyNavigation(false);
@@ -160,6 +170,9 @@ void ChannelWindow::InitShowGrid()
     editor_ = new FrequencyEditor(grid_->viewport());
     editor_->hide();
     connect(editor_, &FrequencyEditor::enterPressed, this, [this] {
+        // A refused text stays in the editor to be corrected.
+        if (keepRejectedText())
+            return;
         if (grid_->currentColumn() == kFrequencyColumn && editor_->text().isEmpty())
             GridNextLine();
         else
@@ -188,6 +201,10 @@ void ChannelWindow::InitShowGrid()
     });
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int previousRow, int) { onCellEntered(r, c, previousRow); });
+    connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (selectedRows().size() > 1)
+            showDetailOfSelection();
+    });
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         // A double-click on a name has already put the cursor on that row's frequency.
         if (r < 0 || r >= shownRows()) {
@@ -206,6 +223,8 @@ void ChannelWindow::InitShowGrid()
         else
             close();
     });
+
+    addGridActions();
 
     setTabOrder(modeCombo_, groupCombo_);
     setTabOrder(groupCombo_, workGroupCombo_);
@@ -400,7 +419,7 @@ void ChannelWindow::onCellEntered(int tableRow, int tableColumn, int previousRow
         return;
     }
     if (tableRow != previousRow)
-        ShowChIfoDataOther(tableRow + 1);
+        showDetailOfSelection();
 }
 
 void ChannelWindow::reShowGrid(int row)
@@ -427,6 +446,11 @@ void ChannelWindow::reShowGrid(int row)
 
 void ChannelWindow::EnterGridEdit()
 {
+    openEditor(QString(), false);
+}
+
+void ChannelWindow::openEditor(const QString& typed, bool startTyping)
+{
     const int row = currentRow();
     const int column = grid_->currentColumn();
     if (row < 1 || row > RowsOfGroup(group_)) {
@@ -438,11 +462,35 @@ void ChannelWindow::EnterGridEdit()
     app_.Doc.Data.CurChannel[mode()][group_] = static_cast<int16_t>(row);
     if (column != kFrequencyColumn)
         return;
-    editor_->setText(grid_->item(row - 1, kFrequencyColumn)->text());
+    // Typing on a row starts the editor with what was typed, as in a spreadsheet.
+    editor_->setText(startTyping ? typed : grid_->item(row - 1, kFrequencyColumn)->text());
     placeEditor();
     editor_->show();
     editor_->setFocus();
+    if (startTyping)
+        editor_->deselect();
+    else
+        editor_->selectAll();
+}
+
+bool ChannelWindow::isRejected(const QString& text) const
+{
+    return !text.isEmpty() && !CheckTypedFrequency(text, app_.DocState.WorkBand).value;
+}
+
+bool ChannelWindow::keepRejectedText()
+{
+    if (!isRejected(editor_->text()))
+        return false;
+    {
+        // The box takes the focus for a moment; that must not commit the text it is about.
+        FlagScope committing(committing_, true);
+        tellVerdict(CheckTypedFrequency(editor_->text(), app_.DocState.WorkBand).verdict);
+    }
+    editor_->show();
+    editor_->setFocus();
     editor_->selectAll();
+    return true;
 }
 
 void ChannelWindow::placeEditor()
@@ -467,6 +515,13 @@ void ChannelWindow::SaveShowGridData()
     if (editRow_ < 1 || editRow_ > shownRows() || editColumn_ != kFrequencyColumn)
         return;
     const QString text = editor_->text();
+    if (isRejected(text)) {
+        // Left for elsewhere with a refused text: told, and the channel stays as it was.
+        tellVerdict(CheckTypedFrequency(text, app_.DocState.WorkBand).verdict);
+        if (opened_)
+            reShowGrid(editRow_);
+        return;
+    }
     if (const auto typed = ParseFrequency(text))
         grid_->item(editRow_ - 1, kFrequencyColumn)->setText(FormatFrequency(typed->value));
     const FrequencyCommit result = SetChannelFrequency(context(), group_, editRow_, text);
@@ -512,18 +567,239 @@ bool ChannelWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2) {
             EnterGridEdit();
+            return true;
+        }
+        // Ctrl+Home and Ctrl+End select the row they go to, so Shift+arrows extend from there.
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() == Qt::ControlModifier) {
+            goToRow(key->key() == Qt::Key_Home ? 1 : shownRows());
+            return true;
+        }
+        const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        const QString text = key->text();
+        if (!(key->modifiers() & commandKeys) && text.size() == 1 && text[0].isPrint()) {
+            // A digit or a point starts the editor with it; any other character is swallowed,
+            // since the grid's own search would jump to a row starting with it.
+            if (text[0].isDigit() || text[0] == QLatin1Char('.'))
+                openEditor(text, true);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
+GridRows ChannelWindow::selectedRows() const
+{
+    GridRows rows;
+    for (const QTableWidgetItem* item : grid_->selectedItems())
+        if (item->column() == kFrequencyColumn && !grid_->isRowHidden(item->row()))
+            rows.push_back(item->row() + 1);
+    if (rows.empty() && currentRow() >= 1)
+        rows.push_back(currentRow());
+    return NormalizedRows(rows, group_);
+}
+
+void ChannelWindow::showRows(const GridRows& rows)
+{
+    for (int row : rows)
+        reShowGrid(row);
+    groupPanel_->setChannelNames(InitValidComboList(app_.Doc, mode(), group_));
+    showGroupReferences();
+    // The detail panel follows the current row, whose channel may have come or gone.
+    showDetailOfSelection();
+}
+
+void ChannelWindow::showDetailOfSelection()
+{
+    const GridRows rows = selectedRows();
+    if (rows.size() <= 1) {
+        ShowChIfoDataOther(currentRow());
+        return;
+    }
+    const std::vector<ChannelRecord*> channels = RowChannels(app_.Doc, group_, rows);
+    if (channels.empty()) {
+        SetEditNoVisable();
+        return;
+    }
+    FlagScope loading(loading_, true);
+    detail_->showChannels(channels, ModeList(app_.Doc.Data, group_ == kMemoryView));
+    detail_->show();
+}
+
+void ChannelWindow::addGridActions()
+{
+    // The right-click menu of the grid; its keys work while the grid has the focus.
+    struct ActionDef {
+        const char* name;
+        GridText text;
+        QList<QKeySequence> keys;
+        void (ChannelWindow::*run)();
+    };
+    const ActionDef defs[] = {
+        {"actionGridCopy", GridText::MenuCopy, {QKeySequence::Copy}, &ChannelWindow::copySelectedRows},
+        {"actionGridCut", GridText::MenuCut, {QKeySequence::Cut}, &ChannelWindow::cutSelectedRows},
+        {"actionGridPaste", GridText::MenuPaste, {QKeySequence::Paste}, &ChannelWindow::pasteRows},
+        {"actionGridDelete",
+         GridText::MenuDelete,
+         {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
+         &ChannelWindow::deleteSelectedRows},
+        {"actionGridMoveUp", GridText::MenuMoveUp, {QKeySequence(Qt::ALT | Qt::Key_Up)}, &ChannelWindow::moveUp},
+        {"actionGridMoveDown",
+         GridText::MenuMoveDown,
+         {QKeySequence(Qt::ALT | Qt::Key_Down)},
+         &ChannelWindow::moveDown},
+        {"actionGridInsert", GridText::MenuInsert, {QKeySequence(Qt::Key_Insert)}, &ChannelWindow::insertAtCurrentRow},
+        {"actionGridSort", GridText::MenuSort, {}, &ChannelWindow::sortByFrequency},
+    };
+    for (const ActionDef& def : defs) {
+        auto* action = new QAction(Text(def.text, language_), grid_);
+        action->setObjectName(QLatin1String(def.name));
+        action->setShortcuts(def.keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, def.run);
+        grid_->addAction(action);
+    }
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QString ChannelWindow::selectedRowsText() const
+{
+    std::vector<int> ids;
+    for (int row : selectedRows())
+        ids.push_back(group_ == kMemoryView ? row + kNumberedChannels : row);
+    return ChannelRowsToText(app_.Doc, mode(), group_ == kMemoryView ? 1 : group_, ids);
+}
+
+void ChannelWindow::copySelectedRows()
+{
+    SaveShowGridData();
+    QApplication::clipboard()->setText(selectedRowsText());
+}
+
+void ChannelWindow::cutSelectedRows()
+{
+    SaveShowGridData();
+    QApplication::clipboard()->setText(selectedRowsText());
+    const GridRows rows = selectedRows();
+    if (DeleteRowChannels(context(), group_, rows).deleted == 0)
+        return;
+    showRows(rows);
+    edited(Text(GridText::CutStep, language_).arg(groupPlace()));
+}
+
+void ChannelWindow::pasteRows()
+{
+    SaveShowGridData();
+    const QString text = QApplication::clipboard()->text();
+    auto work = std::make_unique<RadioDocument>(app_.Doc);
+    const ChannelPaste paste =
+        PasteChannelRows(text.toUtf8(), *work, language_, PasteTarget{mode(), group_, currentRow()});
+    if (!paste.import.imported) {
+        prompt_.tell(PromptId::ImportRefused, ImportRefusedText(paste.import, language_), PromptIcon::Exclamation);
+        return;
+    }
+    if (paste.overwritten > 0 &&
+        prompt_.ask(PromptId::PasteOverwrite, Text(GridText::PasteOverwrite, language_).arg(paste.overwritten),
+                    PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
+        return;
+    app_.Doc = *work;
+    showRows(paste.rows);
+    edited(Text(GridText::PasteStep, language_).arg(groupPlace()));
+}
+
+void ChannelWindow::goToRow(int row)
+{
+    // Through the view, which makes the row the start of a Shift selection; then the row alone
+    // is selected, whichever keys are still held.
+    grid_->setCurrentCell(row - 1, kFrequencyColumn);
+    grid_->selectionModel()->select(grid_->model()->index(row - 1, kFrequencyColumn),
+                                    QItemSelectionModel::ClearAndSelect);
+}
+
+void ChannelWindow::moveCurrentRow(int step)
+{
+    SaveShowGridData();
+    const int row = currentRow();
+    if (MoveRowChannel(app_.Doc, mode(), group_, row, step) != RenumberOutcome::Done)
+        return;
+    // The cursor goes with the channel, so repeated moves carry it further.
+    goToRow(row + step);
+    showRows({row, row + step});
+    edited(Text(GridText::MoveStep, language_).arg(channelPlace(row)));
+}
+
+void ChannelWindow::moveUp()
+{
+    moveCurrentRow(-1);
+}
+
+void ChannelWindow::moveDown()
+{
+    moveCurrentRow(1);
+}
+
+void ChannelWindow::insertAtCurrentRow()
+{
+    SaveShowGridData();
+    const int row = currentRow();
+    switch (InsertAtRow(app_.Doc, mode(), group_, row)) {
+    case RenumberOutcome::Refused:
+        prompt_.tell(PromptId::EditorNotice, Text(GridText::InsertRefused, language_));
+        return;
+    case RenumberOutcome::Nothing:
+        return;
+    case RenumberOutcome::Done:
+        break;
+    }
+    showRows(allRows());
+    edited(Text(GridText::InsertStep, language_).arg(channelPlace(row)));
+}
+
+void ChannelWindow::sortByFrequency()
+{
+    SaveShowGridData();
+    if (SortByFrequency(app_.Doc, mode(), group_) != RenumberOutcome::Done)
+        return;
+    showRows(allRows());
+    edited(Text(GridText::SortStep, language_).arg(groupPlace()));
+}
+
+std::vector<int> ChannelWindow::allRows() const
+{
+    std::vector<int> rows;
+    for (int r = 1; r <= shownRows(); ++r)
+        rows.push_back(r);
+    return rows;
+}
+
+void ChannelWindow::deleteSelectedRows()
+{
+    SaveShowGridData();
+    const GridRows rows = selectedRows();
+    const RowsDeleted result = DeleteRowChannels(context(), group_, rows);
+    if (result.deleted == 0)
+        return;
+    showRows(rows);
+    edited(Text(GridText::DeleteStep, language_).arg(groupPlace()));
+}
+
 void ChannelWindow::onDetailPicked(DetailField field, int position, const QString& entry)
 {
     if (loading_)
         return;
+    const GridRows rows = selectedRows();
+    if (rows.size() > 1) {
+        // One pick for every selected channel, each through the same rule as a single pick.
+        const std::vector<ChannelRecord*> channels = RowChannels(app_.Doc, group_, rows);
+        const int stored = StoreDetailOnAll(channels, field, position, entry);
+        if (stored == 0)
+            return;
+        if (field == DetailField::Public)
+            detail_->applyPublicLock(position >= 1);
+        edited(Text(GridText::SelectedStep, language_).arg(detail_->caption(field)).arg(stored).arg(groupPlace()));
+        return;
+    }
     ChannelRecord* ch = RowChannel(app_.Doc, group_, currentRow());
     if (!ch)
         return;

@@ -2,6 +2,8 @@
 
 #include "editors/channels/ChannelRules.h"
 
+#include <vector>
+
 #include <QWidget>
 
 class ChannelDetailPanel;
@@ -79,6 +81,34 @@ private:
     void onValidPicked(int position);
     void placeEditor();
     void cancelEdit();
+    // Opens the editor on the current row with the row's text, or with `typed` as the start
+    // of a new text.
+    void openEditor(const QString& typed, bool startTyping);
+    // A typed text the band refuses: told about and kept in the editor for correction.
+    bool isRejected(const QString& text) const;
+    bool keepRejectedText();
+    // The selected rows of the group on show (1-based), at least the current one.
+    std::vector<int> selectedRows() const;
+    // Shows rows again after an action changed their channels, with the group's references.
+    void showRows(const std::vector<int>& rows);
+    void deleteSelectedRows();
+    // The grid's right-click menu and its keys: copy, cut, paste and delete rows.
+    void addGridActions();
+    QString selectedRowsText() const;
+    void copySelectedRows();
+    void cutSelectedRows();
+    void pasteRows();
+    // Move Up/Down, Insert and Sort by Frequency renumber channels; references follow.
+    void moveCurrentRow(int step);
+    // The cursor on a row (1-based), the row alone selected.
+    void goToRow(int row);
+    void moveUp();
+    void moveDown();
+    void insertAtCurrentRow();
+    void sortByFrequency();
+    std::vector<int> allRows() const;
+    // The detail panel of the current row, or of every selected channel together.
+    void showDetailOfSelection();
     void fault(ChannelFault which);
     int mode() const;
     // "CB A" and "CB A 7" for the group on show and a row of it, as the Undo item names them.

@@ -4,6 +4,8 @@ target_sources(trk5120core PRIVATE
   editors/channels/ChannelRules.h
   editors/channels/FrequencyRules.cpp
   editors/channels/FrequencyRules.h
+  editors/channels/GridRules.cpp
+  editors/channels/GridRules.h
 )
 target_sources(trk5120gui PRIVATE
   editors/channels/ChannelDetailPanel.cpp

@@ -1,0 +1,49 @@
+#include "app/ChannelListPrinting.h"
+
+#include "app/FileChooser.h"
+#include "files/ChannelListPdf.h"
+#include "i18n/GridTexts.h"
+#include "i18n/Texts.h"
+#include "session/UserPrompt.h"
+
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+PaperSize SystemPaper()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? PaperSize::Letter : PaperSize::A4;
+}
+} // namespace
+
+void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(SystemPaper() == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("ChannelListPreview"));
+    const QString title = WithoutAccessKey(Text(GridText::MenuPrint, language)).remove(QStringLiteral("..."));
+    preview.setWindowTitle(title);
+    preview.setAccessibleName(title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&doc, language](QPrinter* target) { PrintChannelList(doc, language, *target); });
+    preview.exec();
+}
+
+void ExportChannelListPdf(QWidget* parent, FileChooser& files, UserPrompt& prompt, const RadioDocument& doc,
+                          int language, const QString& docPath)
+{
+    QString suggested = docPath;
+    if (suggested.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        suggested.chop(4);
+    suggested += QStringLiteral(".pdf");
+    const std::optional<QString> chosen = files.chooseSave(parent, Text(GridText::PdfFilter, language), suggested);
+    if (!chosen || chosen->isEmpty())
+        return;
+    if (!WriteChannelListPdf(doc, language, *chosen, SystemPaper()))
+        prompt.tell(PromptId::FileError, Text(GridText::PdfFailed, language).arg(*chosen), PromptIcon::Critical);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "document/DataRecord.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+
+enum class PaperSize { A4, Letter };
+
+// Lays the printed channel list out on the pages of a printer or a PDF writer.
+void PrintChannelList(const RadioDocument& doc, int language, QPagedPaintDevice& device);
+// The printed channel list as a PDF file; false when it could not be written.
+bool WriteChannelListPdf(const RadioDocument& doc, int language, const QString& path, PaperSize paper);

@@ -1,0 +1,69 @@
+#include "files/ChannelListReport.h"
+
+#include "document/Conversions.h"
+#include "editors/channels/ChannelRules.h"
+#include "editors/channels/FrequencyRules.h"
+#include "files/ChannelCsv.h"
+#include "i18n/ChannelTexts.h"
+#include "i18n/EditTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+// The columns of a section's table, each shown as the channel window shows it.
+constexpr DetailField kPrintedDetails[] = {DetailField::Mode, DetailField::Tsq, DetailField::Scan, DetailField::Roger};
+
+QString referenceText(int16_t id)
+{
+    return id >= 1 && id <= kMaxChannels ? GetCHName(id) : QStringLiteral("-");
+}
+
+} // namespace
+
+std::vector<ChannelListSection> ChannelListSections(const RadioDocument& doc, int language)
+{
+    std::vector<ChannelListSection> sections;
+    const OptionRecord& o = doc.Data.Opt;
+    QStringList header{Text(ChannelText::HeaderChannel, language), Text(ChannelText::HeaderFrequency, language)};
+    for (DetailField field : kPrintedDetails)
+        header << Text(DetailCaption(field), language);
+    for (int mode = kModeCB; mode <= kModeHF; ++mode) {
+        for (int group = 1; group <= GroupsOfMode(mode); ++group) {
+            if (o.GroupValid[mode][group] != 1)
+                continue;
+            ChannelListSection section;
+            const QString letter = GroupLetter(static_cast<int16_t>(group));
+            section.title = WorkModeText(mode) + QStringLiteral(" -- ") + Text(ChannelText::GroupLabel, language) +
+                            QStringLiteral(" -- ") + letter;
+            const QString name = TrimFixed(o.GroupName[mode][group].text());
+            // A group is named by its letter until it is given a name of its own.
+            if (!name.isEmpty() && name != letter)
+                section.title += QStringLiteral("  ") + name;
+            const QString emg = Text(ChannelText::EmgChx, language);
+            const QString dw = Text(ChannelText::DwChx, language);
+            section.references = QStringList{emg + QStringLiteral("1: ") + referenceText(o.EmgCh1[mode][group]),
+                                             emg + QStringLiteral("2: ") + referenceText(o.EmgCh2[mode][group]),
+                                             dw + QStringLiteral("1: ") + referenceText(o.DwCh1[mode][group]),
+                                             dw + QStringLiteral("2: ") + referenceText(o.DwCh2[mode][group])}
+                                     .join(QStringLiteral("    "));
+            section.header = header;
+            std::vector<const ChannelRecord*> channels;
+            const int count = ChannelCountOf(doc, mode, group);
+            for (int slot = 1; slot <= count; ++slot)
+                if (doc.Channels[mode][slot][group].ChId >= 1 && doc.Channels[mode][slot][group].ChId <= kMaxChannels)
+                    channels.push_back(&doc.Channels[mode][slot][group]);
+            std::stable_sort(channels.begin(), channels.end(),
+                             [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChId < b->ChId; });
+            const Band band = BandOf(WorkModeOf(mode));
+            for (const ChannelRecord* ch : channels) {
+                QStringList row{GetCHName(ch->ChId), ShowStoredFrequency(ch->RxFreq, band).text};
+                for (DetailField field : kPrintedDetails)
+                    row << ChannelDetailText(*ch, field, language);
+                section.rows << row;
+            }
+            sections.push_back(section);
+        }
+    }
+    return sections;
+}

@@ -1,0 +1,131 @@
+// The main window by keyboard alone: access keys, F6 between the tree and the windows, the
+// focus a window opens and reopens with, Ctrl+F4.
+#include "GuiTestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void accessKeysDifferInEveryMenu_data();
+    void accessKeysDifferInEveryMenu();
+    void f6AndTheFocusOfWindows();
+
+private:
+    static QAction* item(TestProgram& program, const char* name)
+    {
+        return program.window->findChild<QAction*>(QLatin1String(name));
+    }
+};
+
+namespace {
+// The access key of a caption ("Save &As" gives "a"); none for a caption without one.
+QString AccessKey(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QString();
+}
+
+// The items of a list of actions that share an access key, as "key: first / second".
+QStringList SharedKeys(const QList<QAction*>& actions)
+{
+    QMap<QString, QString> seen;
+    QStringList shared;
+    for (const QAction* action : actions) {
+        const QString key = AccessKey(action->text());
+        if (key.isEmpty() || !action->isVisible())
+            continue;
+        if (seen.contains(key))
+            shared << key + QStringLiteral(": ") + seen[key] + QStringLiteral(" / ") + action->text();
+        else
+            seen[key] = action->text();
+    }
+    return shared;
+}
+} // namespace
+
+void KeyboardTest::accessKeysDifferInEveryMenu_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("Chinese") << "zh_CN";
+}
+
+void KeyboardTest::accessKeysDifferInEveryMenu()
+{
+    QFETCH(QString, locale);
+    TestInstall install;
+    TestProgram program(install, locale, TestEditors::Real);
+    program.showAndActivate();
+    // Undo and Redo name their steps once there are some.
+    emit program.window->documentEvents().documentEdited(QStringLiteral("setup"));
+    const QList<QAction*> titles = program.window->menuBar()->actions();
+    QVERIFY(titles.size() >= 7);
+    QStringList shared = SharedKeys(titles);
+    for (const QAction* title : titles)
+        if (title->menu())
+            shared << SharedKeys(title->menu()->actions());
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+}
+
+void KeyboardTest::f6AndTheFocusOfWindows()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    program.showAndActivate();
+    MainWindow& main = *program.window;
+    QWidget* channels = main.childWindow(ChildKind::ChannelInfo);
+    QVERIFY(channels);
+    QVERIFY(channels->isAncestorOf(QApplication::focusWidget()));
+    QWidget* grid = QApplication::focusWidget();
+    auto* tree = main.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+
+    // F6 to the tree and back to the window, where the grid has the keys again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), tree);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), grid);
+
+    // The DTMF window has its own menu item and opens on its first control.
+    QVERIFY(!main.childWindow(ChildKind::DTMF));
+    item(program, "mnuDTMF")->trigger();
+    QWidget* dtmf = main.childWindow(ChildKind::DTMF);
+    QVERIFY(dtmf);
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first && dtmf->isAncestorOf(first));
+    QWidget* expectedFirst = dtmf->nextInFocusChain();
+    while (!(expectedFirst->focusPolicy() & Qt::TabFocus) || !expectedFirst->isVisible())
+        expectedFirst = expectedFirst->nextInFocusChain();
+    // A tab page passes its focus on to its tabs.
+    QCOMPARE(first, expectedFirst->focusProxy() ? expectedFirst->focusProxy() : expectedFirst);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* used = QApplication::focusWidget();
+    QVERIFY(used != first && dtmf->isAncestorOf(used));
+
+    // Each window shown again returns to the control last used in it.
+    item(program, "mnuChannelInfo")->trigger();
+    QCOMPARE(QApplication::focusWidget(), grid);
+    item(program, "mnuDTMF")->trigger();
+    QCOMPARE(QApplication::focusWidget(), used);
+
+    // Ctrl+F4 closes the active window.
+    QCOMPARE(item(program, "mnuWindowClose")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QTRY_VERIFY(!main.childWindow(ChildKind::DTMF));
+    QVERIFY(main.childWindow(ChildKind::ChannelInfo));
+}
+
+TRK_GUI_TEST_MAIN(KeyboardTest)
+#include "tst_Keyboard.moc"

@@ -1,0 +1,14 @@
+#include "CliContext.h"
+#include "Commands.h"
+
+#include "files/ChannelListPdf.h"
+#include "i18n/GridTexts.h"
+
+int CommandPrint(CliContext& ctx, const CliArguments& arguments)
+{
+    if (!OpenForReading(ctx, arguments.files[0]))
+        return kExitFailed;
+    if (!WriteChannelListPdf(ctx.app.Doc, ctx.app.Settings.LanguageIndex, arguments.files[1], PaperSize::A4))
+        return Fail(Text(GridText::PdfFailed, kEnglish).arg(arguments.files[1]));
+    return kExitOk;
+}
