@@ -3,6 +3,16 @@
 #include "files/DataFile.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
+
+QString SaveNameWithFilterExtension(const QString& name, const QString& filter)
+{
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = firstPattern.match(filter);
+    // The channel file's name is made from the data file's extension; without one it would
+    // take the end of the name itself.
+    return WithExtension(name, match.hasMatch() ? match.captured(1) : QStringLiteral("dat"));
+}
 
 std::optional<QString> DialogFileChooser::chooseOpen(QWidget* parent, const QString& filter)
 {
@@ -17,7 +27,5 @@ std::optional<QString> DialogFileChooser::chooseSave(QWidget* parent, const QStr
     const QString name = QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
     if (name.isEmpty())
         return std::nullopt;
-    // The channel file's name is made from the data file's extension; without one it would
-    // take the end of the name itself.
-    return WithDataFileExtension(name);
+    return SaveNameWithFilterExtension(name, filter);
 }

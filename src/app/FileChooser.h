@@ -15,6 +15,11 @@ public:
     virtual std::optional<QString> chooseSave(QWidget* parent, const QString& filter, const QString& suggested) = 0;
 };
 
+// The name a save dialog gives back, with the extension its filter names ("Data File (*.dat)",
+// "Channel List (*.csv)") added when none was typed: a channel list typed as "list" must not
+// become "list.dat", and a data file needs one for its channel file's name.
+QString SaveNameWithFilterExtension(const QString& name, const QString& filter);
+
 class DialogFileChooser final : public FileChooser {
 public:
     std::optional<QString> chooseOpen(QWidget* parent, const QString& filter) override;

@@ -2,10 +2,10 @@
 
 #include "app/AboutWindow.h"
 #include "app/Artwork.h"
-#include "app/ChildWindowFit.h"
-#include "app/ControlHelp.h"
 #include "app/BackupsWindow.h"
 #include "app/ChannelListPrinting.h"
+#include "app/ChildWindowFit.h"
+#include "app/ControlHelp.h"
 #include "app/FileChooser.h"
 #include "app/FleetWindow.h"
 #include "app/LanguageWindow.h"

@@ -32,8 +32,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QMdiSubWindow>
-#include <QSocketNotifier>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 

@@ -377,14 +377,19 @@ bool IsUsableDataPath(const QString& dataFilePath)
 
 QString WithDataFileExtension(const QString& name)
 {
+    return WithExtension(name, QStringLiteral("dat"));
+}
+
+QString WithExtension(const QString& name, const QString& extension)
+{
     const QString fileName = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || extension.isEmpty())
         return name;
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0)
-        return name + QStringLiteral(".dat");
+        return name + QLatin1Char('.') + extension;
     if (dot == fileName.size() - 1)
-        return name + QStringLiteral("dat");
+        return name + extension;
     return name;
 }
 

@@ -32,6 +32,8 @@ bool ValidateDocumentFromDisk(RadioDocument& doc);
 bool IsUsableDataPath(const QString& dataFilePath);
 // A name typed without an extension gets ".dat", so its channel file sits beside it.
 QString WithDataFileExtension(const QString& name);
+// The same for any extension ("csv", "pdf"): a name without one gets ".extension".
+QString WithExtension(const QString& name, const QString& extension);
 
 // Adds the saved copy's pair to files, which are put in place together; false (nothing
 // added) when the path is not usable or the counts are out of range.

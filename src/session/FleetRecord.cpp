@@ -80,7 +80,8 @@ QString FleetResultText(const FleetRadioReport& report, int language)
         return written();
     case FleetOutcome::PortFailed:
         // A result is one line: the reasons follow the message on the same line.
-        return PortOpenFailureText(report.opened, report.port, language).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        return PortOpenFailureText(report.opened, report.port, language)
+            .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     case FleetOutcome::NoAnswer:
         return FleetText(FleetMsg::NoAnswer, language);
     case FleetOutcome::WrongModel:

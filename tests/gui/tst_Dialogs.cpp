@@ -2,6 +2,7 @@
 #include "TestPty.h"
 
 #include "app/AboutWindow.h"
+#include "app/FileChooser.h"
 #include "app/LanguageWindow.h"
 #include "app/MessageBoxPrompt.h"
 #include "app/PortWindow.h"
@@ -59,6 +60,8 @@ private slots:
     void messageBoxDetailsFolded_data();
     void messageBoxDetailsFolded();
     void decimalPointDuringRun();
+    void saveNameTakesTheFilterExtension_data();
+    void saveNameTakesTheFilterExtension();
 };
 
 void DialogsTest::portWindowSelection_data()
@@ -526,4 +529,45 @@ void DialogsTest::decimalPointDuringRun()
 }
 
 TRK_GUI_TEST_MAIN(DialogsTest)
+// A name typed without an extension gets the one the save dialog's filter names, so a
+// channel list or a record is not saved as a data file.
+void DialogsTest::saveNameTakesTheFilterExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("data file") << "/tmp/mine"
+                               << "Data File (*.dat)"
+                               << "/tmp/mine.dat";
+    QTest::newRow("channel list") << "/tmp/list"
+                                  << "Channel List (*.csv)"
+                                  << "/tmp/list.csv";
+    QTest::newRow("pdf, Chinese filter") << "/tmp/页"
+                                         << "PDF 文件 (*.pdf)"
+                                         << "/tmp/页.pdf";
+    QTest::newRow("record") << "/tmp/fleet"
+                            << "Record (*.csv)"
+                            << "/tmp/fleet.csv";
+    QTest::newRow("own extension kept") << "/tmp/list.txt"
+                                        << "Channel List (*.csv)"
+                                        << "/tmp/list.txt";
+    QTest::newRow("trailing dot") << "/tmp/mine."
+                                  << "Data File (*.dat)"
+                                  << "/tmp/mine.dat";
+    QTest::newRow("folder dot") << "/tmp/a.b/mine"
+                                << "Record (*.csv)"
+                                << "/tmp/a.b/mine.csv";
+    QTest::newRow("no pattern") << "/tmp/mine"
+                                << "Anything"
+                                << "/tmp/mine.dat";
+}
+
+void DialogsTest::saveNameTakesTheFilterExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, saved);
+    QCOMPARE(SaveNameWithFilterExtension(typed, filter), saved);
+}
+
 #include "tst_Dialogs.moc"
