@@ -46,6 +46,25 @@ QString SameDeviceKey(const QString& device)
     return canonical.isEmpty() ? device : canonical;
 }
 
+// The number the section gives the device whose SameDeviceKey is key; 0 when none.
+int NumberOfSameDevice(const std::map<int, QString>& ports, const QString& key)
+{
+    for (const auto& [number, mapped] : ports) {
+        if (SameDeviceKey(mapped) == key)
+            return number;
+    }
+    return 0;
+}
+
+// The lowest number no device holds yet; 0 when every number is taken.
+int LowestFreeNumber(const std::map<int, QString>& ports)
+{
+    int number = 1;
+    while (number <= kHighestPortNumber && ports.find(number) != ports.end())
+        ++number;
+    return number <= kHighestPortNumber ? number : 0;
+}
+
 } // namespace
 
 PortDirectory::PortDirectory(QString settingsFile, DeviceScanner scanner)
@@ -84,10 +103,8 @@ QList<PortEntry> PortDirectory::refresh()
         const QString key = SameDeviceKey(device);
         if (knownKeys.contains(key))
             continue;
-        int number = 1;
-        while (number <= kHighestPortNumber && ports.find(number) != ports.end())
-            ++number;
-        if (number > kHighestPortNumber)
+        const int number = LowestFreeNumber(ports);
+        if (number == 0)
             break;
         ports[number] = device;
         knownKeys.append(key);
@@ -107,12 +124,7 @@ int PortDirectory::numberOf(const QString& device) const
 {
     if (device.isEmpty())
         return 0;
-    const QString key = SameDeviceKey(device);
-    for (const auto& [number, mapped] : ReadPortSection(settingsFile_)) {
-        if (mapped == device || SameDeviceKey(mapped) == key)
-            return number;
-    }
-    return 0;
+    return NumberOfSameDevice(ReadPortSection(settingsFile_), SameDeviceKey(device));
 }
 
 AddedDevice PortDirectory::addDevice(const QString& typedPath)
@@ -134,19 +146,14 @@ AddedDevice PortDirectory::addDevice(const QString& typedPath)
     }
     const IniFileLock lock(settingsFile_);
     const std::map<int, QString> ports = ReadPortSection(settingsFile_);
-    const QString key = SameDeviceKey(added.device);
-    for (const auto& [number, mapped] : ports) {
-        if (SameDeviceKey(mapped) == key) {
-            added.outcome = AddDeviceOutcome::AlreadyNumbered;
-            added.number = number;
-            added.device = mapped;
-            return added;
-        }
+    if (const int known = NumberOfSameDevice(ports, SameDeviceKey(added.device)); known > 0) {
+        added.outcome = AddDeviceOutcome::AlreadyNumbered;
+        added.number = known;
+        added.device = ports.at(known);
+        return added;
     }
-    int number = 1;
-    while (number <= kHighestPortNumber && ports.find(number) != ports.end())
-        ++number;
-    if (number > kHighestPortNumber) {
+    const int number = LowestFreeNumber(ports);
+    if (number == 0) {
         added.outcome = AddDeviceOutcome::NoFreeNumber;
         return added;
     }
