@@ -184,6 +184,13 @@ bool FleetWindow::startWrite()
         prompt_.tell(PromptId::EditorNotice, FleetText(FleetMsg::NothingTicked, lang), PromptIcon::Exclamation);
         return false;
     }
+    // A record that cannot take a row is found before any radio is written, not after all of them.
+    if (!recordFile_.isEmpty() && !CanAppendFleetRecord(recordFile_)) {
+        prompt_.tell(PromptId::FileError,
+                     FleetText(FleetMsg::RecordFailed, lang).arg(QDir::toNativeSeparators(recordFile_)),
+                     PromptIcon::Critical);
+        return false;
+    }
 
     delete fleet_;
     fleet_ = new FleetTransfer(app_, prompt_, clock_, this);

@@ -1,5 +1,6 @@
 #include "app/PortWindow.h"
 
+#include "document/Conversions.h"
 #include "i18n/PortTexts.h"
 #include "i18n/Texts.h"
 #include "session/Settings.h"
@@ -188,6 +189,9 @@ void PortWindow::addTypedDevice()
         break;
     case AddDeviceOutcome::NotCharacterDevice:
         message = PortText(PortMsg::AddNotDevice, lang).arg(added.device);
+        break;
+    case AddDeviceOutcome::InvalidPath:
+        message = PortText(PortMsg::AddInvalidPath, lang).arg(EscapeControlCharacters(added.device));
         break;
     case AddDeviceOutcome::NoFreeNumber:
         message = PortText(PortMsg::AddNoFreeNumber, lang);

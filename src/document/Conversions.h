@@ -46,6 +46,11 @@ QStringList ModeListItems(const OptionRecord& opt, bool withoutPa);
 // Channel-table half of CoerceAllChannelModes; the channel window refreshes its own selector.
 void CoerceAllChannelModes(RadioDocument& doc);
 
+// Text from a file, an image, a radio or the settings, made safe to print on one line: line
+// breaks, tabs and every other control character become escapes ("\n", "\r", "\t",
+// "\u001b"), so such text can neither split a line nor send commands to a terminal.
+QString EscapeControlCharacters(const QString& text);
+
 // Paths: both "\" and "/" separate folders.
 QString FileNameOf(const QString& path);
 QString ParentFolder(const QString& path);

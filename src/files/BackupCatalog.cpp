@@ -1,6 +1,8 @@
 #include "files/BackupCatalog.h"
 
+#include "document/Conversions.h"
 #include "files/ImageBackup.h"
+#include "i18n/BackupTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +93,19 @@ std::optional<MemoryImage> ReadImageFile(const QString& path)
     MemoryImage image{};
     std::memcpy(image.data(), bytes.constData(), kImageSize);
     return image;
+}
+
+QString NotAnImageText(const QString& path, int language)
+{
+    const QFileInfo info(path);
+    const QString shown = EscapeControlCharacters(QDir::toNativeSeparators(path));
+    if (!info.exists())
+        return Text(BackupText::ImageMissing, language).arg(shown);
+    if (info.isDir())
+        return Text(BackupText::ImageIsFolder, language).arg(shown);
+    if (!info.isFile())
+        return Text(BackupText::ImageNotFile, language).arg(shown);
+    return Text(BackupText::NotAnImage, language).arg(shown).arg(info.size());
 }
 
 QStringList DeleteBackups(const QList<BackupEntry>& backups)

@@ -31,5 +31,8 @@ BackupEntry BackupEntryOf(const QString& path);
 std::optional<BackupEntry> NewestMatchingBackup(const QString& folder, const QString& model, const QString& firmware);
 // The image in a file of exactly kImageSize bytes; none for any other file.
 std::optional<MemoryImage> ReadImageFile(const QString& path);
+// Why the file at path is no image, in the language asked for: missing, a folder, not a file,
+// or its size. path is shown as given (with native separators).
+QString NotAnImageText(const QString& path, int language);
 // Deletes the files; returns those that could not be deleted.
 QStringList DeleteBackups(const QList<BackupEntry>& backups);

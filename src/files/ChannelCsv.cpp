@@ -223,23 +223,8 @@ QString decodeText(const QByteArray& bytes)
 QString quotedCell(const QString& cell)
 {
     constexpr qsizetype kLongestQuoted = 40;
-    QString shown;
-    for (const QChar c : cell.left(kLongestQuoted)) {
-        if (c == QLatin1Char('\n'))
-            shown += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
-            shown += QStringLiteral("\\r");
-        else if (c == QLatin1Char('\t'))
-            shown += QStringLiteral("\\t");
-        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-                 c.category() == QChar::Separator_Paragraph)
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    if (cell.size() > kLongestQuoted)
-        shown += QStringLiteral("...");
-    return shown;
+    const QString shown = EscapeControlCharacters(cell.left(kLongestQuoted));
+    return cell.size() > kLongestQuoted ? shown + QStringLiteral("...") : shown;
 }
 
 struct RowData {

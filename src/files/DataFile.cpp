@@ -6,10 +6,12 @@
 #include "files/FileAccess.h"
 #include "files/SettingFields.h"
 #include "files/VersionTable.h"
+#include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
 #include "session/UserPrompt.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <array>
@@ -355,6 +357,45 @@ bool ValidateDocumentFromDisk(RadioDocument& doc)
     return true;
 }
 
+QString FreeDataFilePath(const QString& folder, const QString& stem)
+{
+    constexpr int kTries = 1000;
+    const QDir dir(folder);
+    for (int n = 1; n <= kTries; ++n) {
+        const QString path =
+            dir.filePath(stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".dat"));
+        // A dangling link counts as taken: saving through it would write wherever it points.
+        const QFileInfo data(path);
+        const QFileInfo channels(ChannelFilePath(path));
+        if (!data.exists() && !data.isSymLink() && !channels.exists() && !channels.isSymLink())
+            return path;
+    }
+    return {};
+}
+
+QStringList OtherOwnersOfChannelFile(const QString& dataFilePath)
+{
+    const QFileInfo channels(ChannelFilePath(dataFilePath));
+    if (!channels.isFile())
+        return {};
+    // Every name that differs from the channel file's only in its last three characters has
+    // this channel file.
+    const QString channelName = channels.fileName();
+    const QString stem = channelName.left(channelName.size() - 3);
+    const QString own = QFileInfo(dataFilePath).absoluteFilePath();
+    QStringList owners;
+    const QFileInfoList entries = channels.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name.size() != channelName.size() || !name.startsWith(stem) ||
+            name.compare(channelName, Qt::CaseInsensitive) == 0 || entry.absoluteFilePath() == own || !entry.isFile() ||
+            entry.size() != kDataFileSize)
+            continue;
+        owners.append(entry.absoluteFilePath());
+    }
+    return owners;
+}
+
 bool IsUsableDataPath(const QString& dataFilePath)
 {
     // The three characters that make the channel file's name must belong to the data file's
@@ -451,7 +492,7 @@ OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& laun
         return OpenResult::Refused;
     }
     if (!IsCompatibleVersion(app.Versions, kProgVersion, version)) {
-        const QString question = BuildVersionMessage(kProgVersion, version, 1, language);
+        const QString question = BuildVersionMessage(app.Versions, kProgVersion, version, 1, language);
         if (prompt.ask(PromptId::StartOtherVersion, question, PromptButtons::YesNo, PromptIcon::None) ==
                 PromptAnswer::Yes &&
             !LaunchVersion(app.Versions, app.Paths, version, prompt, language, launcher))
@@ -483,6 +524,22 @@ bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside)
 {
     // If the pair cannot be written the saved copy must go on describing what is
     // on disk, or the unsaved edits would no longer count as changes.
+    // "a.new" saves its channels as "a.fre": where that is the channel file of "a.dat", the
+    // save would leave a.dat with channels not its own, so the user decides.
+    const QStringList owners = OtherOwnersOfChannelFile(app.DocState.DocPath);
+    if (!owners.isEmpty()) {
+        const int language = app.Settings.LanguageIndex;
+        QStringList shown;
+        for (const QString& owner : owners)
+            shown.append(EscapeControlCharacters(QDir::toNativeSeparators(owner)));
+        const QString question =
+            SafeguardText(SafeguardMsg::ChannelFileShared, language)
+                .arg(EscapeControlCharacters(QDir::toNativeSeparators(ChannelFilePath(app.DocState.DocPath))),
+                     shown.join(QStringLiteral(", ")));
+        if (prompt.ask(PromptId::ChannelFileShared, question, PromptButtons::YesNo, PromptIcon::Exclamation) !=
+            PromptAnswer::Yes)
+            return false;
+    }
     auto previous = std::make_unique<RadioDocument>(app.Saved);
     DocumentToSaved(app.Doc, app.Saved, app.DocState);
     if (!AddDocumentPair(alongside, app.DocState.DocPath, app.Saved) || !alongside.commit()) {

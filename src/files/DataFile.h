@@ -30,6 +30,14 @@ bool ValidateDocumentFromDisk(RadioDocument& doc);
 // False for a data file path whose channel file would be the data file itself, would lie
 // outside the data file's folder, or where a folder, device or pipe stands under either name.
 bool IsUsableDataPath(const QString& dataFilePath);
+// The first of folder/stem.dat, folder/stem-2.dat, folder/stem-3.dat ... whose data file and
+// channel file are both new, so a save there replaces nobody's pair; empty when the first
+// thousand are all taken.
+QString FreeDataFilePath(const QString& folder, const QString& stem);
+// The data files in the channel file's folder, other than dataFilePath itself, whose channel
+// file is the one dataFilePath's save would replace: "a.new" saves "a.fre", which belongs to
+// "a.dat". Only an existing channel file counts, and only files of a data file's size.
+QStringList OtherOwnersOfChannelFile(const QString& dataFilePath);
 // A name typed without an extension gets ".dat", so its channel file sits beside it.
 QString WithDataFileExtension(const QString& name);
 // The same for any extension ("csv", "pdf"): a name without one gets ".extension".

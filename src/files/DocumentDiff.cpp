@@ -36,10 +36,13 @@ public:
     bool whole() const { return scope_ == DiffScope::WholeDocument; }
     const QStringList& lines() const { return lines_; }
 
+    // Names and codes come from the documents: a line break or an escape sequence in them must
+    // neither split a difference over two lines nor reach a terminal as such.
     void add(const QString& place, const QString& caption, const QString& before, const QString& after)
     {
-        lines_ << place + QStringLiteral(": ") + (caption.isEmpty() ? QString() : caption + QLatin1Char(' ')) + before +
-                      QStringLiteral(" -> ") + after;
+        lines_ << EscapeControlCharacters(place + QStringLiteral(": ") +
+                                          (caption.isEmpty() ? QString() : caption + QLatin1Char(' ')) + before +
+                                          QStringLiteral(" -> ") + after);
     }
 
     // Two values that differ but read the same in the window (a TOT of 7 shows as 60s like 6)

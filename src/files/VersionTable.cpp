@@ -1,9 +1,13 @@
 #include "files/VersionTable.h"
 
 #include "document/Conversions.h"
+#include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "session/IniFile.h"
 #include "session/UserPrompt.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -62,10 +66,16 @@ VersionTable LoadVersionTable(const ProgramPaths& paths)
 {
     VersionTable table;
     const QString file = paths.versionFile();
+    table.File = file;
+    const QFileInfo info(file);
+    if (!info.exists() && !info.isSymLink())
+        return table;
+    table.FileState = VersionFileState::Unusable;
     const int softCount = readCount(file, QStringLiteral("SoftVersionCount"));
     const int firmCount = readCount(file, QStringLiteral("FirmVersionCount"));
     if (softCount == 0 || firmCount == 0)
         return table;
+    table.FileState = VersionFileState::Read;
 
     table.CurrentVersion = readVersionValue(file, QStringLiteral("Version"), QStringLiteral("CurrentVersion"));
     for (int i = 0; i < softCount; ++i)
@@ -120,6 +130,19 @@ QString BuildVersionMessage(const QString& software, const QString& other, int k
     const Msg otherLabel = kind == 0 ? Msg::FirmwareVersionIs : Msg::DataFileVersionIs;
     const QString lineB = crlf + Text(otherLabel, language) + QLatin1Char(' ') + VersionShown(other);
     return Text(Msg::Incompatible, language) + lineB + lineA;
+}
+
+QString BuildVersionMessage(const VersionTable& table, const QString& software, const QString& other, int kind,
+                            int language)
+{
+    const QString message = BuildVersionMessage(software, other, kind, language);
+    // A table with pairs knows versions: then the version itself is what does not fit.
+    if (table.FileState == VersionFileState::Read || !table.FirmPairs.isEmpty())
+        return message;
+    const SafeguardMsg problem = table.FileState == VersionFileState::Missing ? SafeguardMsg::VersionFileMissing
+                                                                              : SafeguardMsg::VersionFileUnreadable;
+    return message + QStringLiteral("\r\n") +
+           SafeguardText(problem, language).arg(EscapeControlCharacters(QDir::toNativeSeparators(table.File)));
 }
 
 bool LaunchVersion(const VersionTable& table, const ProgramPaths& paths, const QString& other, UserPrompt& prompt,

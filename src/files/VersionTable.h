@@ -6,7 +6,15 @@
 class UserPrompt;
 
 // Version.ini: which software version handles which firmware or data-file version.
+enum class VersionFileState {
+    Read,     // the file gave a table
+    Missing,  // there is no Version.ini
+    Unusable, // it cannot be read, or holds no usable counts
+};
+
 struct VersionTable {
+    VersionFileState FileState = VersionFileState::Missing;
+    QString File; // where it was looked for
     QString CurrentVersion;
     QStringList SoftVersions;
     QStringList FirmPairs; // 2m entries: software, other, software, other, ...
@@ -39,6 +47,10 @@ QString SoftVersionFor(const VersionTable& table, const QString& other);
 QString VersionShown(const QString& code); // "V200" -> "V2.00"
 // kind: 0 firmware, 1 data file
 QString BuildVersionMessage(const QString& software, const QString& other, int kind, int language);
+// The same, followed by a line naming Version.ini where the table could not be read from it:
+// then every version reads as incompatible, and the reason is the file, not the version.
+QString BuildVersionMessage(const VersionTable& table, const QString& software, const QString& other, int kind,
+                            int language);
 // Returns false when the target could not be started (caller reports it); shows
 // MsgFailToStart itself when no version handles `other` (and returns true: handled).
 bool LaunchVersion(const VersionTable& table, const ProgramPaths& paths, const QString& other, UserPrompt& prompt,

@@ -30,6 +30,9 @@ enum class BackupText {
     NoBackups,
     Folder,        // %1 the folder the backups are kept in
     NotAnImage,    // %1 the file, %2 its size in bytes
+    ImageMissing,  // %1 the file given as an image does not exist
+    ImageIsFolder, // %1 a folder given as an image
+    ImageNotFile,  // %1 a device, pipe or socket given as an image
     DeleteConfirm, // %1 how many backups
     DeleteFailed,  // followed by the files one a line
     ImageFilter,   // the file dialog's name for images: "Radio image"

@@ -31,6 +31,7 @@ constexpr TextEntry<FleetMsg> kFleetTexts[] = {
     {FleetMsg::Summary, "%1 of %2 radio(s) written.", "已写入 %1 台，共 %2 台电台。"},
     {FleetMsg::RecordFailed, "The record %1 could not be written.", "无法写入记录文件 %1。"},
     {FleetMsg::NothingTicked, "Tick at least one port.", "请至少勾选一个通信口。"},
+    {FleetMsg::PairNotSaved, "The data file pair could not be saved.", "无法保存数据文件。"},
 };
 static_assert(IsCompleteTable(kFleetTexts));
 

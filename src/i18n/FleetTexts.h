@@ -29,6 +29,7 @@ enum class FleetMsg {
     Summary,       // %1: radios written, %2: radios in all
     RecordFailed,  // %1: the record file
     NothingTicked, // Start without a ticked port
+    PairNotSaved,  // a radio was read, but its data file pair could not be saved
     Count
 };
 

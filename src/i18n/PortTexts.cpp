@@ -1,5 +1,6 @@
 #include "i18n/PortTexts.h"
 
+#include "document/Conversions.h"
 #include "i18n/LinkTexts.h"
 #include "i18n/TextTable.h"
 #include "i18n/Texts.h"
@@ -24,6 +25,14 @@ constexpr TextEntry<PortMsg> kPortTexts[] = {
     {PortMsg::BusyBy, "%1 is busy: the program '%2' (process %3) holds it. Close that program and try again.",
      "%1 正忙：程序“%2”（进程 %3）正在使用它。请关闭该程序后重试。"},
     {PortMsg::OtherFailure, "The system refused to open %1.", "系统拒绝打开 %1。"},
+    {PortMsg::InvalidPath,
+     "The device path of %1 is not valid: a device path starts with \"/\", holds at most 255 bytes and no control "
+     "characters. Correct it under Setup > Communication Port or in section [ports] of mysetup.ini.",
+     "%1 的设备路径无效：设备路径须以“/”开头，最多 255 字节，且不含控制字符。请在“设置 > 通讯端口”或 mysetup.ini 的 "
+     "[ports] "
+     "节中更正。"},
+    {PortMsg::NamedTwice, "%1 is the same device as a port named before it: each radio is used once.",
+     "%1 与前面指定的某个通信口是同一设备：每台电台只使用一次。"},
     {PortMsg::PortNamed, "Port: %1", "端口：%1"},
     {PortMsg::Absent, "absent", "不存在"},
     {PortMsg::SerialNumber, "serial number %1", "序列号 %1"},
@@ -35,6 +44,8 @@ constexpr TextEntry<PortMsg> kPortTexts[] = {
      "请输入设备路径，例如 /dev/pts/3。"},
     {PortMsg::AddNotFound, "%1 does not exist.", "%1 不存在。"},
     {PortMsg::AddNotDevice, "%1 is not a device.", "%1 不是设备。"},
+    {PortMsg::AddInvalidPath, "%1 is not a valid device path: at most 255 bytes and no control characters.",
+     "%1 不是有效的设备路径：最多 255 字节，且不含控制字符。"},
     {PortMsg::AddNoFreeNumber, "Every port number is taken.", "所有端口号均已被占用。"},
     {PortMsg::AddNotSaved, "The settings file cannot be written: %1 was not added.", "无法写入设置文件：未添加 %1。"},
     {PortMsg::WriteNotCancellable,
@@ -63,7 +74,7 @@ QString PortLabel(int number, const QString& device)
 QString PortEntryText(int number, const QString& device, bool present, const SerialDeviceDetails& details, int language)
 {
     const QString separator = QStringLiteral(" \u2014 ");
-    QString text = QStringLiteral("COM") + QString::number(number) + separator + device;
+    QString text = QStringLiteral("COM") + QString::number(number) + separator + EscapeControlCharacters(device);
     if (!present)
         return text + separator + PortText(PortMsg::Absent, language);
     QStringList known;
@@ -83,8 +94,14 @@ QString UdevRuleFor(const QString& kernelName)
     return QStringLiteral("SUBSYSTEM==\"tty\", KERNEL==\"%1\", MODE=\"0660\", GROUP=\"dialout\"").arg(kernelName);
 }
 
-QString PortOpenFailureText(const LinkOpenResult& result, const QString& portLabel, int language)
+QString PortOpenFailureText(const LinkOpenResult& result, const QString& port, int language)
 {
+    // A label typed by the user or read from the settings may carry any character, and any
+    // length: the message shows it escaped and, where it is very long, its start.
+    constexpr qsizetype kLongestShown = 120;
+    QString portLabel = EscapeControlCharacters(port);
+    if (portLabel.size() > kLongestShown)
+        portLabel = portLabel.left(kLongestShown - 1) + QChar(0x2026);
     QString text = Text(Msg::CannotOpenPort, language);
     const auto line = [&](const QString& more) { text += kLineBreak + more; };
     switch (result.failure) {
@@ -92,6 +109,12 @@ QString PortOpenFailureText(const LinkOpenResult& result, const QString& portLab
         break;
     case LinkOpenFailure::NoDevice:
         line(PortText(PortMsg::NoDevice, language));
+        break;
+    case LinkOpenFailure::InvalidPath:
+        line(PortText(PortMsg::InvalidPath, language).arg(portLabel));
+        break;
+    case LinkOpenFailure::NamedTwice:
+        line(PortText(PortMsg::NamedTwice, language).arg(portLabel));
         break;
     case LinkOpenFailure::NotFound:
         line(PortText(PortMsg::DeviceGone, language).arg(portLabel));

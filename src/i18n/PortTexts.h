@@ -15,6 +15,8 @@ enum class PortMsg {
     Busy,               // %1 the port
     BusyBy,             // %1 the port, %2 the program, %3 its process id
     OtherFailure,       // %1 the port
+    InvalidPath,        // %1 the port
+    NamedTwice,         // %1 the port
     PortNamed,          // %1 the port; under "Check Connection"
     Absent,             // an entry whose device is not there now
     SerialNumber,       // %1 the serial number
@@ -25,6 +27,7 @@ enum class PortMsg {
     AddNothingTyped,
     AddNotFound,     // %1 the path
     AddNotDevice,    // %1 the path
+    AddInvalidPath,  // %1 the path
     AddNoFreeNumber, //
     AddNotSaved,     // %1 the path
     WriteNotCancellable,

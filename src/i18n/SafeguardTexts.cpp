@@ -16,6 +16,18 @@ constexpr TextEntry<SafeguardMsg> kSafeguardTexts[] = {
     {SafeguardMsg::VerifyNotRead, "Verify failed: the written data could not be read back from the radio.",
      "校验失败：无法从电台读回已写入的数据。"},
     {SafeguardMsg::MenuVerifyWrite, "Verify after &Write", "写入后校验(&W)"},
+    {SafeguardMsg::ChannelFileShared,
+     "Saving replaces the channel file %1, which also belongs to %2. That file would then open with these channels "
+     "instead of its own.\r\nSave anyway?",
+     "保存将替换信道文件 %1，而该文件同时属于 "
+     "%2。之后打开那个文件时将显示这些信道，而不是它自己的信道。\r\n仍然保存吗？"},
+    {SafeguardMsg::VersionFileMissing,
+     "Version.ini (%1) is missing, so no version is known to be compatible: reinstall the program.",
+     "Version.ini（%1）不存在，因此没有已知兼容的版本：请重新安装本程序。"},
+    {SafeguardMsg::VersionFileUnreadable,
+     "Version.ini (%1) cannot be read or holds no versions, so no version is known to be compatible: reinstall the "
+     "program.",
+     "无法读取 Version.ini（%1）或其中没有版本，因此没有已知兼容的版本：请重新安装本程序。"},
 };
 static_assert(IsCompleteTable(kSafeguardTexts));
 

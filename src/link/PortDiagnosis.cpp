@@ -42,17 +42,23 @@ bool ProcessExists(const QString& procRoot, qint64 pid)
     return pid > 0 && QFileInfo::exists(procRoot + QLatin1Char('/') + QString::number(pid));
 }
 
-// Lock files name the device without its "/dev/" and with "/" made "_" (LCK..ttyUSB0,
-// LCK..pts_3); their first line or word is the owner's process id.
-std::optional<PortHolder> HolderFromLockFiles(const QString& canonicalPath, const QString& procRoot,
-                                              const QStringList& lockFolders)
+// Lock files name the device path without its "/dev/" and with "/" made "_" (LCK..ttyUSB0,
+// LCK..pts_3, LCK.._tmp_radio); their first line or word is the owner's process id.
+QString LockFileName(const QString& path)
 {
-    QString name = canonicalPath;
+    QString name = path;
     if (name.startsWith(QStringLiteral("/dev/")))
         name = name.mid(5);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    const QStringList candidates{QStringLiteral("LCK..") + name,
-                                 QStringLiteral("LCK..") + QFileInfo(canonicalPath).fileName()};
+    return QStringLiteral("LCK..") + name;
+}
+
+std::optional<PortHolder> HolderFromLockFiles(const QString& device, const QString& canonicalPath,
+                                              const QString& procRoot, const QStringList& lockFolders)
+{
+    QStringList candidates{LockFileName(canonicalPath), QStringLiteral("LCK..") + QFileInfo(canonicalPath).fileName()};
+    if (!device.isEmpty() && device != canonicalPath)
+        candidates.prepend(LockFileName(device));
     for (const QString& folder : lockFolders) {
         for (const QString& candidate : candidates) {
             QFile lock(folder + QLatin1Char('/') + candidate);
@@ -90,12 +96,12 @@ std::optional<PortHolder> HolderFromOpenFiles(const QString& canonicalPath, cons
 
 } // namespace
 
-std::optional<PortHolder> FindPortHolder(const QString& canonicalPath, const QString& procRoot,
+std::optional<PortHolder> FindPortHolder(const QString& device, const QString& canonicalPath, const QString& procRoot,
                                          const QStringList& lockFolders)
 {
     if (canonicalPath.isEmpty())
         return std::nullopt;
-    if (auto holder = HolderFromLockFiles(canonicalPath, procRoot, lockFolders))
+    if (auto holder = HolderFromLockFiles(device, canonicalPath, procRoot, lockFolders))
         return holder;
     return HolderFromOpenFiles(canonicalPath, procRoot);
 }
@@ -104,7 +110,9 @@ DeviceProbes SystemDeviceProbes()
 {
     DeviceProbes probes;
     probes.facts = ProbeDeviceFacts;
-    probes.holder = [](const QString& canonicalPath) { return FindPortHolder(canonicalPath); };
+    probes.holder = [](const QString& device, const QString& canonicalPath) {
+        return FindPortHolder(device, canonicalPath);
+    };
     return probes;
 }
 
@@ -132,7 +140,7 @@ LinkOpenResult DiagnoseOpenFailure(OpenRefusal refusal, const QString& device, c
     if (refusal == OpenRefusal::Permission || refusal == OpenRefusal::Busy) {
         result.failure = LinkOpenFailure::InUse;
         if (probes.holder) {
-            if (const auto holder = probes.holder(facts.canonicalPath)) {
+            if (const auto holder = probes.holder(device, facts.canonicalPath)) {
                 result.holderPid = holder->pid;
                 result.holderProgram = holder->program;
             }

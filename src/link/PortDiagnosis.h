@@ -33,16 +33,20 @@ struct PortHolder {
 // permission check and a real refusal cannot be staged.
 struct DeviceProbes {
     std::function<DeviceFacts(const QString& device)> facts;
-    std::function<std::optional<PortHolder>(const QString& canonicalPath)> holder;
+    // device as the user named it (a link, say), canonicalPath the device itself.
+    std::function<std::optional<PortHolder>(const QString& device, const QString& canonicalPath)> holder;
 };
 
 DeviceFacts ProbeDeviceFacts(const QString& device);
 // Where programs put the lock files of serial devices.
 QStringList DefaultLockFolders();
 // Looks for a lock file (LCK..name in the usual lock folders, holding the owner's process id)
-// and then for a process with the device among its open files. procRoot and lockFolders are
-// parameters so tests can stage both.
-std::optional<PortHolder> FindPortHolder(const QString& canonicalPath,
+// and then for a process with the device among its open files. The lock file is named after
+// the path its owner opened, which may be a link (LCK.._tmp_radio for /tmp/radio), so it is
+// looked for under the name given, then under the device's own; it names the program that
+// uses the line, where the open files also show whoever merely keeps it open (the other end
+// of a pseudo-terminal). procRoot and lockFolders are parameters so tests can stage both.
+std::optional<PortHolder> FindPortHolder(const QString& device, const QString& canonicalPath,
                                          const QString& procRoot = QStringLiteral("/proc"),
                                          const QStringList& lockFolders = DefaultLockFolders());
 DeviceProbes SystemDeviceProbes();

@@ -1,5 +1,6 @@
 #include "link/QtSerialLink.h"
 
+#include "link/DevicePath.h"
 #include "link/PortDiagnosis.h"
 
 QtSerialLink::QtSerialLink(QObject* parent) : SerialLink(parent)
@@ -36,6 +37,11 @@ LinkOpenResult QtSerialLink::open(const QString& device)
     close();
     if (device.isEmpty())
         return DiagnoseOpenFailure(OpenRefusal::NotFound, device);
+    if (!IsValidDevicePath(device)) {
+        LinkOpenResult refused;
+        refused.failure = LinkOpenFailure::InvalidPath;
+        return refused;
+    }
     threshold_ = 1;
     port_.setPortName(device);
     port_.setBaudRate(QSerialPort::Baud9600);

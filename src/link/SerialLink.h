@@ -5,7 +5,16 @@
 #include <QString>
 
 // Why a port could not be opened, so the message can say what to do about it.
-enum class LinkOpenFailure { None, NoDevice, NotFound, Permission, InUse, Other };
+enum class LinkOpenFailure {
+    None,
+    NoDevice,
+    InvalidPath, // the device path is no usable path (relative, too long, control characters)
+    NotFound,
+    Permission,
+    InUse,
+    NamedTwice, // the same device was named before in the same run of several radios
+    Other
+};
 
 struct LinkOpenResult {
     LinkOpenFailure failure = LinkOpenFailure::None;

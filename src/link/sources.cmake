@@ -2,6 +2,8 @@
 target_sources(trk5120core PRIVATE
   link/CloneEngine.cpp
   link/CloneEngine.h
+  link/DevicePath.cpp
+  link/DevicePath.h
   link/LinkFrames.cpp
   link/LinkFrames.h
   link/LinkProgress.h

@@ -192,10 +192,7 @@ SessionResult DocumentSession::openImage(const QString& path)
     const int lang = app_.Settings.LanguageIndex;
     const std::optional<MemoryImage> image = ReadImageFile(path);
     if (!image)
-        return failed(
-            {PromptId::FileError,
-             Text(BackupText::NotAnImage, lang).arg(QDir::toNativeSeparators(path)).arg(QFileInfo(path).size()),
-             PromptIcon::Critical});
+        return failed({PromptId::FileError, NotAnImageText(path, lang), PromptIcon::Critical});
     const Before before = replacing();
     DocumentState decoded;
     app_.Doc = DecodeOverDefaults(*image, &decoded);

@@ -7,6 +7,7 @@
 #include "i18n/Texts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -108,18 +109,50 @@ bool EndsInsideLine(const QString& path)
 
 } // namespace
 
+namespace {
+
+// Appends bytes with one write straight to the file and checks it. A short write (a full disk,
+// a file-size limit) is cut off again, so the record never ends in half a row that a later run
+// would take for the start of its own.
+bool AppendWhole(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const qint64 earlier = file.size();
+    const bool whole = file.write(bytes) == bytes.size();
+    if (!whole)
+        file.resize(earlier);
+    file.close();
+    return whole && file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
 bool AppendFleetRecord(const QString& path, const FleetRadioReport& report)
 {
     const bool unfinished = EndsInsideLine(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
     QByteArray bytes = FleetRecordRow(report);
-    if (file.size() == 0)
+    if (QFileInfo(path).size() == 0)
         bytes.prepend(FleetRecordHeader());
     else if (unfinished)
         bytes.prepend("\r\n");
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    return AppendWhole(path, bytes);
+}
+
+bool CanAppendFleetRecord(const QString& path)
+{
+    // Only a regular file (or a new one) can be a record: a pipe or a device would take the
+    // probe byte and keep it.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const qint64 earlier = file.size();
+    const bool appended = file.write("\n", 1) == 1;
+    const bool restored = file.resize(earlier);
     file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return appended && restored;
 }

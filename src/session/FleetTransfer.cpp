@@ -1,6 +1,7 @@
 #include "session/FleetTransfer.h"
 
 #include "document/Clock.h"
+#include "link/DevicePath.h"
 #include "link/LinkProgress.h"
 #include "link/LinkTimer.h"
 #include "link/QtSerialLink.h"
@@ -94,16 +95,22 @@ bool FleetTransfer::start(LinkOperationKind operation, bool verifyWrite, int ret
         FleetRadioReport fresh;
         fresh.port = report.port;
         fresh.device = report.device;
-        fresh.serialNumber = SerialNumberOf(report.device);
         fresh.operation = operation;
         report = fresh;
         member->refusal.reset();
+        // A path that is no path is not even looked up.
+        if (!report.device.isEmpty() && !IsValidDevicePath(report.device)) {
+            report.opened.failure = LinkOpenFailure::InvalidPath;
+            failed.push_back(member.get());
+            continue;
+        }
+        report.serialNumber = SerialNumberOf(report.device);
         // The same device named twice (a port and its path, a link) would have two engines
         // talking to one radio at once: only the first gets it.
         const QString canonical = QFileInfo(report.device).canonicalFilePath();
         const QString device = canonical.isEmpty() ? report.device : canonical;
         if (devices.contains(device)) {
-            report.opened.failure = LinkOpenFailure::InUse;
+            report.opened.failure = LinkOpenFailure::NamedTwice;
             failed.push_back(member.get());
             continue;
         }

@@ -101,6 +101,22 @@ QString ReadIniValue(const QString& path, const QString& section, const QString&
     return QString();
 }
 
+QList<QPair<QString, QString>> ReadIniSection(const QString& path, const QString& section)
+{
+    QList<QPair<QString, QString>> entries;
+    IniText ini;
+    if (load(path, ini) != Loaded::Read)
+        return entries;
+    const auto [first, end] = findSection(ini.lines, section);
+    for (qsizetype i = first; first >= 0 && i < end; ++i) {
+        const QByteArray& line = ini.lines[i];
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0)
+            entries.append({nameOf(line.left(eq)), QString::fromUtf8(line.mid(eq + 1).trimmed())});
+    }
+    return entries;
+}
+
 IniFileLock::IniFileLock(const QString& path) : lock_(std::make_unique<QLockFile>(path + QStringLiteral(".lock")))
 {
     // Only a lock held by another process stops the writer; a lock file that cannot be made at

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -10,6 +12,9 @@ class QLockFile;
 // without regard to case; a missing file, section or key reads as empty text; a write
 // replaces or adds one line and keeps every other line as it was.
 QString ReadIniValue(const QString& path, const QString& section, const QString& key);
+// Every key=value line of a section in file order, keys and values trimmed, read with the same
+// checks as a single value (a regular file of sensible size, never a pipe or a device).
+QList<QPair<QString, QString>> ReadIniSection(const QString& path, const QString& section);
 
 // The settings file is shared by every running copy of the program and the command-line tool.
 // Whoever reads, changes and writes it back holds this advisory lock ("<file>.lock" beside it)

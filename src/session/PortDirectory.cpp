@@ -1,6 +1,7 @@
 #include "session/PortDirectory.h"
 
 #include "document/Conversions.h"
+#include "link/DevicePath.h"
 #include "session/IniFile.h"
 
 #include <QFile>
@@ -17,23 +18,8 @@ namespace {
 std::map<int, QString> ReadPortSection(const QString& settingsFile)
 {
     std::map<int, QString> ports;
-    QFile file(settingsFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return ports;
-    bool inSection = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            inSection = line.mid(1, line.size() - 2).trimmed().compare(kPortSection, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            continue;
-        const int number = PortNumberOf(line.left(equals).trimmed());
-        const QString device = line.mid(equals + 1).trimmed();
+    for (const auto& [key, device] : ReadIniSection(settingsFile, kPortSection)) {
+        const int number = PortNumberOf(key);
         if (number > 0 && !device.isEmpty() && ports.find(number) == ports.end())
             ports[number] = device;
     }
@@ -42,6 +28,9 @@ std::map<int, QString> ReadPortSection(const QString& settingsFile)
 
 QString SameDeviceKey(const QString& device)
 {
+    // A path that is no path is never handed to the file system.
+    if (!IsValidDevicePath(device))
+        return device;
     const QString canonical = QFileInfo(device).canonicalFilePath();
     return canonical.isEmpty() ? device : canonical;
 }
@@ -114,7 +103,7 @@ QList<PortEntry> PortDirectory::refresh()
 
     QList<PortEntry> present;
     for (const auto& [number, device] : ports) {
-        if (QFileInfo::exists(device))
+        if (IsValidDevicePath(device) && QFileInfo::exists(device))
             present.append({number, device});
     }
     return present;
@@ -134,6 +123,11 @@ AddedDevice PortDirectory::addDevice(const QString& typedPath)
     if (trimmed.isEmpty())
         return added;
     added.device = QFileInfo(trimmed).absoluteFilePath();
+    if (!IsValidDevicePath(added.device)) {
+        added.device = trimmed;
+        added.outcome = AddDeviceOutcome::InvalidPath;
+        return added;
+    }
     struct stat status {};
     // stat() follows links: a link to a device is as good as the device, and keeps its name.
     if (::stat(QFile::encodeName(added.device).constData(), &status) != 0) {

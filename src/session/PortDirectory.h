@@ -31,6 +31,7 @@ enum class AddDeviceOutcome {
     Empty,              // nothing typed
     NotFound,           // no such file
     NotCharacterDevice, // a file or folder, not a device
+    InvalidPath,        // too long, or with control characters: no serial port gets to see it
     NoFreeNumber,       // every number up to kHighestPortNumber is taken
     NotSaved            // the settings file cannot be written
 };

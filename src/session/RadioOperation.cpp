@@ -113,9 +113,9 @@ IdentityVerdict CheckRadioIdentity(AppState& app, UserPrompt& prompt, ProgramLau
         verdict.messages.append({PromptId::WrongModel, Text(Msg::ModelWrong, language)});
         return verdict;
     }
-    const PromptAnswer answer =
-        prompt.ask(PromptId::StartOtherVersion, BuildVersionMessage(kProgVersion, radio.firmware, 0, language),
-                   PromptButtons::YesNo, PromptIcon::None);
+    const PromptAnswer answer = prompt.ask(PromptId::StartOtherVersion,
+                                           BuildVersionMessage(app.Versions, kProgVersion, radio.firmware, 0, language),
+                                           PromptButtons::YesNo, PromptIcon::None);
     if (answer == PromptAnswer::Yes) {
         PortClosingLauncher closing(link, launcher);
         if (!LaunchVersion(app.Versions, app.Paths, radio.firmware, prompt, language, closing))

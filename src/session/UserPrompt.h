@@ -16,6 +16,7 @@ enum class PromptId {
     SaveChanges,        // unsaved changes before Open or Exit
     OverwriteFile,      // Save onto the file the document came from
     FileError,          // a data file pair that cannot be read or written
+    ChannelFileShared,  // the save would replace the channel file of another data file: save anyway?
     UnknownDataVersion, // a data file of a version no installed program knows
     StartOtherVersion,  // another installed version handles this file or radio: start it?
     StartFailed,        // that version could not be started

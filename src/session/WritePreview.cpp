@@ -84,14 +84,17 @@ WritePreview PreviewWriteAgainstNewest(const AppState& app)
 
 QString WritePreviewText(const WritePreview& preview, int language)
 {
+    // Model and firmware come from a radio or a file name: printed as they are, they could split a line.
     if (!preview.against)
-        return Text(BackupText::PreviewNoBackup, language).arg(preview.model, preview.firmware);
-    const QString file = QDir::toNativeSeparators(preview.against->path);
+        return Text(BackupText::PreviewNoBackup, language)
+            .arg(EscapeControlCharacters(preview.model), EscapeControlCharacters(preview.firmware));
+    const QString file = EscapeControlCharacters(QDir::toNativeSeparators(preview.against->path));
     if (!preview.readable)
         return Text(BackupText::PreviewUnreadable, language).arg(file);
     const QString when = preview.against->when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString name = EscapeControlCharacters(FileNameOf(preview.against->path));
     if (preview.changes.isEmpty())
-        return Text(BackupText::PreviewSame, language).arg(when, FileNameOf(preview.against->path));
-    return Text(BackupText::PreviewChanges, language).arg(when, FileNameOf(preview.against->path)) + QLatin1Char('\n') +
+        return Text(BackupText::PreviewSame, language).arg(when, name);
+    return Text(BackupText::PreviewChanges, language).arg(when, name) + QLatin1Char('\n') +
            preview.changes.join(QLatin1Char('\n'));
 }

@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -507,6 +508,122 @@ private slots:
         QVERIFY(cut.err.contains("is not a radio image: it holds 100 bytes"));
         QCOMPARE(folderContents(own.path()), before);
         qunsetenv("XDG_DATA_HOME");
+    }
+
+    // Group names and DTMF codes are the file's own bytes: printed, a line break in them must not
+    // split a line and an escape sequence must not reach the terminal.
+    void controlCharactersArePrintedEscaped()
+    {
+        QTemporaryDir own;
+        const auto plain = defaultSaved();
+        QVERIFY(WriteDocumentPair(own.filePath("plain.dat"), *plain));
+        QCOMPARE(runCli({"encode", own.filePath("plain.dat"), own.filePath("plain.img")}).code, 0);
+        auto crafted = defaultSaved();
+        crafted->Data.Opt.GroupName[0][1].setRaw("A\nB\r");
+        crafted->Data.Opt.AutodialCode[1].setRaw("12\x1b[2J");
+        QVERIFY(WriteDocumentPair(own.filePath("crafted.dat"), *crafted));
+
+        const auto printable = [](const QString& out) {
+            for (const QChar c : out) {
+                if (c != '\n' && c.category() == QChar::Other_Control)
+                    return false;
+            }
+            return !out.isEmpty();
+        };
+        const CliRun show = runCli({"show", own.filePath("crafted.dat")});
+        QCOMPARE(show.code, 0);
+        QVERIFY(printable(show.out));
+        QVERIFY2(show.out.contains("CB group A \"A\\nB\\r\""), qPrintable(show.out));
+        QVERIFY(show.out.contains("  code 1: 12\\u001b[2J\n"));
+
+        const CliRun diff = runCli({"diff", own.filePath("plain.dat"), own.filePath("crafted.dat")});
+        QCOMPARE(diff.code, 1);
+        QVERIFY(printable(diff.out));
+        const QStringList lines = linesOf(diff.out);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.filter("-> A\\nB\\r").size() == 1, qPrintable(diff.out));
+        QVERIFY2(lines.filter("-> 12\\u001b[2J").size() == 1, qPrintable(diff.out));
+
+        const CliRun dryRun =
+            runCli({"write", "--dry-run", own.filePath("crafted.dat"), "--against", own.filePath("plain.img")});
+        QCOMPARE(dryRun.code, 0);
+        QVERIFY(printable(dryRun.out));
+        // The image keeps DTMF codes as digit values, so only the group name reaches it as typed.
+        QCOMPARE(linesOf(dryRun.out).mid(1).filter("-> A\\nB\\r").size(), 1);
+    }
+
+    // "a.new" would save its channels as "a.fre", the channel file of the input "a.dat".
+    void importNeverReplacesAnotherPairsChannelFile()
+    {
+        QTemporaryDir own;
+        QCOMPARE(runCli({"new", "a.dat"}, own.path()).code, 0);
+        QCOMPARE(runCli({"export", "a.dat", "small.csv"}, own.path()).code, 0);
+        const QStringList before = folderContents(own.path());
+        const CliRun refused = runCli({"import", "small.csv", "a.dat", "a.new"}, own.path());
+        QCOMPARE(refused.code, 1);
+        QVERIFY2(refused.err.startsWith("Saving replaces the channel file a.fre, which also belongs to " +
+                                        QDir(own.path()).absoluteFilePath("a.dat")),
+                 qPrintable(refused.err));
+        QVERIFY(refused.err.endsWith("trk5120-cli: not saved, choose another name\n"));
+        QCOMPARE(folderContents(own.path()), before);
+        QCOMPARE(runCli({"import", "small.csv", "a.dat", "b.dat"}, own.path()).code, 0);
+        QCOMPARE(runCli({"show", "a.dat"}, own.path()).code, 0);
+    }
+
+    // A dry run that cannot compare says why and fails; it never reports the sizes of what is no file.
+    void dryRunThatCannotCompareFails()
+    {
+        QTemporaryDir own;
+        QVERIFY(QFile::setPermissions(own.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                      QFile::ExeOther));
+        const QString pair = own.filePath("a.dat");
+        QCOMPARE(runCli({"new", pair}).code, 0);
+        for (const QString& file : {pair, own.filePath("a.fre")})
+            QVERIFY(QFile::setPermissions(file,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QDir(own.path()).mkdir("folder"));
+        const CliRun missing = runCli({"write", "--dry-run", pair, "--against", own.filePath("none.img")});
+        QCOMPARE(missing.code, 1);
+        QCOMPARE(missing.err, own.filePath("none.img") + " does not exist.\n");
+        const CliRun folder = runCli({"write", "--dry-run", pair, "--against", own.filePath("folder")});
+        QCOMPARE(folder.code, 1);
+        QCOMPARE(folder.err, own.filePath("folder") + " is a folder, not a radio image.\n");
+
+        // The newest backup of the radio is there but cannot be read. Root reads any file, so
+        // as root the tool runs as nobody.
+        const QString data = own.filePath("data");
+        const QString backups = data + "/TRK5120/backups";
+        QVERIFY(QDir().mkpath(backups));
+        QVERIFY(QDir().mkpath(own.filePath("config")));
+        for (const QString& folderPath : {data, data + "/TRK5120", backups})
+            QVERIFY(QFile::setPermissions(folderPath, QFile::permissions(own.path())));
+        QVERIFY(QFile::setPermissions(own.filePath("config"), QFile::Permissions(0x7777)));
+        const QString newest = backups + "/20260301-080000_MH5120_V200.img";
+        QVERIFY(writeBytes(newest, QByteArray(kImageSize, '\xff')));
+        QVERIFY(QFile::setPermissions(newest, QFile::Permissions()));
+        const QString program = privateCliInstallation(own.filePath("install"));
+        QVERIFY(!program.isEmpty());
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        qputenv("XDG_CONFIG_HOME", own.filePath("config").toUtf8());
+        CliOptions options;
+        options.program = program;
+        options.timeoutMs = 10000;
+        if (::geteuid() == 0) {
+            options.inChild = [] {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(99);
+            };
+        }
+        const CliRun unreadable = runCliWith({"write", "--dry-run", pair}, options);
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY2(unreadable.code != 99, "cannot run the tool as another user");
+        QCOMPARE(unreadable.code, 1);
+        QCOMPARE(unreadable.out, QString());
+        QCOMPARE(unreadable.err, "The backup " + newest +
+                                     " cannot be read, so what the write changes cannot be "
+                                     "shown.\n");
     }
 
     void pipeIsNoInputFile()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,14 @@ namespace {
 QStringList linesOf(const QString& text)
 {
     return text.split('\n', Qt::SkipEmptyParts);
+}
+
+// Several radios over pseudo-terminals take a second or two: a run that takes far longer hangs.
+CliOptions quickly()
+{
+    CliOptions options;
+    options.timeoutMs = 15000;
+    return options;
 }
 
 // A simulator process and the files it keeps its memory in.
@@ -204,6 +213,93 @@ private slots:
         QCOMPARE(record.count(sha), 2);
         QCOMPARE(record.count(",wrong-model"), 1);
         QCOMPARE(linesOf(record).size(), 4);
+    }
+
+    // Radios read in the same second through ports of one name ("radio" in three folders) each
+    // keep a pair of their own, and each line names the file that holds it.
+    void readRadiosOfOnePortNameKeepsEveryPair()
+    {
+        QVERIFY(startRadios({{"a", {}}, {"b", {}}, {"c", {}}}));
+        QStringList arguments{"read"};
+        for (const Radio& radio : radios_) {
+            QVERIFY(QDir().mkpath(path(radio.name)));
+            QVERIFY(QFile::link(radio.device, path(radio.name + "/radio")));
+            arguments << "--port" << path(radio.name + "/radio");
+        }
+        QVERIFY(QDir().mkpath(path("out")));
+        const CliRun run = runCliWith(arguments + QStringList{path("out"), "--retries", "0"}, quickly());
+        QVERIFY(!run.timedOut);
+        QCOMPARE(run.code, 0);
+        const QStringList lines = linesOf(run.out);
+        QCOMPARE(lines.size(), 3);
+        QSet<QString> saved;
+        for (const QString& line : lines) {
+            const QStringList columns = line.split('\t');
+            QCOMPARE(columns.value(3), QString("read"));
+            const QString file = columns.value(4).section(' ', -1);
+            QVERIFY2(file.startsWith(path("out/radio_")) && file.endsWith(".dat"), qPrintable(line));
+            saved.insert(file);
+            QCOMPARE(runCli({"show", file}).code, 0);
+        }
+        QCOMPARE(saved.size(), 3);
+        QCOMPARE(QDir(path("out")).entryList({"*.dat"}).size(), 3);
+        QCOMPARE(QDir(path("out")).entryList({"*.fre"}).size(), 3);
+    }
+
+    // Only a write that truly fails leaves a read radio without its pair, and its line says so.
+    void readWhosePairCannotBeSavedSaysSo()
+    {
+        QVERIFY(startRadios({{"a", {}}, {"b", {}}}));
+        QVERIFY(QDir().mkpath(path("out")));
+        CliOptions options = quickly();
+        options.fileSizeLimit = 1000; // less than a data file
+        const CliRun run = runCliWith(QStringList{"read"} + portArguments() + QStringList{path("out")}, options);
+        QVERIFY(!run.timedOut);
+        QCOMPARE(run.code, 1);
+        for (const Radio& radio : radios_) {
+            const QStringList line = lineFor(run, radio.device);
+            QCOMPARE(line.value(3), QString("read"));
+            QCOMPARE(line.value(4), QString("Read. The data file pair could not be saved."));
+        }
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files), QStringList());
+    }
+
+    // The record is tried before the first radio: one that cannot grow by a byte stops the run
+    // with every radio untouched, and a row cut short later is taken back whole.
+    void recordThatCannotTakeARow_data()
+    {
+        QTest::addColumn<int>("room"); // bytes the file-size limit leaves after the record
+        QTest::addColumn<bool>("radiosWritten");
+        QTest::newRow("full before the run") << 0 << false;
+        QTest::newRow("full within the first row") << 20 << true;
+    }
+    void recordThatCannotTakeARow()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, radiosWritten);
+        QVERIFY(startRadios({{"a", {}}, {"b", {}}}));
+        QVERIFY(runCli({"new", path("doc.dat")}).code == 0);
+        const QByteArray earlier = "time,operation,port,device,serial,model,firmware,sha256,verify,outcome\r\n"
+                                   "2026-01-01T10:00:00+00:00,write,COM9,/dev/ttyUSB9,,MH5120,V200,00,,written\r\n";
+        QVERIFY(writeBytes(path("record.csv"), earlier));
+        CliOptions options = quickly();
+        options.fileSizeLimit = rlim_t(earlier.size() + room);
+        const CliRun run = runCliWith(QStringList{"write"} + portArguments() +
+                                          QStringList{path("doc.dat"), "--retries", "0", "--log", path("record.csv")},
+                                      options);
+        stopRadios();
+        QVERIFY(!run.timedOut);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(fileBytes(path("record.csv")), earlier);
+        if (radiosWritten) {
+            QCOMPARE(linesOf(run.out).size(), 2);
+            QCOMPARE(run.err.count("cannot append to the record"), 2);
+        } else {
+            QCOMPARE(run.out, QString());
+            QVERIFY2(run.err.contains("cannot write the record " + path("record.csv")), qPrintable(run.err));
+        }
+        for (const Radio& radio : radios_)
+            QCOMPARE(fileBytes(radio.imageFile) != QByteArray(kImageSize, char(0x5A)), radiosWritten);
     }
 
     void optionsOfSeveralPorts_data()

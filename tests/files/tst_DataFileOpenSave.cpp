@@ -328,6 +328,106 @@ private slots:
         QVERIFY(IsUsableDataPath(used));
     }
 
+    // "good.new" keeps its channels in "good.fre", the channel file of "good.dat": saving there
+    // asks first, and a No leaves both pairs as they were.
+    void saveOverAnotherPairsChannelFileAsks_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("owners"); // the other data files that share its channel file
+        QTest::newRow("another extension") << "good.new" << QStringList{"good.dat"};
+        QTest::newRow("own pair again") << "good.dat" << QStringList{};
+        QTest::newRow("new pair") << "other.dat" << QStringList{};
+        // A file of another size is no data file, and a channel file that is not there yet is nobody's.
+        QTest::newRow("notes beside it") << "notes.dat" << QStringList{};
+        QTest::newRow("channel file not there yet") << "lonely.new" << QStringList{};
+    }
+    void saveOverAnotherPairsChannelFileAsks()
+    {
+        QFETCH(QString, target);
+        QFETCH(QStringList, owners);
+        // A folder of its own: the pairs saved here must not meet the other tests' files.
+        QTemporaryDir own;
+        const auto at = [&](const QString& name) { return own.filePath(name); };
+        app.DocState.DocPath = at("good.dat");
+        QVERIFY(SaveDataFile(app, prompt));
+        prompt.asked.clear();
+        writeBytes(at("notes.txt"), "shopping list");
+        writeBytes(at("notes.fre"), "not channels");
+        writeBytes(at("lonely.dat"), fileBytes(at("good.dat")));
+        QStringList ownerPaths;
+        for (const QString& owner : owners)
+            ownerPaths.append(at(owner));
+        QCOMPARE(OtherOwnersOfChannelFile(at(target)), ownerPaths);
+
+        const QStringList before = folderContents(own.path());
+        app.Doc.Data.Opt.TotTime = 3;
+        app.DocState.DocPath = at(target);
+        prompt.setStandingAnswer(PromptAnswer::No);
+        QCOMPARE(SaveDataFile(app, prompt), owners.isEmpty());
+        if (owners.isEmpty()) {
+            QVERIFY(!prompt.ids().contains(PromptId::ChannelFileShared));
+            return;
+        }
+        QCOMPARE(prompt.ids(), QList<PromptId>{PromptId::ChannelFileShared});
+        QCOMPARE(prompt.asked.first().text,
+                 "Saving replaces the channel file " + at("good.fre") + ", which also belongs to " + at("good.dat") +
+                     ". That file would then open with these channels instead of its own.\r\nSave anyway?");
+        QCOMPARE(folderContents(own.path()), before);
+        QVERIFY(IsDocumentModified(app.Doc, app.Saved));
+
+        prompt = ScriptedPrompt{};
+        prompt.setStandingAnswer(PromptAnswer::Yes);
+        QVERIFY(SaveDataFile(app, prompt));
+        QVERIFY(QFile::exists(at(target)));
+        QVERIFY(!IsDocumentModified(app.Doc, app.Saved));
+    }
+
+    void freeDataFilePathSkipsEveryTakenName()
+    {
+        QTemporaryDir own;
+        QCOMPARE(FreeDataFilePath(own.path(), "COM3_20261213-130426"), own.filePath("COM3_20261213-130426.dat"));
+        writeBytes(own.filePath("radio.dat"), "x");
+        writeBytes(own.filePath("radio-2.fre"), "x"); // a channel file alone is taken too
+        QVERIFY(QFile::link(own.filePath("nowhere/x"), own.filePath("radio-3.dat"))); // so is a dangling link
+        QCOMPARE(FreeDataFilePath(own.path(), "radio"), own.filePath("radio-4.dat"));
+    }
+
+    // Without a usable Version.ini every version reads as incompatible; the message says why.
+    void unusableVersionFileIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // empty: none at all
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("lastLine");
+        const QString file = QDir::toNativeSeparators(dir.filePath("Version.ini"));
+        QTest::newRow("missing") << QByteArray() << 1
+                                 << "Version.ini (" + file +
+                                        ") is missing, so no version is known to be compatible: reinstall the program.";
+        QTest::newRow("missing, Chinese")
+            << QByteArray() << 2 << "Version.ini（" + file + "）不存在，因此没有已知兼容的版本：请重新安装本程序。";
+        QTest::newRow("no counts") << QByteArray("[Version]\r\nSoftVersionCount=x\r\n") << 1
+                                   << "Version.ini (" + file +
+                                          ") cannot be read or holds no versions, so no version is known to be "
+                                          "compatible: reinstall the program.";
+    }
+    void unusableVersionFileIsNamed()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, language);
+        QFETCH(QString, lastLine);
+        writeGoodPair();
+        QFile::remove(path("Version.ini"));
+        if (!contents.isEmpty())
+            writeBytes(path("Version.ini"), contents);
+        app.Versions = LoadVersionTable(app.Paths);
+        app.Settings.LanguageIndex = static_cast<Language>(language);
+        QCOMPARE(OpenDataFile(app, prompt, launcher), OpenResult::Refused);
+        QCOMPARE(prompt.asked.size(), 1);
+        QCOMPARE(prompt.asked.first().text.split("\r\n").last(), lastLine);
+        // A readable table says nothing of the file.
+        resetApp();
+        QVERIFY(!BuildVersionMessage(app.Versions, "V200", "V201", 1, 1).contains("Version.ini"));
+    }
+
     void versionTable()
     {
         QVERIFY(IsCompatibleVersion(app.Versions, "V200", "V200"));

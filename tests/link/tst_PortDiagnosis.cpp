@@ -1,9 +1,12 @@
+#include "FileBytes.h"
 #include "TestPty.h"
 #include "i18n/PortTexts.h"
+#include "link/DevicePath.h"
 #include "link/PortDiagnosis.h"
 #include "link/QtSerialLink.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSerialPort>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 
 Q_DECLARE_METATYPE(OpenRefusal)
 Q_DECLARE_METATYPE(LinkOpenFailure)
+Q_DECLARE_METATYPE(DevicePathProblem)
 
 namespace {
 
@@ -39,6 +43,9 @@ private slots:
     void realProbeReadsTheGroupTheTestSets();
     void realBusyPortNamesItsHolder();
     void holderFromLockFile();
+    void holderFromTheLockFileOfALink();
+    void pathThatIsNoPathNeverReachesThePort_data();
+    void pathThatIsNoPathNeverReachesThePort();
 };
 
 void TestPortDiagnosis::classification_data()
@@ -114,7 +121,7 @@ void TestPortDiagnosis::classification()
         facts.canonicalPath = exists ? QStringLiteral("/dev/ttyUSB0") : QString();
         return facts;
     };
-    probes.holder = [&](const QString& canonicalPath) -> std::optional<PortHolder> {
+    probes.holder = [&](const QString&, const QString& canonicalPath) -> std::optional<PortHolder> {
         if (holderPid == 0 || canonicalPath != QStringLiteral("/dev/ttyUSB0"))
             return std::nullopt;
         return PortHolder{holderPid, QStringLiteral("minicom")};
@@ -196,7 +203,8 @@ void TestPortDiagnosis::holderFromLockFile()
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(QByteArray::number(::getpid()).rightJustified(10, ' ') + "\n");
     }
-    const auto holder = FindPortHolder(QStringLiteral("/dev/ttyUSB7"), QStringLiteral("/proc"), {locks.path()});
+    const auto holder = FindPortHolder(QStringLiteral("/dev/ttyUSB7"), QStringLiteral("/dev/ttyUSB7"),
+                                       QStringLiteral("/proc"), {locks.path()});
     QVERIFY(holder.has_value());
     QCOMPARE(holder->pid, qint64(::getpid()));
     QCOMPARE(holder->program, OwnProgramName());
@@ -207,7 +215,73 @@ void TestPortDiagnosis::holderFromLockFile()
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write("999999999\n");
     }
-    QVERIFY(!FindPortHolder(QStringLiteral("/dev/ttyUSB7"), QStringLiteral("/proc"), {locks.path()}).has_value());
+    QVERIFY(!FindPortHolder(QStringLiteral("/dev/ttyUSB7"), QStringLiteral("/dev/ttyUSB7"), QStringLiteral("/proc"),
+                            {locks.path()})
+                 .has_value());
+}
+
+// A program that opened the line through a link locked the link's name: that lock names it,
+// before any process that merely has the device open (the far end of a pseudo-terminal).
+void TestPortDiagnosis::holderFromTheLockFileOfALink()
+{
+    QTemporaryDir locks;
+    QTemporaryDir proc;
+    // Staged: process 4242 ("radio-sim") holds the device open, the lock is ours.
+    QVERIFY(QDir().mkpath(proc.filePath(QStringLiteral("4242/fd"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/pts/7"), proc.filePath(QStringLiteral("4242/fd/3"))));
+    QVERIFY(writeBytes(proc.filePath(QStringLiteral("4242/comm")), "radio-sim\n"));
+    QVERIFY(QDir().mkpath(proc.filePath(QString::number(::getpid()))));
+    QVERIFY(writeBytes(proc.filePath(QString::number(::getpid()) + QStringLiteral("/comm")), "trk5120-cli\n"));
+    QVERIFY(writeBytes(locks.filePath(QStringLiteral("LCK.._tmp_bench_radio")),
+                       QByteArray::number(::getpid()) + "\ntrk5120-cli\nhost\n"));
+
+    const auto holder =
+        FindPortHolder(QStringLiteral("/tmp/bench/radio"), QStringLiteral("/dev/pts/7"), proc.path(), {locks.path()});
+    QVERIFY(holder.has_value());
+    QCOMPARE(holder->pid, qint64(::getpid()));
+    QCOMPARE(holder->program, QStringLiteral("trk5120-cli"));
+    // Without the lock, whoever has the device open is all there is to name.
+    QVERIFY(QFile::remove(locks.filePath(QStringLiteral("LCK.._tmp_bench_radio"))));
+    const auto opener =
+        FindPortHolder(QStringLiteral("/tmp/bench/radio"), QStringLiteral("/dev/pts/7"), proc.path(), {locks.path()});
+    QVERIFY(opener.has_value());
+    QCOMPARE(opener->pid, qint64(4242));
+}
+
+void TestPortDiagnosis::pathThatIsNoPathNeverReachesThePort_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<DevicePathProblem>("problem");
+    QTest::newRow("NUL byte") << QString::fromLatin1("/dev/tt\0yS0", 11) << DevicePathProblem::ControlCharacter;
+    QTest::newRow("escape") << QStringLiteral("/dev/tty\x1b[31m") << DevicePathProblem::ControlCharacter;
+    QTest::newRow("DEL") << QStringLiteral("/dev/tty\x7f") << DevicePathProblem::ControlCharacter;
+    QTest::newRow("C1 control") << QStringLiteral("/dev/tty\u0085") << DevicePathProblem::ControlCharacter;
+    QTest::newRow("relative") << QStringLiteral("ttyS0") << DevicePathProblem::NotAbsolute;
+    QTest::newRow("256 bytes") << QStringLiteral("/") + QString(255, QLatin1Char('x')) << DevicePathProblem::TooLong;
+    // Counted in bytes: 128 two-byte characters are 256 bytes.
+    QTest::newRow("256 bytes of UTF-8") << QStringLiteral("/") + QString(128, QChar(0x00e9))
+                                        << DevicePathProblem::TooLong;
+    QTest::newRow("5000 bytes") << QStringLiteral("/dev/") + QString(5000, QLatin1Char('x'))
+                                << DevicePathProblem::TooLong;
+}
+
+void TestPortDiagnosis::pathThatIsNoPathNeverReachesThePort()
+{
+    QFETCH(QString, device);
+    QFETCH(DevicePathProblem, problem);
+    QCOMPARE(CheckDevicePath(device), problem);
+    QtSerialLink link;
+    const LinkOpenResult result = link.open(device);
+    QCOMPARE(result.failure, LinkOpenFailure::InvalidPath);
+    QVERIFY(!link.isOpen());
+    const QStringList english = PortOpenFailureText(result, QStringLiteral("COM1"), 1).split(QStringLiteral("\r\n"));
+    QCOMPARE(english.size(), 2);
+    QVERIFY(english[1].startsWith(QStringLiteral("The device path of COM1 is not valid: ")));
+    QVERIFY(PortOpenFailureText(result, QStringLiteral("COM1"), 2).contains(QStringLiteral("COM1 的设备路径无效")));
+    // Named by the path itself, its control characters are shown, never sent.
+    const QString byPath = PortOpenFailureText(result, device, 1);
+    for (const QChar c : byPath.mid(byPath.indexOf(QStringLiteral("\r\n")) + 2))
+        QVERIFY(c.category() != QChar::Other_Control);
 }
 
 QTEST_GUILESS_MAIN(TestPortDiagnosis)

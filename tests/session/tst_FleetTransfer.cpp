@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(fleet->report(4).radio.firmware, QStringLiteral("V300"));
         QCOMPARE(fleet->report(5).opened.failure, LinkOpenFailure::NotFound);
         // A device named twice is opened once: the second naming is refused, not a second engine on it.
-        QCOMPARE(fleet->report(8).opened.failure, LinkOpenFailure::InUse);
+        QCOMPARE(fleet->report(8).opened.failure, LinkOpenFailure::NamedTwice);
         QVERIFY(stations_[8]->link->openedDevice.isEmpty());
         QCOMPARE(fleet->report(2).verified->firstDifferences, QList<int>{0x0123});
         // The good radios hold what was written; the refused ones were never written to.

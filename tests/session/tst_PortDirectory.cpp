@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestPty.h"
 #include "session/IniFile.h"
 #include "session/PortDirectory.h"
@@ -9,6 +10,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(AddDeviceOutcome)
 
@@ -52,6 +55,8 @@ private slots:
     void absentDevicesComeLast();
     void typedDevices_data();
     void typedDevices();
+    void entriesThatAreNoPathsAreNeverPresent();
+    void settingsFileThatIsAPipeReadsAsEmpty();
 
 private:
     QString makeDevice(const QString& name);
@@ -212,6 +217,9 @@ void TestPortDirectory::typedDevices_data()
     QTest::newRow("no such file") << "/dev/no-such-adapter" << AddDeviceOutcome::NotFound << 0;
     QTest::newRow("an ordinary file") << "FILE" << AddDeviceOutcome::NotCharacterDevice << 0;
     QTest::newRow("a folder") << "/dev" << AddDeviceOutcome::NotCharacterDevice << 0;
+    QTest::newRow("a NUL byte") << QString::fromLatin1("/dev/tt\0yS0", 11) << AddDeviceOutcome::InvalidPath << 0;
+    QTest::newRow("an escape sequence") << "PTY\x1b[2J" << AddDeviceOutcome::InvalidPath << 0;
+    QTest::newRow("5000 bytes") << "/dev/" + QString(5000, 'x') << AddDeviceOutcome::InvalidPath << 0;
 }
 
 void TestPortDirectory::typedDevices()
@@ -241,6 +249,32 @@ void TestPortDirectory::typedDevices()
         QCOMPARE(directory.numberOf(pty), 2);
     }
     QCOMPARE(directory.mapping().size(), outcome == AddDeviceOutcome::Added ? 2 : 1);
+}
+
+// An entry edited by hand into something that is no path keeps its number but is never
+// offered as present, whatever the file system would make of it.
+void TestPortDirectory::entriesThatAreNoPathsAreNeverPresent()
+{
+    const QString real = makeDevice(QStringLiteral("ttyUSB0"));
+    QVERIFY(writeBytes(ini_, "[ports]\r\nCOM1=" + QFile::encodeName(real) + "\x01\r\nCOM2=" + QFile::encodeName(real) +
+                                 "\r\nCOM3=" + QByteArray(300, 'x') + "\r\n"));
+    PortDirectory directory(ini_, [] { return QStringList(); });
+    QCOMPARE(directory.mapping().size(), 3);
+    const QList<PortEntry> present = directory.refresh();
+    QCOMPARE(present.size(), 1);
+    QCOMPARE(present[0].number, 2);
+}
+
+// A settings file that is a named pipe without a writer would hold any reader forever.
+void TestPortDirectory::settingsFileThatIsAPipeReadsAsEmpty()
+{
+    const QString pipe = dir_->filePath(QStringLiteral("pipe.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    PortDirectory directory(pipe, [] { return QStringList(); });
+    QVERIFY(directory.mapping().isEmpty());
+    QCOMPARE(directory.deviceFor(1), QString());
+    QCOMPARE(directory.numberOf(QStringLiteral("/dev/ttyS0")), 0);
+    QCOMPARE(ResolvePortArgument(QStringLiteral("COM1"), directory), QString());
 }
 
 int main(int argc, char** argv)

@@ -2,28 +2,51 @@
 
 // Runs the staged command-line tool and keeps its exit code and what it wrote.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 struct CliRun {
-    int code = -1; // -1 when the tool did not finish in time
+    int code = -1; // -1 when the tool did not finish in time or was ended by a signal
     QString out;
     QString err;
+    bool timedOut = false;
 };
 
-// fileSizeLimit > 0 runs the tool as on a disk that is full after that many bytes of a file. The
-// tool is started with the default disposition of SIGXFSZ: it must itself make such a write fail
-// instead of being ended by the signal. dataLimit > 0 caps the tool's heap (RLIMIT_DATA).
-inline CliRun runCli(const QStringList& args, const QString& workingDirectory = QString(), rlim_t fileSizeLimit = 0,
-                     rlim_t dataLimit = 0)
+// How a run is started. fileSizeLimit > 0 runs the tool as on a disk that is full after that
+// many bytes of a file; the tool is started with the default disposition of SIGXFSZ: it must
+// itself make such a write fail instead of being ended by the signal. dataLimit > 0 caps the
+// tool's heap (RLIMIT_DATA). A run that takes longer than timeoutMs is killed: a tool that
+// hangs fails its test at once instead of holding the suite. inChild runs last in the child.
+struct CliOptions {
+    QString workingDirectory;
+    rlim_t fileSizeLimit = 0;
+    rlim_t dataLimit = 0;
+    int timeoutMs = 30000;
+    QString program; // empty: the staged tool
+    std::function<void()> inChild;
+};
+
+inline QString stagedCli()
+{
+    return qEnvironmentVariable("TRK_STAGE") + "/V200/trk5120-cli";
+}
+
+inline CliRun runCliWith(const QStringList& args, const CliOptions& options)
 {
     QProcess p;
-    p.setWorkingDirectory(workingDirectory);
-    p.setChildProcessModifier([fileSizeLimit, dataLimit] {
+    p.setWorkingDirectory(options.workingDirectory);
+    const rlim_t fileSizeLimit = options.fileSizeLimit;
+    const rlim_t dataLimit = options.dataLimit;
+    const std::function<void()> inChild = options.inChild;
+    p.setChildProcessModifier([fileSizeLimit, dataLimit, inChild] {
         std::signal(SIGXFSZ, SIG_DFL);
         if (fileSizeLimit > 0) {
             const rlimit limit{fileSizeLimit, fileSizeLimit};
@@ -33,9 +56,43 @@ inline CliRun runCli(const QStringList& args, const QString& workingDirectory = 
             const rlimit limit{dataLimit, dataLimit};
             setrlimit(RLIMIT_DATA, &limit);
         }
+        if (inChild)
+            inChild();
     });
-    p.start(qEnvironmentVariable("TRK_STAGE") + "/V200/trk5120-cli", args);
-    if (!p.waitForFinished(30000))
+    p.start(options.program.isEmpty() ? stagedCli() : options.program, args);
+    if (!p.waitForFinished(options.timeoutMs)) {
+        p.kill();
+        p.waitForFinished(5000);
+        CliRun run;
+        run.timedOut = true;
+        return run;
+    }
+    const int code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return {code, QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()), false};
+}
+
+inline CliRun runCli(const QStringList& args, const QString& workingDirectory = QString(), rlim_t fileSizeLimit = 0,
+                     rlim_t dataLimit = 0)
+{
+    CliOptions options;
+    options.workingDirectory = workingDirectory;
+    options.fileSizeLimit = fileSizeLimit;
+    options.dataLimit = dataLimit;
+    return runCliWith(args, options);
+}
+
+// An installation of the tool of its own below root, laid out like the real one
+// (root/Version.ini, root/language/mysetup.ini, root/V200/trk5120-cli), so a test can give it
+// any settings file or Version.ini without touching the staged installation other tests share.
+// The program is a hard link to the staged one where the file system allows, else a copy.
+inline QString privateCliInstallation(const QString& root)
+{
+    if (!QDir().mkpath(root + "/V200") || !QDir().mkpath(root + "/language"))
         return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    const QString program = root + "/V200/trk5120-cli";
+    if (::link(QFile::encodeName(stagedCli()).constData(), QFile::encodeName(program).constData()) != 0 &&
+        !QFile::copy(stagedCli(), program))
+        return {};
+    QFile::copy(qEnvironmentVariable("TRK_STAGE") + "/Version.ini", root + "/Version.ini");
+    return program;
 }

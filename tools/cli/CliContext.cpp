@@ -10,6 +10,10 @@ PromptAnswer CliPrompt::ask(PromptId id, const QString& text, PromptButtons butt
     switch (id) {
     case PromptId::StartOtherVersion:
         return PromptAnswer::No;
+    case PromptId::ChannelFileShared:
+        // Another pair's channels are never replaced behind the user's back.
+        QTextStream(stderr) << "trk5120-cli: not saved, choose another name" << '\n';
+        return PromptAnswer::No;
     case PromptId::CheckConnection:
         if (!takeRetry())
             return PromptAnswer::Cancel;

@@ -15,6 +15,13 @@
 
 namespace {
 
+// Texts of the file go out escaped: a line break or a terminal's escape sequence in a group
+// name must not split the listing or reach the terminal.
+template <int N> QString printable(const FixedText<N>& field)
+{
+    return EscapeControlCharacters(TrimFixed(field.text()));
+}
+
 // The frequency as the channel grid shows it: MHz with four decimals.
 QString frequencyText(const FixedText<8>& stored)
 {
@@ -28,7 +35,7 @@ QString frequencyText(const FixedText<8>& stored)
     case StoredFrequency::Form::Damaged:
         break;
     }
-    return QStringLiteral("?") + field.text;
+    return QStringLiteral("?") + EscapeControlCharacters(field.text);
 }
 
 QString reference(int value)
@@ -53,12 +60,12 @@ QString repeaterShift(int value)
 void printHeader(QTextStream& out, const AppState& app)
 {
     const DataRecord& d = app.Doc.Data;
-    out << "File: " << app.DocState.DocPath << '\n';
-    out << "DataVersion: " << TrimFixed(d.DataVersion.text()) << '\n';
-    out << "Model: " << TrimFixed(d.ModelName.text()) << " (ModelShort " << TrimFixed(d.ModelShort.text())
-        << ", ModelCode " << d.ModelCode << ", ModelKind " << d.ModelKind << ")\n";
-    out << "CreateDate: " << TrimFixed(d.CreateDate.text()) << '\n';
-    out << "SoftVersion: " << TrimFixed(d.SoftVersion.text()) << '\n';
+    out << "File: " << EscapeControlCharacters(app.DocState.DocPath) << '\n';
+    out << "DataVersion: " << printable(d.DataVersion) << '\n';
+    out << "Model: " << printable(d.ModelName) << " (ModelShort " << printable(d.ModelShort) << ", ModelCode "
+        << d.ModelCode << ", ModelKind " << d.ModelKind << ")\n";
+    out << "CreateDate: " << printable(d.CreateDate) << '\n';
+    out << "SoftVersion: " << printable(d.SoftVersion) << '\n';
     out << "WorkMode: " << d.WorkMode << " (" << WorkModeName(ActiveMode(d)) << "), band "
         << BandText(app.DocState.WorkBand) << ", BandCode " << d.BandCode << ", ModelBand " << d.ModelBand << '\n';
     out << "CurGroup: CB " << GroupLetter(d.CurGroup[0]) << ", HF " << GroupLetter(d.CurGroup[1]) << '\n';
@@ -102,7 +109,7 @@ template <typename Field> QString shownSetting(ShowAs as, const Field& field)
         }
         return items.join(QLatin1Char(' '));
     } else if constexpr (requires { field.bytes; })
-        return TrimFixed(field.text());
+        return printable(field);
     else
         return shownValue(as, field);
 }
@@ -147,10 +154,10 @@ void printChannels(QTextStream& out, const RadioDocument& doc)
                 continue;
             out << '\n'
                 << WorkModeName(mode) << " group " << GroupLetter(static_cast<int16_t>(group)) << " \""
-                << TrimFixed(d.Opt.GroupName[mode][group].text()) << "\": valid " << d.Opt.GroupValid[mode][group]
-                << ", " << count << " channels, work " << d.Opt.WorkCh[mode][group] << ", EMG "
-                << d.Opt.EmgCh1[mode][group] << '/' << d.Opt.EmgCh2[mode][group] << ", DW " << d.Opt.DwCh1[mode][group]
-                << '/' << d.Opt.DwCh2[mode][group] << ", MEM " << d.Opt.MemCh[mode][group] << '\n';
+                << printable(d.Opt.GroupName[mode][group]) << "\": valid " << d.Opt.GroupValid[mode][group] << ", "
+                << count << " channels, work " << d.Opt.WorkCh[mode][group] << ", EMG " << d.Opt.EmgCh1[mode][group]
+                << '/' << d.Opt.EmgCh2[mode][group] << ", DW " << d.Opt.DwCh1[mode][group] << '/'
+                << d.Opt.DwCh2[mode][group] << ", MEM " << d.Opt.MemCh[mode][group] << '\n';
             std::vector<const ChannelRecord*> channels;
             for (int pos = 1; pos <= count; ++pos)
                 channels.push_back(&doc.Channels[mode][pos][group]);
@@ -174,7 +181,7 @@ void printDtmf(QTextStream& out, const DataRecord& d)
     const OptionRecord& o = d.Opt;
     out << "\nDTMF: " << settingsLine(ShowLine::Dtmf, d) << '\n';
     for (int i = 1; i <= 16; ++i) {
-        const QString code = TrimFixed(o.AutodialCode[i].text());
+        const QString code = printable(o.AutodialCode[i]);
         if (!code.isEmpty())
             out << "  code " << i << ": " << code << '\n';
     }

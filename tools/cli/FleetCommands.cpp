@@ -1,6 +1,9 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "document/Conversions.h"
+#include "files/DataFile.h"
+#include "i18n/FleetTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "session/FleetRecord.h"
 #include "session/FleetTransfer.h"
@@ -30,7 +33,9 @@ QString OrDash(const QString& text)
     return text.isEmpty() ? QStringLiteral("-") : text;
 }
 
-// The read of one radio as a data file pair in folder; its path, or empty after a message.
+// The read of one radio as a data file pair in folder, under a name no pair has yet: radios
+// read in the same second from ports of the same name get "-2", "-3", ... Its path, or empty
+// after a message.
 QString SaveReadRadio(CliContext& ctx, const FleetTransfer& fleet, int index, const QString& folder)
 {
     const FleetRadioReport& report = fleet.report(index);
@@ -42,10 +47,9 @@ QString SaveReadRadio(CliContext& ctx, const FleetTransfer& fleet, int index, co
     }
     if (report.backup->written)
         QTextStream(stderr) << SafeguardText(SafeguardMsg::BackupKept, language).arg(report.backup->path) << '\n';
-    const QString path =
-        QDir(folder).filePath(PortLabel(report.port) + QLatin1Char('_') +
-                              report.time.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".dat"));
-    return SavePair(ctx, path) ? path : QString();
+    const QString path = FreeDataFilePath(folder, PortLabel(report.port) + QLatin1Char('_') +
+                                                      report.time.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    return !path.isEmpty() && SavePair(ctx, path) ? path : QString();
 }
 
 } // namespace
@@ -69,9 +73,10 @@ int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKi
             return Fail(QStringLiteral("trk5120-cli: %1 is not a folder").arg(target));
         NewDefaultDocument(ctx.app, ctx.clock);
     }
-    // Made now, so a record that cannot be written stops the run before any radio is touched.
-    if (!arguments.log.isEmpty() && !QFile(arguments.log).open(QIODevice::WriteOnly | QIODevice::Append))
-        return Fail(QStringLiteral("trk5120-cli: cannot write the record %1").arg(arguments.log));
+    // Tried now, so a record that cannot take a row stops the run before any radio is touched.
+    if (!arguments.log.isEmpty() && !CanAppendFleetRecord(arguments.log))
+        return Fail(
+            QStringLiteral("trk5120-cli: cannot write the record %1").arg(EscapeControlCharacters(arguments.log)));
 
     FleetTransfer fleet(ctx.app, ctx.prompt, ctx.clock);
     PortDirectory directory(ctx.app.Paths.settingsFile());
@@ -86,8 +91,9 @@ int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKi
         if (succeeded && operation == kLinkRead) {
             const QString saved = SaveReadRadio(ctx, fleet, index, target);
             succeeded = !saved.isEmpty();
-            if (succeeded)
-                result += QLatin1Char(' ') + QDir::toNativeSeparators(saved);
+            result +=
+                QLatin1Char(' ') + (succeeded ? QDir::toNativeSeparators(saved)
+                                              : FleetText(FleetMsg::PairNotSaved, ctx.app.Settings.LanguageIndex));
         }
         if (!arguments.log.isEmpty() && !AppendFleetRecord(arguments.log, report)) {
             QTextStream(stderr) << "trk5120-cli: cannot append to the record " << arguments.log << '\n';
@@ -95,9 +101,12 @@ int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKi
         }
         allSucceeded = allSucceeded && succeeded;
         result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        QTextStream(stdout) << report.port << '\t' << OrDash(report.radio.model) << '\t'
-                            << OrDash(report.radio.firmware) << '\t' << FleetOutcomeKeyword(report) << '\t' << result
-                            << Qt::endl;
+        // One line per radio, its columns split by tabs: what a radio, a port name or a file name
+        // carries must split neither.
+        QTextStream(stdout) << EscapeControlCharacters(report.port) << '\t'
+                            << EscapeControlCharacters(OrDash(report.radio.model)) << '\t'
+                            << EscapeControlCharacters(OrDash(report.radio.firmware)) << '\t'
+                            << FleetOutcomeKeyword(report) << '\t' << EscapeControlCharacters(result) << Qt::endl;
     });
     QEventLoop loop;
     QObject::connect(&fleet, &FleetTransfer::finished, &loop, &QEventLoop::quit);

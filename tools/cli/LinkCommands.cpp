@@ -111,8 +111,12 @@ int PrintWritePreview(CliContext& ctx, const QString& against)
     } else {
         preview = PreviewWrite(ctx.app.Doc, BackupEntryOf(against), language);
         if (!preview.readable)
-            return Fail(Text(BackupText::NotAnImage, language).arg(against).arg(QFileInfo(against).size()));
+            return Fail(NotAnImageText(against, language));
     }
+    // A newest backup that cannot be read leaves the question unanswered: that is a failure,
+    // not an empty list of changes.
+    if (!preview.readable)
+        return Fail(WritePreviewText(preview, language));
     QTextStream(stdout) << WritePreviewText(preview, language) << '\n';
     return kExitOk;
 }
