@@ -4,17 +4,20 @@
 #   fuzz_OpenDataFile   opening a data file pair made of arbitrary bytes
 #   fuzz_DecodeImage    decoding an arbitrary memory image, then saving, reopening and encoding it
 #   fuzz_CloneEngine    the clone engine fed arbitrary replies, pieces, time-outs and port losses
+#   fuzz_ChannelCsv     a channel list imported or rows pasted from arbitrary text, then exported,
+#                       imported again, copied and pasted back
 # Any crash, leak, time-out or running out of memory fails the script; the input that caused it
 # is kept as build-fuzz/findings/<target>-crash-... (replay: build-fuzz/tests/fuzz/<target> FILE).
 # The corpus grows across runs in build-fuzz/corpus. Seeds are made afresh each run from the
-# program itself: the default document's pair and its image (trk5120-cli new/encode), and
-# inputs that carry the engine through a whole read and a whole write.
+# program itself: the default document's pair, its image and its channel list (trk5120-cli
+# new/encode/export), inputs that carry the engine through a whole read and a whole write, and
+# a few pasted rows as a spreadsheet or another copy of the program gives them.
 #
 # usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(fuzz_OpenDataFile fuzz_DecodeImage fuzz_CloneEngine)
+targets=(fuzz_OpenDataFile fuzz_DecodeImage fuzz_CloneEngine fuzz_ChannelCsv)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DTRK_FUZZ=ON >/dev/null
@@ -26,9 +29,11 @@ trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 
 seeds=$work/seeds
-mkdir -p "$seeds"/fuzz_OpenDataFile "$seeds"/fuzz_DecodeImage "$seeds"/fuzz_CloneEngine build-fuzz/findings
+mkdir -p "$seeds"/fuzz_OpenDataFile "$seeds"/fuzz_DecodeImage "$seeds"/fuzz_CloneEngine "$seeds"/fuzz_ChannelCsv \
+  build-fuzz/findings
 ASAN_OPTIONS=detect_leaks=0 build-fuzz/stage/V200/trk5120-cli new "$work/new.dat" >/dev/null
 ASAN_OPTIONS=detect_leaks=0 build-fuzz/stage/V200/trk5120-cli encode "$work/new.dat" "$work/new.img" >/dev/null
+ASAN_OPTIONS=detect_leaks=0 build-fuzz/stage/V200/trk5120-cli export "$work/new.dat" "$work/new.csv" >/dev/null
 cp "$work/new.img" "$seeds/fuzz_DecodeImage/new.img"
 python3 - "$work" "$seeds" <<'PY'
 import os, struct, sys
@@ -43,6 +48,20 @@ engine = os.path.join(seeds, "fuzz_CloneEngine")
 open(os.path.join(engine, "read"), "wb").write(bytes([0, 0, 0, 0]) + b"\xff" * 8)
 open(os.path.join(engine, "write"), "wb").write(bytes([0, 0, 1, 0]) + b"\xff" * 8)
 open(os.path.join(engine, "other-firmware"), "wb").write(bytes([1, 1, 0, 0, 0xff, 0xff, 0]))
+# choices (bit 0 Chinese, bit 1 paste), work mode and group, first row, rows to copy; the text
+csv = os.path.join(seeds, "fuzz_ChannelCsv")
+exported = open(os.path.join(work, "new.csv"), "rb").read()
+copied = b"\n".join(line.replace(b",", b"\t") for line in exported.splitlines()[:4]) + b"\n"
+for name, choices, text in [
+        ("export", bytes([0, 0, 0, 5]), exported),
+        ("export-chinese", bytes([1, 0x82, 3, 2]), exported),
+        ("copied-rows", bytes([2, 0, 0, 0]), copied),
+        ("copied-rows-memory", bytes([2, 10, 1, 0]), copied),
+        ("spreadsheet-rows", bytes([2, 0x81, 38, 0]), b"Frequency\tScan\n28.6\tDel\n28,7\tAdd\n"),
+        ("bare-column", bytes([3, 4, 0, 0]), b"28,0150\r\n28.025\r\n"),
+        ("semicolons", bytes([0, 0, 0, 0]), b"Work Mode;Group;CH No.;Frequency;Mode\n"
+                                              b"HF;B;3;28,3000;AM\nCB;A;1;28,0150;FM\nCB;MEM;M2;\"28,1000\";FM\n")]:
+    open(os.path.join(csv, name), "wb").write(choices + text)
 PY
 
 failed=()

@@ -497,7 +497,8 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QString("Compared with the read of 2026-03-01 08:00:00 (backup "
                                    "20260301-080000_MH5120_V200.img), the write changes on the radio:"));
-        QVERIFY2(lines[1].startsWith("TOT"), qPrintable(lines[1]));
+        // From the radio's TOT to the document's.
+        QCOMPARE(lines[1], QString("TOT: 90s -> Off"));
 
         const CliRun same = runCli({"write", "--dry-run", pair, "--against", own.filePath("a.img")});
         QCOMPARE(same.code, 0);

@@ -42,6 +42,8 @@ private slots:
     void sortKeepsReferencesOnTheirChannels();
     void insertAndMoveInTheMemoryView();
     void deleteKeepsTheLastChannelRule();
+    void lastRowOfTheViewTakesPart_data();
+    void lastRowOfTheViewTakesPart();
     void pasteFillsRowsDownAndStopsAtTheEnd();
 };
 
@@ -94,6 +96,39 @@ void GridRulesTest::deleteKeepsTheLastChannelRule()
     QCOMPARE(result.refused, 1);
     // Rows go in order: channel 1 goes, channel 2 is then the work mode's last and stays.
     QCOMPARE(listOf(*doc, 1), QStringList({"2:28.1000"}));
+}
+
+void GridRulesTest::lastRowOfTheViewTakesPart_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("list"); // the group that holds the view's channels
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("id");
+    QTest::newRow("row 40 of a group") << 3 << 3 << 40 << 40;
+    QTest::newRow("M6 of the memory view") << kMemoryView << 1 << 6 << kNumberedChannels + 6;
+}
+
+// The view's last row is a row like any other: selected with others it is kept once, a
+// multi-row pick reaches its channel and a delete clears it; the row after it does not exist.
+void GridRulesTest::lastRowOfTheViewTakesPart()
+{
+    QFETCH(int, group);
+    QFETCH(int, list);
+    QFETCH(int, row);
+    QFETCH(int, id);
+    QCOMPARE(NormalizedRows({row + 1, row, 0, row, 1}, group), GridRows({1, row}));
+
+    auto doc = withChannels(list, {{1, "28.0"}, {id, "28.5"}});
+    doc->Data.WorkMode = kMode;
+    const std::vector<ChannelRecord*> picked = RowChannels(*doc, group, {row, row + 1});
+    QCOMPARE(picked.size(), std::size_t(1));
+    QCOMPARE(int(picked.front()->ChId), id);
+
+    const RowsDeleted result =
+        DeleteRowChannels(ChannelEditContext{*doc, BandOf(WorkMode::HF)}, group, {row, row + 1});
+    QCOMPARE(result.deleted, 1);
+    QCOMPARE(result.refused, 0);
+    QCOMPARE(listOf(*doc, list), QStringList({"1:28.0000"}));
 }
 
 void GridRulesTest::pasteFillsRowsDownAndStopsAtTheEnd()

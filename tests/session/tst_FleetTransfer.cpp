@@ -35,6 +35,8 @@ struct RadioScript {
     bool portFails = false;
     int corrupt = -1; // a byte the memory loses whenever its block is written
     int lostAt = -1;  // the frame during which the port goes away
+    QList<int> unanswered = {}; // program-mode requests, counted from 1 over the run, that get no reply
+    QString device = {};        // the device path, when not /fake/<name>
 };
 
 // One radio on its own line and timer: replies are queued and handed over by the driver, so
@@ -45,6 +47,7 @@ struct Station {
     FakeRadio radio;
     RadioScript script;
     QList<QByteArray> outbox;
+    int programRequests = 0;
 };
 
 QByteArray Bytes(const MemoryImage& image, int end = kImageSize)
@@ -78,6 +81,9 @@ class TestFleetTransfer : public QObject {
                 link->onWrite = [&station](const QByteArray& frame) {
                     if (station.script.silent)
                         return;
+                    if (frame == LinkFrame::kProgramRequest &&
+                        station.script.unanswered.contains(++station.programRequests))
+                        return;
                     station.outbox.append(station.radio.answer(frame));
                     const int corrupt = station.script.corrupt;
                     if (corrupt >= 0 && uint8_t(frame[0]) == LinkFrame::kDataBlock && frame.size() > 3 &&
@@ -98,7 +104,9 @@ class TestFleetTransfer : public QObject {
             station->radio.firmware = script.firmware;
             station->radio.memory.fill(0x5A);
             stations_.push_back(std::move(station));
-            fleet->addRadio(QLatin1String(script.name), QStringLiteral("/fake/") + QLatin1String(script.name));
+            fleet->addRadio(QLatin1String(script.name), script.device.isEmpty()
+                                                            ? QStringLiteral("/fake/") + QLatin1String(script.name)
+                                                            : script.device);
         }
         return fleet;
     }
@@ -212,6 +220,46 @@ private slots:
         }
         // The silent radio was tried twice in all, each time with the program-mode request sent twice.
         QCOMPARE(stations_[1]->link->sent.count(LinkFrame::kProgramRequest), 4);
+    }
+
+    // A link and the device it points to are one radio: the first naming gets it, the second
+    // is refused before any engine talks to it.
+    void oneDeviceByTwoPathsIsOpenedOnce()
+    {
+        const QString device = dir_->filePath(QStringLiteral("ttyRADIO"));
+        const QString link = dir_->filePath(QStringLiteral("radio-link"));
+        QVERIFY(writeBytes(device, QByteArray()));
+        QVERIFY(QFile::link(device, link));
+        RadioScript byDevice{"device"};
+        byDevice.device = device;
+        RadioScript byLink{"link"};
+        byLink.device = link;
+        auto fleet = makeFleet({byDevice, byLink});
+        prompt_.answers = {PromptAnswer::Ok};
+        QVERIFY(fleet->start(kLinkWrite, false, 0));
+        QVERIFY(drive(*fleet));
+        QCOMPARE(fleet->report(0).outcome, FleetOutcome::Succeeded);
+        QCOMPARE(fleet->report(1).outcome, FleetOutcome::PortFailed);
+        QVERIFY(fleet->report(1).opened.failure != LinkOpenFailure::None);
+        QVERIFY(stations_[1]->link->openedDevice.isEmpty());
+        QVERIFY(stations_[1]->link->sent.isEmpty());
+    }
+
+    // The read-back of a written radio is a transfer of its own: a radio that needed its one
+    // retry for the write gets it again when the first try of the read-back goes unanswered.
+    void readBackGetsItsOwnRetries()
+    {
+        // Each try sends the program-mode request twice: the first try of the write (1, 2) and
+        // the first of the read-back (4, 5) go unanswered.
+        RadioScript slow{"slow"};
+        slow.unanswered = {1, 2, 4, 5};
+        auto fleet = makeFleet({slow});
+        prompt_.answers = {PromptAnswer::Ok};
+        QVERIFY(fleet->start(kLinkWrite, true, 1));
+        QVERIFY(drive(*fleet));
+        QCOMPARE(stations_[0]->programRequests, 6);
+        QCOMPARE(int(fleet->report(0).outcome), int(FleetOutcome::Succeeded));
+        QCOMPARE(FleetVerifyKeyword(fleet->report(0)), QStringLiteral("verified"));
     }
 
     void declinedConfirmationStartsNothing()

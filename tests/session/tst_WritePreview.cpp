@@ -2,6 +2,8 @@
 #include "FileBytes.h"
 #include "StartupDocument.h"
 
+#include "document/FrequencyField.h"
+#include "editors/channels/FrequencyRules.h"
 #include "files/BackupCatalog.h"
 #include "files/ImageBackup.h"
 #include "i18n/Language.h"
@@ -9,9 +11,11 @@
 #include "session/TransferSafeguards.h"
 #include "session/WritePreview.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -70,8 +74,8 @@ private slots:
         const WritePreview preview = PreviewWriteAgainstNewest(*app_);
         QVERIFY(preview.against);
         QCOMPARE(preview.against->path, newest);
-        QCOMPARE(preview.changes.size(), 1);
-        QVERIFY2(preview.changes.first().startsWith(QStringLiteral("TOT")), qPrintable(preview.changes.first()));
+        // From what the radio holds now to what it will hold.
+        QCOMPARE(preview.changes, QStringList{QStringLiteral("TOT: Off -> 90s")});
         QCOMPARE(WritePreviewText(preview, kEnglish),
                  QStringLiteral("Compared with the read of 2026-02-01 09:30:05 (backup "
                                 "20260201-093005_MH5120_V200.img), the write changes on the radio:\n") +
@@ -83,6 +87,42 @@ private slots:
         const WritePreview same = PreviewWriteAgainstNewest(*app_);
         QVERIFY(same.changes.isEmpty());
         QVERIFY(WritePreviewText(same, kEnglish).endsWith(QStringLiteral("the write changes nothing on the radio.")));
+    }
+
+    // Each line goes from what the radio holds to what the write gives it, whether the value
+    // rises or falls, and the preview holds that line and no other.
+    void changesGoFromTheRadioToTheDocument()
+    {
+        const auto withTot = [](RadioDocument& doc, int tot) { doc.Data.Opt.TotTime = int16_t(tot); };
+        const auto withFirstHfChannel = [](RadioDocument& doc, const char* mhz) {
+            const int slot = FindChannelSlot(doc, kModeHF, 1, 1);
+            WriteFrequencyField(doc.Channels[kModeHF][slot][1].RxFreq, ParseFrequency(QLatin1String(mhz))->value);
+        };
+        const struct {
+            std::function<void(RadioDocument&)> radio, written;
+            QString line;
+        } cases[] = {
+            {[&](RadioDocument& d) { withTot(d, 0); }, [&](RadioDocument& d) { withTot(d, 9); },
+             QStringLiteral("TOT: Off -> 90s")},
+            {[&](RadioDocument& d) { withTot(d, 9); }, [&](RadioDocument& d) { withTot(d, 0); },
+             QStringLiteral("TOT: 90s -> Off")},
+            {[&](RadioDocument& d) { withFirstHfChannel(d, "29.6"); },
+             [&](RadioDocument& d) { withFirstHfChannel(d, "28.015"); },
+             QStringLiteral("HF A 1: frequency 29.6000 -> 28.0150")},
+        };
+        for (const auto& c : cases) {
+            auto onRadio = std::make_unique<RadioDocument>(app_->Doc);
+            c.radio(*onRadio);
+            const QString path = keepBackup(*onRadio, QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
+            QVERIFY(!path.isEmpty());
+            auto toWrite = std::make_unique<RadioDocument>(app_->Doc);
+            c.written(*toWrite);
+            const std::optional<BackupEntry> entry =
+                NewestMatchingBackup(BackupFolder(), QStringLiteral("MH5120"), QStringLiteral("V200"));
+            QVERIFY(entry);
+            QCOMPARE(PreviewWrite(*toWrite, *entry, kEnglish).changes, QStringList{c.line});
+            QVERIFY(QFile::remove(path));
+        }
     }
 
     // No read of this radio, or a backup that is gone or cut short: said so, in both languages.
