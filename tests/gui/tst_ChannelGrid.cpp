@@ -28,6 +28,8 @@ class ChannelGridTest : public QObject {
 private slots:
     void typingGoesStraightIn();
     void refusedTextStaysForCorrection();
+    void arrowsStoreTheTextOnItsOwnRow();
+    void panelFollowsEveryWayOfSelecting();
     void deleteKeyDeletesSelectedRows();
     void tabReachesEverySelectorInOrder();
     void selectedRowsAreEditedTogether();
@@ -165,16 +167,138 @@ void ChannelGridTest::refusedTextStaysForCorrection()
     QCOMPARE(cell(w, 1), QStringLiteral("29.5000"));
     QVERIFY(before != cell(w, 1));
 
-    // Leaving the editor with a refused text tells once more and changes nothing.
+    // Leaving the editor with a refused text tells once more, changes nothing and brings the
+    // text back in the editor on its row; only Escape throws it away.
     const RadioDocument stored = doc;
     goTo(w, 2);
     const QString second = cell(w, 2);
     typeIn(QStringLiteral("99"));
     w->groupSelector()->setFocus();
     QCOMPARE(program.prompt.count(PromptId::InvalidInput), 2);
-    QVERIFY(!w->frequencyEditor()->isVisible());
+    QVERIFY(w->frequencyEditor()->isVisible());
+    QCOMPARE(w->frequencyEditor()->text(), QStringLiteral("99"));
+    QCOMPARE(QApplication::focusWidget(), w->frequencyEditor());
+    QCOMPARE(w->currentRow(), 2);
     QVERIFY(doc.Channels == stored.Channels); // the editor only moved the remembered row
     QCOMPARE(cell(w, 2), second);
+
+    // Tab and the arrows keep it too, and the cursor stays on its row.
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_PageUp}) {
+        QTest::keyClick(w->frequencyEditor(), key);
+        QVERIFY(w->frequencyEditor()->isVisible());
+        QCOMPARE(w->frequencyEditor()->text(), QStringLiteral("99"));
+        QCOMPARE(w->currentRow(), 2);
+    }
+    QCOMPARE(program.prompt.count(PromptId::InvalidInput), 5);
+    // A click on another row leaves the cursor and the text where they were, too.
+    const QRect fifth = w->grid()->visualItemRect(w->grid()->item(4, 1));
+    QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, Qt::NoModifier, fifth.center());
+    QTRY_COMPARE(w->currentRow(), 2);
+    QVERIFY(w->frequencyEditor()->isVisible());
+    QCOMPARE(w->frequencyEditor()->text(), QStringLiteral("99"));
+    QTest::keyClick(w->frequencyEditor(), Qt::Key_Escape);
+    QVERIFY(!w->frequencyEditor()->isVisible());
+    QVERIFY(doc.Channels == stored.Channels);
+    QCOMPARE(cell(w, 2), second);
+}
+
+// Up, Down, PageUp and PageDown in the editor act as in a spreadsheet: the text goes to its own
+// row, then the cursor moves, and what is typed next goes to the row the cursor is on.
+void ChannelGridTest::arrowsStoreTheTextOnItsOwnRow()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    ChannelWindow* w = showChannels(program);
+    RadioDocument& doc = program.app.Doc;
+    const int mode = ActiveMode(doc.Data);
+    const int group = w->shownGroup();
+    const struct {
+        Qt::Key key;
+        int from;
+        int to;
+        const char* text;
+    } moves[] = {
+        {Qt::Key_Down, 7, 8, "28.5"},
+        {Qt::Key_Up, 8, 7, "28.6"},
+        {Qt::Key_PageDown, 3, 0, "28.7"}, // 0: further down than the row it left
+        {Qt::Key_PageUp, 20, -1, "28.8"}, // -1: further up
+    };
+    for (const auto& move : moves) {
+        goTo(w, move.from);
+        typeIn(QString::fromLatin1(move.text));
+        QTest::keyClick(w->frequencyEditor(), move.key);
+        QVERIFY(!w->frequencyEditor()->isVisible());
+        QCOMPARE(ShowStoredFrequency(find(doc, mode, group, move.from)->RxFreq, program.app.DocState.WorkBand).text,
+                 QString::fromLatin1(move.text) + QStringLiteral("000"));
+        if (move.to > 0)
+            QCOMPARE(w->currentRow(), move.to);
+        else if (move.to == 0)
+            QVERIFY(w->currentRow() > move.from);
+        else
+            QVERIFY(w->currentRow() < move.from);
+        // The next digits open the editor on the row the cursor is on now.
+        const int now = w->currentRow();
+        typeIn(QStringLiteral("2"));
+        QVERIFY(w->frequencyEditor()->isVisible());
+        QVERIFY(w->frequencyEditor()->geometry().intersects(w->grid()->visualItemRect(w->grid()->item(now - 1, 1))));
+        QTest::keyClick(w->frequencyEditor(), Qt::Key_Escape);
+    }
+    QVERIFY(program.prompt.asked.isEmpty());
+}
+
+// The panel shows the selected channels however the selection was made, so a pick there goes
+// to the channels it shows.
+void ChannelGridTest::panelFollowsEveryWayOfSelecting()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    ChannelWindow* w = showChannels(program);
+    RadioDocument& doc = program.app.Doc;
+    const int mode = ActiveMode(doc.Data);
+    const int group = w->shownGroup();
+    QStringList frequencies;
+    for (int row = 1; row <= 10; ++row)
+        frequencies << QStringLiteral("28.%1").arg(row * 10);
+    fillRows(w, frequencies);
+    for (int id = 1; id <= 5; ++id)
+        doc.Channels[mode][FindChannelSlot(doc, mode, group, id)][group].BusyLock = 1;
+    emit program.window->documentEvents().documentEdited(QStringLiteral("setup"));
+    ChannelDetailPanel* detail = w->detailPanel();
+    QTableWidget* grid = w->grid();
+    const auto click = [grid](int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualItemRect(grid->item(row - 1, 1)).center());
+    };
+
+    click(1);
+    click(5, Qt::ShiftModifier);
+    QCOMPARE(detail->title(), QStringLiteral("More Information -- CH 1, 2, 3, 4, 5"));
+    QCOMPARE(detail->shownText(DetailField::Busy), QStringLiteral("ON"));
+    click(10);
+    QCOMPARE(detail->title(), QStringLiteral("More Information -- CH 10"));
+    QCOMPARE(detail->shownText(DetailField::Busy), QStringLiteral("OFF"));
+    click(3, Qt::ControlModifier);
+    QCOMPARE(detail->title(), QStringLiteral("More Information -- CH 3, 10"));
+    QCOMPARE(detail->selector(DetailField::Busy)->currentIndex(), -1); // they differ
+    click(3, Qt::ControlModifier);
+    QCOMPARE(detail->title(), QStringLiteral("More Information -- CH 10"));
+
+    // A pick then goes to channel 10 alone.
+    const RadioDocument before = doc;
+    detail->selector(DetailField::Busy)->setFocus();
+    QTest::keyClick(detail->selector(DetailField::Busy), Qt::Key_Down);
+    RadioDocument expected = before;
+    for (ChannelRecord* ch : RowChannels(expected, group, {10}))
+        StoreDetail(*ch, DetailField::Busy, 1, QStringLiteral("ON"));
+    QVERIFY(SameDocument(doc, expected));
+
+    // Select All, and a selection the program makes (Undo puts the rows back as they were).
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(detail->title().startsWith(QStringLiteral("More Information -- CH 1, 2, 3, 4, 5, 6, 7, 8, 9, 10")),
+             qPrintable(detail->title()));
+    click(2);
+    QCOMPARE(detail->title(), QStringLiteral("More Information -- CH 2"));
 }
 
 void ChannelGridTest::deleteKeyDeletesSelectedRows()

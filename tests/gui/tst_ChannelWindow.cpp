@@ -227,6 +227,14 @@ void ChannelWindowTest::workModesKeepTheirPlaceAndBand()
     QCOMPARE(program.prompt.count(PromptId::InvalidInput), 1);
     QVERIFY(!find(doc, 1, 5, 7));
     QCOMPARE(cell(w, 7), QString());
+    // The refused text waits in the editor: no other mode is shown until Escape drops it.
+    pick(w->workModeSelector(), Text(ChannelText::WorkModeCB, kEnglish));
+    QCOMPARE(doc.Data.WorkMode, int16_t(1));
+    QCOMPARE(w->workModeSelector()->currentIndex(), 1);
+    QVERIFY(program.prompt.count(PromptId::InvalidInput) >= 2); // each try is told
+    QVERIFY(w->frequencyEditor()->isVisible());
+    QCOMPARE(w->frequencyEditor()->text(), QStringLiteral("30.0"));
+    QTest::keyClick(w->frequencyEditor(), Qt::Key_Escape);
 
     // Back and forth: each mode shows its own group with its last edited row.
     pick(w->workModeSelector(), Text(ChannelText::WorkModeCB, kEnglish));

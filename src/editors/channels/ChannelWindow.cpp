@@ -32,7 +32,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kNameColumn = 0;
@@ -179,6 +182,15 @@ void ChannelWindow::InitShowGrid()
             GridNextCol();
     });
     connect(editor_, &FrequencyEditor::escapePressed, this, &ChannelWindow::cancelEdit);
+    connect(editor_, &FrequencyEditor::movePressed, this, [this](int key) {
+        // A refused text stays in the editor, and the cursor with it.
+        if (keepRejectedText())
+            return;
+        SaveShowGridData();
+        grid_->setFocus();
+        QKeyEvent move(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid_, &move);
+    });
     connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeEditor(); });
 
     groupPanel_ = new GroupPanel(language_);
@@ -201,10 +213,9 @@ void ChannelWindow::InitShowGrid()
     });
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int previousRow, int) { onCellEntered(r, c, previousRow); });
-    connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] {
-        if (selectedRows().size() > 1)
-            showDetailOfSelection();
-    });
+    // However the selection changes (a click, Shift or Ctrl with a click, the row header, Select
+    // All, a paste or an undo), the panel shows what is selected now: a pick there goes to these rows.
+    connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { showDetailOfSelection(); });
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         // A double-click on a name has already put the cursor on that row's frequency.
         if (r < 0 || r >= shownRows()) {
@@ -252,7 +263,12 @@ void ChannelWindow::ChangShowByLanguage()
 
 void ChannelWindow::onWorkModePicked(int picked)
 {
-    SaveShowGridData();
+    if (!SaveShowGridData()) {
+        // The refused text stays on its row, in the mode and group it was typed in.
+        const QSignalBlocker block(modeCombo_);
+        modeCombo_->setCurrentIndex(mode());
+        return;
+    }
     if (picked != 0 && picked != 1)
         return;
     const bool switched = picked != mode() && !loading_;
@@ -282,7 +298,11 @@ void ChannelWindow::onWorkModePicked(int picked)
 
 void ChannelWindow::onGroupPicked(int group)
 {
-    SaveShowGridData();
+    if (!SaveShowGridData()) {
+        const QSignalBlocker block(groupCombo_);
+        groupCombo_->setCurrentIndex(groupCombo_->findText(GroupLetter(static_cast<int16_t>(group_))));
+        return;
+    }
     if (group < 1 || group > kMemoryView) {
         fault(ChannelFault::SetGridData);
         return;
@@ -373,11 +393,9 @@ void ChannelWindow::ShowChIfoData(const ChannelRecord& ch, int row)
         return;
     }
     grid_->item(row - 1, kFrequencyColumn)->setText(shownFrequency(ch));
-    if (currentRow() == row) {
-        FlagScope loading(loading_, true);
-        detail_->showChannel(ch, ModeList(app_.Doc.Data, group_ == kMemoryView));
-        detail_->show();
-    }
+    const GridRows shown = selectedRows();
+    if (std::find(shown.begin(), shown.end(), row) != shown.end())
+        showDetailOfSelection();
 }
 
 void ChannelWindow::ShowChIfoDataOther(int row)
@@ -420,6 +438,16 @@ void ChannelWindow::onCellEntered(int tableRow, int tableColumn, int previousRow
     }
     if (tableRow != previousRow)
         showDetailOfSelection();
+    // An open editor here holds a refused text (any other was stored when the focus left it):
+    // the cursor goes back to its row once the click or key that moved it is done.
+    if (editor_->isVisible() && tableRow != editRow_ - 1) {
+        QTimer::singleShot(0, this, [this] {
+            if (!editor_->isVisible() || editRow_ < 1 || editRow_ > shownRows())
+                return;
+            goToRow(editRow_);
+            editor_->setFocus();
+        });
+    }
 }
 
 void ChannelWindow::reShowGrid(int row)
@@ -493,6 +521,22 @@ bool ChannelWindow::keepRejectedText()
     return true;
 }
 
+void ChannelWindow::reopenEditor(const QString& text)
+{
+    const int row = editRow_;
+    if (row < 1 || row > shownRows())
+        return;
+    if (currentRow() != row)
+        grid_->setCurrentCell(row - 1, kFrequencyColumn);
+    editRow_ = row;
+    editColumn_ = kFrequencyColumn;
+    editor_->setText(text);
+    placeEditor();
+    editor_->show();
+    editor_->setFocus();
+    editor_->selectAll();
+}
+
 void ChannelWindow::placeEditor()
 {
     if (editRow_ < 1 || editRow_ > shownRows())
@@ -506,21 +550,22 @@ void ChannelWindow::cancelEdit()
     grid_->setFocus();
 }
 
-void ChannelWindow::SaveShowGridData()
+bool ChannelWindow::SaveShowGridData()
 {
     if (!editor_->isVisible() || committing_)
-        return;
+        return true;
     FlagScope committing(committing_, true);
     editor_->hide();
     if (editRow_ < 1 || editRow_ > shownRows() || editColumn_ != kFrequencyColumn)
-        return;
+        return true;
     const QString text = editor_->text();
     if (isRejected(text)) {
-        // Left for elsewhere with a refused text: told, and the channel stays as it was.
+        // Left for elsewhere with a refused text: told, the channel stays as it was, and the text
+        // waits in the editor on its own row again; only Escape throws it away.
         tellVerdict(CheckTypedFrequency(text, app_.DocState.WorkBand).verdict);
         if (opened_)
-            reShowGrid(editRow_);
-        return;
+            reopenEditor(text);
+        return false;
     }
     if (const auto typed = ParseFrequency(text))
         grid_->item(editRow_ - 1, kFrequencyColumn)->setText(FormatFrequency(typed->value));
@@ -529,7 +574,7 @@ void ChannelWindow::SaveShowGridData()
     const QString step = StepName(EditText::Frequency, language_, channelPlace(editRow_));
     if (!opened_) {
         edited(step);
-        return;
+        return true;
     }
     reShowGrid(editRow_);
     if (result.referencesChecked && result.referenceGroup == group_) {
@@ -537,11 +582,13 @@ void ChannelWindow::SaveShowGridData()
         showGroupReferences();
     }
     edited(step);
+    return true;
 }
 
 void ChannelWindow::GridNextLine()
 {
-    SaveShowGridData();
+    if (!SaveShowGridData())
+        return;
     const int rows = shownRows();
     if (rows <= 0) {
         fault(ChannelFault::GridNextLine);
@@ -556,7 +603,8 @@ void ChannelWindow::GridNextCol()
 {
     // One data column: past it the cursor goes to the next row.
     if (grid_->currentColumn() < kFrequencyColumn) {
-        SaveShowGridData();
+        if (!SaveShowGridData())
+            return;
         grid_->setCurrentCell(grid_->currentRow(), kFrequencyColumn);
         return;
     }
@@ -614,7 +662,8 @@ void ChannelWindow::showDetailOfSelection()
 {
     const GridRows rows = selectedRows();
     if (rows.size() <= 1) {
-        ShowChIfoDataOther(currentRow());
+        // The one selected row, which Ctrl+click can leave apart from the cursor.
+        ShowChIfoDataOther(rows.empty() ? currentRow() : rows.front());
         return;
     }
     const std::vector<ChannelRecord*> channels = RowChannels(app_.Doc, group_, rows);
@@ -673,13 +722,15 @@ QString ChannelWindow::selectedRowsText() const
 
 void ChannelWindow::copySelectedRows()
 {
-    SaveShowGridData();
+    if (!SaveShowGridData())
+        return;
     QApplication::clipboard()->setText(selectedRowsText());
 }
 
 void ChannelWindow::cutSelectedRows()
 {
-    SaveShowGridData();
+    if (!SaveShowGridData())
+        return;
     QApplication::clipboard()->setText(selectedRowsText());
     const GridRows rows = selectedRows();
     if (DeleteRowChannels(context(), group_, rows).deleted == 0)
@@ -690,7 +741,8 @@ void ChannelWindow::cutSelectedRows()
 
 void ChannelWindow::pasteRows()
 {
-    SaveShowGridData();
+    if (!SaveShowGridData())
+        return;
     const QString text = QApplication::clipboard()->text();
     auto work = std::make_unique<RadioDocument>(app_.Doc);
     const ChannelPaste paste =
@@ -719,7 +771,8 @@ void ChannelWindow::goToRow(int row)
 
 void ChannelWindow::moveCurrentRow(int step)
 {
-    SaveShowGridData();
+    if (!SaveShowGridData())
+        return;
     const int row = currentRow();
     if (MoveRowChannel(app_.Doc, mode(), group_, row, step) != RenumberOutcome::Done)
         return;
@@ -741,7 +794,8 @@ void ChannelWindow::moveDown()
 
 void ChannelWindow::insertAtCurrentRow()
 {
-    SaveShowGridData();
+    if (!SaveShowGridData())
+        return;
     const int row = currentRow();
     switch (InsertAtRow(app_.Doc, mode(), group_, row)) {
     case RenumberOutcome::Refused:
@@ -758,7 +812,8 @@ void ChannelWindow::insertAtCurrentRow()
 
 void ChannelWindow::sortByFrequency()
 {
-    SaveShowGridData();
+    if (!SaveShowGridData())
+        return;
     if (SortByFrequency(app_.Doc, mode(), group_) != RenumberOutcome::Done)
         return;
     showRows(allRows());
@@ -775,7 +830,8 @@ std::vector<int> ChannelWindow::allRows() const
 
 void ChannelWindow::deleteSelectedRows()
 {
-    SaveShowGridData();
+    if (!SaveShowGridData())
+        return;
     const GridRows rows = selectedRows();
     const RowsDeleted result = DeleteRowChannels(context(), group_, rows);
     if (result.deleted == 0)
@@ -800,13 +856,15 @@ void ChannelWindow::onDetailPicked(DetailField field, int position, const QStrin
         edited(Text(GridText::SelectedStep, language_).arg(detail_->caption(field)).arg(stored).arg(groupPlace()));
         return;
     }
-    ChannelRecord* ch = RowChannel(app_.Doc, group_, currentRow());
+    // The channel the panel shows: the selected row.
+    const int row = rows.empty() ? currentRow() : rows.front();
+    ChannelRecord* ch = RowChannel(app_.Doc, group_, row);
     if (!ch)
         return;
     StoreDetail(*ch, field, position, entry);
     if (field == DetailField::Public)
         detail_->applyPublicLock(position >= 1);
-    edited(StepName(EditText::FieldOf, language_, detail_->caption(field), channelPlace(currentRow())));
+    edited(StepName(EditText::FieldOf, language_, detail_->caption(field), channelPlace(row)));
 }
 
 void ChannelWindow::onReferencePicked(GroupReference ref, const QString& name)

@@ -39,7 +39,9 @@ public:
     // Re-shows one grid row (1-based) from the document.
     void reShowGrid(int row);
     // Commits a frequency still being typed; nothing when the editor is closed.
-    void SaveShowGridData();
+    // Stores what the editor holds; false when the text was refused: it is then back in the
+    // editor on its own row, after the message, and the caller leaves what it was about to do.
+    bool SaveShowGridData();
     void EnterGridEdit();
     void GridNextLine();
     void GridNextCol();
@@ -79,6 +81,8 @@ private:
     void onDetailPicked(DetailField field, int position, const QString& entry);
     void onReferencePicked(GroupReference ref, const QString& name);
     void onValidPicked(int position);
+    // Shows text in the editor on the row it was typed on, with the cursor there.
+    void reopenEditor(const QString& text);
     void placeEditor();
     void cancelEdit();
     // Opens the editor on the current row with the row's text, or with `typed` as the start

@@ -35,6 +35,18 @@ void FrequencyEditor::keyPressEvent(QKeyEvent* event)
         emit escapePressed();
         return;
     }
+    // Left to the line edit, these would pass on to the grid below, which would move its
+    // cursor away from the row being typed into.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        emit movePressed(event->key());
+        return;
+    default:
+        break;
+    }
     // The clipboard would bring in text the key filter never saw.
     if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
         return;

@@ -15,6 +15,8 @@ public:
 signals:
     void enterPressed();
     void escapePressed();
+    // Up, Down, PageUp or PageDown: as in a spreadsheet, the text is stored before the cursor moves.
+    void movePressed(int key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
