@@ -475,7 +475,8 @@ bool ReadChannelFile(const QString& dataFilePath, RadioDocument& saved)
     return true;
 }
 
-OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher)
+OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher,
+                        const std::function<void()>& beforeCommit)
 {
     const int language = app.Settings.LanguageIndex;
     const QString path = app.DocState.DocPath;
@@ -509,6 +510,8 @@ OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& laun
         prompt.tell(PromptId::FileError, Text(Msg::FileError, language));
         return OpenResult::Refused;
     }
+    if (beforeCommit)
+        beforeCommit();
     commitLoadedPair(app, *loaded);
     app.DocState.IsNewDoc = 0; // the document now has a file of its own
     return OpenResult::Opened;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct AppState;
@@ -51,8 +52,11 @@ bool WriteDocumentPair(const QString& dataFilePath, const RadioDocument& saved,
                        const ReplaceFile& replace = RenameOver);
 
 enum class OpenResult { Opened, Refused };
-// Opens the pair at state.DocState.DocPath with the version and length tests.
-OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher);
+// Opens the pair at state.DocState.DocPath with the version and length tests. beforeCommit is
+// called once the pair has passed every test, just before it replaces the document: a refused
+// file never gets that far, and the document and everything showing it stay as they were.
+OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher,
+                        const std::function<void()>& beforeCommit = {});
 // Saves the document to the pair at DocPath; false after "file error.".
 bool SaveDataFile(AppState& app, UserPrompt& prompt);
 // The same, with the files already in alongside: all of them are put in place or none.

@@ -57,7 +57,11 @@ void addSettings(QJsonObject& object, JsonPart part, const DataRecord& d)
     for (const SettingField& field : kSettingFields) {
         if (field.json == part)
             VisitSetting(
-                field, [&](const auto& setting) { object.insert(QLatin1String(field.name), jsonValue(setting)); }, d);
+                field,
+                [&](const auto& setting) {
+                    object.insert(QLatin1String(field.jsonKey ? field.jsonKey : field.name), jsonValue(setting));
+                },
+                d);
     }
 }
 

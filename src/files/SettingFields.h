@@ -88,6 +88,7 @@ enum class ShowAs {
     TxOffsetMHz, // four decimals and " MHz"
     ModeFlags,   // "FM=1 AM=1 ..."
     Numbers,     // the elements, blank-separated
+    Thresholds,  // the elements + 1, blank-separated, as the window shows the S-meter thresholds
 };
 
 // `show` prints "label value" items, comma-separated, on their line by `order`.
@@ -106,6 +107,7 @@ struct SettingField {
     JsonPart json;
     DiffEntry diff;
     ShowEntry show;
+    const char* jsonKey = nullptr; // where the JSON key is not the record's name
 };
 
 namespace SettingRow {
@@ -255,7 +257,7 @@ inline constexpr SettingField kSettingFields[] = {
         {DiffPart::Options, 4, FeatureText::AsqLevel}, {ShowLine::Receiver, 2, "ASQ"}},
     {"RssiLevel", &DataRecord::RssiLevel, 1320, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 11, {}, {}, "", DiffShown::RssiThreshold, 0, DiffEach::RssiStep},
-        {ShowLine::Receiver, 3, "RSSI", ShowAs::Numbers}},
+        {ShowLine::Receiver, 3, "RSSI", ShowAs::Thresholds}, "rssiStored"},
 };
 // clang-format on
 

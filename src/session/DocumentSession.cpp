@@ -102,9 +102,16 @@ SessionResult DocumentSession::initialSetting()
 SessionResult DocumentSession::open(const QString& path, UserPrompt& prompt, ProgramLauncher& launcher)
 {
     const QString previous = app_.DocState.DocPath;
-    const Before before = replacing();
     app_.DocState.DocPath = path;
-    if (OpenDataFile(app_, prompt, launcher) != OpenResult::Opened) {
+    // Only a file that opens replaces the document: the windows go just before that, and a
+    // refused file leaves them open on the document as it was.
+    Before before;
+    const auto replacingNow = [&] {
+        app_.DocState.DocPath = previous;
+        before = replacing();
+        app_.DocState.DocPath = path;
+    };
+    if (OpenDataFile(app_, prompt, launcher, replacingNow) != OpenResult::Opened) {
         // The caption and later saves must not name a file that was never opened.
         app_.DocState.DocPath = previous;
         return {};

@@ -553,6 +553,29 @@ private slots:
         QCOMPARE(linesOf(dryRun.out).mid(1).filter("-> A\\nB\\r").size(), 1);
     }
 
+    // The S-meter thresholds read everywhere as the window shows them, the stored value + 1;
+    // the JSON export keeps the stored values and says so in its key.
+    void rssiThresholdsReadAsTheWindowShowsThem()
+    {
+        QTemporaryDir own;
+        auto saved = defaultSaved();
+        QStringList shown;
+        QStringList stored;
+        for (int i = 0; i <= 11; ++i) {
+            saved->Data.RssiLevel[i] = int16_t(2 * i);
+            shown << QString::number(2 * i + 1);
+            stored << QString::number(2 * i);
+        }
+        QVERIFY(WriteDocumentPair(own.filePath("a.dat"), *saved));
+        const CliRun show = runCli({"show", own.filePath("a.dat")});
+        QCOMPARE(show.code, 0);
+        QVERIFY2(show.out.contains("RSSI " + shown.join(' ')), qPrintable(show.out));
+        QCOMPARE(runCli({"export", "--json", own.filePath("a.dat"), own.filePath("a.json")}).code, 0);
+        const QString json = QString::fromUtf8(fileBytes(own.filePath("a.json"))).simplified().remove(' ');
+        QVERIFY2(json.contains("\"rssiStored\":[" + stored.join(',') + "]"), qPrintable(json.left(400)));
+        QVERIFY(!json.contains("\"RssiLevel\""));
+    }
+
     // "a.new" would save its channels as "a.fre", the channel file of the input "a.dat".
     void importNeverReplacesAnotherPairsChannelFile()
     {

@@ -357,6 +357,8 @@ void MainWindowTest::openCancelPaths()
         bad.close();
         program.files.names.push_back(install.filePath(chosen));
     }
+    program.window->ShowChildWindow(ChildKind::OptFeatures);
+    QVERIFY(program.window->childWindow(ChildKind::OptFeatures));
     program.window->findChild<QAction*>(QStringLiteral("打开"))->trigger();
     QCOMPARE(program.files.opens, dialogShown ? 1 : 0);
     QCOMPARE(program.app.DocState.DocPath, QStringLiteral("new.dat"));
@@ -364,8 +366,10 @@ void MainWindowTest::openCancelPaths()
     QCOMPARE(program.app.Doc.Data.Opt.VoxFunction, before.Data.Opt.VoxFunction);
     if (!message.isEmpty())
         QCOMPARE(program.prompt.asked.back().text, message);
-    // Only a real open attempt closes the windows.
-    QCOMPARE(program.window->childWindow(ChildKind::ChannelInfo) != nullptr, chosen.isEmpty());
+    // Only a file that opens replaces the document, and with it the windows: a refused one
+    // leaves every window open on the document as it was.
+    QVERIFY(program.window->childWindow(ChildKind::ChannelInfo));
+    QVERIFY(program.window->childWindow(ChildKind::OptFeatures));
 }
 
 void MainWindowTest::saveAsFailureKeepsName()

@@ -78,6 +78,8 @@ QString shownValue(ShowAs as, int value)
     case ShowAs::ModeFlags:
     case ShowAs::Numbers:
         break;
+    case ShowAs::Thresholds:
+        return QString::number(value + 1);
     case ShowAs::GroupLetter:
         return GroupLetter(static_cast<int16_t>(value));
     case ShowAs::ChannelView:
