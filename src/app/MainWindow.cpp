@@ -577,7 +577,8 @@ void MainWindow::fileSave()
 
 bool MainWindow::fileSaveAs()
 {
-    const std::optional<QString> chosen = services_.files.chooseSave(this, fileFilter_, app_.DocState.DocPath);
+    const std::optional<QString> chosen = services_.files.chooseSave(
+        this, fileFilter_, session_.suggestedFileName(services_.clock ? *services_.clock : systemClock_));
     if (!chosen || chosen->isEmpty())
         return false;
     const SessionResult result = session_.saveAs(*chosen, services_.prompt);

@@ -514,6 +514,7 @@ OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& laun
         beforeCommit();
     commitLoadedPair(app, *loaded);
     app.DocState.IsNewDoc = 0; // the document now has a file of its own
+    app.DocState.NamedByModel = false;
     return OpenResult::Opened;
 }
 
@@ -551,6 +552,7 @@ bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside)
         return false;
     }
     app.DocState.IsNewDoc = 0; // the document now has a file of its own
+    app.DocState.NamedByModel = false;
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "session/DocumentSession.h"
 
+#include "document/Clock.h"
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "files/BackupCatalog.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
+#include "files/ImageBackup.h"
 #include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/Texts.h"
@@ -95,8 +97,23 @@ SessionResult DocumentSession::initialSetting()
 {
     const Before before = replacing();
     LoadInitTemplate(app_);
+    // The factory settings are no longer the user's file: like a read, they make a new document
+    // that is not saved yet, so Save asks for a name and Exit asks before they are lost, instead
+    // of a plain Save replacing the user's file with them.
+    ForgetDocumentFile(app_.DocState, true);
+    app_.Saved = *before.saved;
     replaced(before, Text(BackupText::StepInitial, app_.Settings.LanguageIndex));
     return replacedResult();
+}
+
+QString DocumentSession::suggestedFileName(const Clock& clock) const
+{
+    if (hasFile() || !app_.DocState.NamedByModel)
+        return app_.DocState.DocPath;
+    // A read or the factory settings are named after the radio and the day.
+    const QString model = TrimFixed(app_.Doc.Data.ModelName.text());
+    return BackupNamePart(model.isEmpty() ? QStringLiteral("MH5120") : model) + QLatin1Char('-') +
+           clock.now().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".dat");
 }
 
 SessionResult DocumentSession::open(const QString& path, UserPrompt& prompt, ProgramLauncher& launcher)
@@ -184,7 +201,7 @@ SessionResult DocumentSession::adoptRead(const MemoryImage& image, const BackupR
     const Before before = replacing();
     app_.Image = image;
     DecodeImage(app_.Image, app_.Doc, app_.DocState);
-    ForgetDocumentFile(app_.DocState);
+    ForgetDocumentFile(app_.DocState, true);
     replaced(before, Text(BackupText::StepRead, lang));
     SessionResult result = replacedResult();
     result.backup = backup;
@@ -205,7 +222,7 @@ SessionResult DocumentSession::openImage(const QString& path)
     app_.Doc = DecodeOverDefaults(*image, &decoded);
     // Like a read: the document has no file of its own, and its band is the image's.
     app_.DocState.WorkBand = decoded.WorkBand;
-    ForgetDocumentFile(app_.DocState);
+    ForgetDocumentFile(app_.DocState, true);
     replaced(before, Text(BackupText::StepOpenBackup, lang).arg(FileNameOf(path)));
     return replacedResult();
 }

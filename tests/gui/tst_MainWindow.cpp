@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "GuiTestSupport.h"
 
 #include "files/DataFile.h"
@@ -60,6 +61,7 @@ private slots:
     void openCancelPaths_data();
     void openCancelPaths();
     void saveAsFailureKeepsName();
+    void initialSettingMakesANewUnsavedDocument();
     void exitQuestions_data();
     void exitQuestions();
     void languageSwitchRebuildsEverything();
@@ -370,6 +372,36 @@ void MainWindowTest::openCancelPaths()
     // leaves every window open on the document as it was.
     QVERIFY(program.window->childWindow(ChildKind::ChannelInfo));
     QVERIFY(program.window->childWindow(ChildKind::OptFeatures));
+}
+
+// The factory settings never replace the user's file by a plain Save: after Initial Setting the
+// document has no file, counts as unsaved, and Save asks for a name made of the model and the day.
+void MainWindowTest::initialSettingMakesANewUnsavedDocument()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"));
+    const QString mine = install.filePath(QStringLiteral("mine.dat"));
+    Modify(program.app); // the user's own settings, not the factory's
+    program.files.names = {mine};
+    program.prompt.answers = {PromptAnswer::Ok};
+    program.window->findChild<QAction*>(QStringLiteral("mnuFileSaveAs"))->trigger();
+    QCOMPARE(program.app.DocState.DocPath, mine);
+    const QByteArray saved = fileBytes(mine);
+
+    program.window->findChild<QAction*>(QStringLiteral("MnuInitial"))->trigger();
+    QCOMPARE(program.app.DocState.DocPath, QStringLiteral("new.dat"));
+    QVERIFY(program.window->windowTitle().contains(QStringLiteral("new.dat")));
+    QVERIFY(program.window->isWindowModified());
+    program.prompt.asked.clear();
+    program.files.names = {QString()}; // the dialog is cancelled
+    program.window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+    QCOMPARE(program.files.suggestions.last(), QStringLiteral("MH5120-20260115.dat"));
+    QVERIFY(!program.prompt.ids().contains(PromptId::OverwriteFile));
+    QCOMPARE(fileBytes(mine), saved);
+    // Closing asks before the factory settings are lost.
+    program.prompt.answers = {PromptAnswer::Cancel};
+    QVERIFY(!program.window->close());
+    QCOMPARE(program.prompt.ids().last(), PromptId::SaveChanges);
 }
 
 void MainWindowTest::saveAsFailureKeepsName()

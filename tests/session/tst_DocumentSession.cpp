@@ -82,6 +82,11 @@ private slots:
         QCOMPARE(replacements_, before + 1);
         QCOMPARE(session_->history().undoName(), QStringLiteral("Initial Setting"));
         QVERIFY(session_->history().undoReplaces());
+        // The factory settings are a new document that is not saved yet, named by model and day.
+        QVERIFY(!session_->hasFile());
+        QVERIFY(session_->isModified());
+        QCOMPARE(app_->DocState.DocPath, kNewDocPath);
+        QCOMPARE(session_->suggestedFileName(FixedClock()), QStringLiteral("MH5120-20260115.dat"));
 
         const SessionResult opened = session_->open(path("a.dat"), prompt_, launcher_);
         QVERIFY(opened.done && opened.documentReplaced);
@@ -95,8 +100,10 @@ private slots:
         QCOMPARE(app_->DocState.DocPath, path("a.dat"));
         QCOMPARE(app_->Doc.Data.Opt.TotTime, int16_t(7));
 
+        QCOMPARE(session_->suggestedFileName(FixedClock()), path("a.dat"));
         QVERIFY(session_->newDocument().documentReplaced);
         QVERIFY(!session_->hasFile());
+        QCOMPARE(session_->suggestedFileName(FixedClock()), kNewDocPath);
     }
 
     // An import is one change that can be undone; a refused one changes nothing and says why.
@@ -151,6 +158,7 @@ private slots:
         QCOMPARE(read.messages.size(), 1);
         QCOMPARE(read.messages.first().id, PromptId::Completed);
         QCOMPARE(read.messages.first().text, Text(Msg::ReadCompleted, kEnglish));
+        QCOMPARE(session_->suggestedFileName(FixedClock()), QStringLiteral("MH5120-20260115.dat"));
     }
 
     // Every way the document is replaced as a whole is one step: Undo brings back the document,
