@@ -2,9 +2,14 @@
 // focus a window opens and reopens with, Ctrl+F4.
 #include "GuiTestSupport.h"
 
+#include "editors/features/DtmfRules.h"
+#include "editors/features/DtmfWindow.h"
+
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 class KeyboardTest : public QObject {
@@ -97,19 +102,31 @@ void KeyboardTest::f6AndTheFocusOfWindows()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), grid);
 
-    // The DTMF window has its own menu item and opens on its first control.
+    // The DTMF window has its own menu item and opens on its memories, where the keys work at
+    // once: Down picks memory 2, a digit on a memory starts it afresh, Enter and F2 open it.
     QVERIFY(!main.childWindow(ChildKind::DTMF));
     item(program, "mnuDTMF")->trigger();
-    QWidget* dtmf = main.childWindow(ChildKind::DTMF);
+    auto* dtmf = qobject_cast<DtmfWindow*>(main.childWindow(ChildKind::DTMF));
     QVERIFY(dtmf);
     QWidget* first = QApplication::focusWidget();
-    QVERIFY(first && dtmf->isAncestorOf(first));
-    QWidget* expectedFirst = dtmf->nextInFocusChain();
-    while (!(expectedFirst->focusPolicy() & Qt::TabFocus) || !expectedFirst->isVisible())
-        expectedFirst = expectedFirst->nextInFocusChain();
-    // A tab page passes its focus on to its tabs.
-    QCOMPARE(first, expectedFirst->focusProxy() ? expectedFirst->focusProxy() : expectedFirst);
-    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(first, dtmf->grid());
+    QTest::keyClick(first, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), dtmf->editBox());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QCOMPARE(AutodialText(program.app.Doc.Data.Opt, 2), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    dtmf->grid()->setFocus();
+    QTest::keyClick(dtmf->grid(), Qt::Key_9);
+    QCOMPARE(QApplication::focusWidget(), dtmf->editBox());
+    QCOMPARE(AutodialText(program.app.Doc.Data.Opt, 2), QStringLiteral("9"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("#a"));
+    QCOMPARE(AutodialText(program.app.Doc.Data.Opt, 2), QStringLiteral("9#A"));
+    for (const Qt::Key open : {Qt::Key_Return, Qt::Key_F2}) {
+        dtmf->grid()->setFocus();
+        QTest::keyClick(dtmf->grid(), open);
+        QCOMPARE(QApplication::focusWidget(), dtmf->editBox());
+        QCOMPARE(dtmf->editBox()->text(), QStringLiteral("9#A"));
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* used = QApplication::focusWidget();
     QVERIFY(used != first && dtmf->isAncestorOf(used));

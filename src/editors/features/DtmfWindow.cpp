@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 constexpr int kDecodePage = 1;
 constexpr int kAutodialPage = 2;
@@ -40,6 +42,9 @@ DtmfWindow::DtmfWindow(AppState& app, DocumentEvents& events, QWidget* parent)
     pages_->setTabEnabled(kDecodePage, false);
     pages_->addTab(buildAutodialPage(), Text(FeatureText::DtmfAutodialMemory, language_));
     pages_->setCurrentIndex(kAutodialPage);
+    // The window opens on the memories, and its keys start there: the arrows pick a memory and
+    // typing goes into it.
+    setFocusProxy(grid_);
 
     QHBoxLayout* buttons = NewCloseRow(this, Text(Cap::Close, language_));
     auto* layout = new QVBoxLayout(this);
@@ -151,10 +156,21 @@ bool DtmfWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // From the keyboard: Enter or F2 on a code memory opens it for editing.
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) && grid_->currentRow() >= 0) {
             enterCell(grid_->currentRow() + 1);
             return true;
+        }
+        // A digit, A-D, * or # on a memory starts it afresh with that key, as in a spreadsheet.
+        const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        const QString text = press->text();
+        if (!(press->modifiers() & commandKeys) && text.size() == 1 && grid_->currentRow() >= 0) {
+            if (const std::optional<QChar> typed = AutodialKey(text[0])) {
+                enterCell(grid_->currentRow() + 1);
+                editBox_->setText(QString(*typed));
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);
