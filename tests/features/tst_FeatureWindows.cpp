@@ -184,6 +184,47 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Optional Features"));
     }
 
+    // Tab follows the screen: each column top to bottom, the columns left to right, then the
+    // RSSI groups, so it never jumps back up or to the left within the columns.
+    void tabFollowsTheScreen()
+    {
+        Editors e;
+        OptionFeaturesWindow w(e.app, e.events);
+        showWindow(&w);
+        QWidget* first = w.nextInFocusChain();
+        while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisible())
+            first = first->nextInFocusChain();
+        first->setFocus();
+        QList<QWidget*> order{first};
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || now == first || !w.isAncestorOf(now))
+                break;
+            order << now;
+        }
+        const auto column = [&w](QWidget* widget) { return widget->mapTo(&w, QPoint(0, 0)); };
+        const int rssiTop = column(child<QLineEdit>(&w, "RssiLevel0")).y();
+        int seen = 0;
+        for (int i = 1; i < order.size(); ++i) {
+            const QPoint a = column(order[i - 1]);
+            const QPoint b = column(order[i]);
+            if (b.y() >= rssiTop - 40 && a.y() < rssiTop - 40)
+                continue; // on to the RSSI groups
+            if (a.y() >= rssiTop - 40)
+                continue; // within the RSSI groups: row by row
+            // Down the same column, or on to a column further right.
+            QVERIFY2(b.y() > a.y() || b.x() > a.x() + 40 || (b.y() == a.y() && b.x() > a.x()),
+                     qPrintable(order[i - 1]->objectName() + " -> " + order[i]->objectName()));
+            ++seen;
+        }
+        QVERIFY(seen > 20);
+        // The mode boxes come right after Max[V], before the public channel's selectors.
+        const qsizetype voltMax = order.indexOf(child<QLineEdit>(&w, "VoltMax"));
+        QVERIFY(voltMax >= 0);
+        QCOMPARE(order.value(voltMax + 1)->objectName(), QStringLiteral("ModeEnable0"));
+    }
+
     void rssiRefusal()
     {
         Editors e;

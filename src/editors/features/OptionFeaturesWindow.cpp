@@ -37,12 +37,15 @@ OptionFeaturesWindow::OptionFeaturesWindow(AppState& app, DocumentEvents& events
 
     // Three columns over the two RSSI groups side by side: short enough for a 1366x768
     // screen and for a 1920x1080 one at twice the scale, without scrolling.
+    // Made in reading order, which is the order Tab follows: each column top to bottom, left
+    // to right, then the RSSI groups.
     QWidget* left = buildLeftColumn();
     QWidget* right = buildRightColumn();
+    QWidget* publicChannel = buildPublicColumn();
     auto* columns = new QHBoxLayout;
     columns->addWidget(left, 0, Qt::AlignTop);
     columns->addWidget(right, 0, Qt::AlignTop);
-    columns->addWidget(right->findChild<QGroupBox*>(QStringLiteral("Public")), 0, Qt::AlignTop);
+    columns->addWidget(publicChannel, 0, Qt::AlignTop);
     auto* rssi = new QHBoxLayout;
     rssi->addWidget(buildRssiGroup(Text(FeatureText::RssiFmAm, language_), 0));
     rssi->addWidget(buildRssiGroup(Text(FeatureText::RssiUsbLsb, language_), 6));
@@ -185,6 +188,19 @@ QWidget* OptionFeaturesWindow::buildRightColumn()
     form->addRow(buddyLabel(Text(FeatureText::VoltMax, language_), voltMax_), voltMax_);
     layout->addLayout(form);
 
+    auto* modes = new QGroupBox(Text(FeatureText::ModeEnable, language_));
+    modes->setObjectName(QStringLiteral("ModeEnableGroup"));
+    // Two boxes a row keep the window within a small main window.
+    auto* modeLayout = new QGridLayout(modes);
+    for (int m = 0; m <= 4; ++m)
+        modeLayout->addWidget(
+            addCheck(OptId::FmEnable + m, kModeEnableNames[m], Text(kModeEnableCaptions[m], language_)), m / 2, m % 2);
+    layout->addWidget(modes);
+    return column;
+}
+
+QWidget* OptionFeaturesWindow::buildPublicColumn()
+{
     auto* pub = new QGroupBox(Text(FeatureText::Public, language_));
     pub->setObjectName(QStringLiteral("Public"));
     QFormLayout* pubForm = NewCaptionForm();
@@ -202,18 +218,7 @@ QWidget* OptionFeaturesWindow::buildRightColumn()
             StepName(EditText::FieldOf, language_, Text(def.second, language_), Text(FeatureText::Public, language_));
     }
     pub->setLayout(pubForm);
-    // Parented here, placed as a column of its own by the constructor.
-    pub->setParent(column);
-
-    auto* modes = new QGroupBox(Text(FeatureText::ModeEnable, language_));
-    modes->setObjectName(QStringLiteral("ModeEnableGroup"));
-    // Two boxes a row keep the window within a small main window.
-    auto* modeLayout = new QGridLayout(modes);
-    for (int m = 0; m <= 4; ++m)
-        modeLayout->addWidget(
-            addCheck(OptId::FmEnable + m, kModeEnableNames[m], Text(kModeEnableCaptions[m], language_)), m / 2, m % 2);
-    layout->addWidget(modes);
-    return column;
+    return pub;
 }
 
 void OptionFeaturesWindow::showValues()

@@ -38,6 +38,7 @@ private:
     QLineEdit* addTextField(const QString& name, int maxLength, bool digitsOnly, std::function<void()> onLeave);
     QWidget* buildLeftColumn();
     QWidget* buildRightColumn();
+    QWidget* buildPublicColumn();
     QWidget* buildRssiGroup(const QString& title, int first);
     void showValues();
     void selectionMade(int id);
