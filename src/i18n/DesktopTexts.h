@@ -23,6 +23,11 @@ enum class DesktopText {
     GridToneCode, // %1 the DQT code
     GridToneOff,
     RogerStepList, // %1 the step's name, %2 the column heading: "First Tone Frequency[Hz]"
+    StoredValues,    // %1 the stored values the lists cannot show, listed
+    StoredRecycle,   // %1 the stored Recycle
+    StoredInterTime, // %1 ms
+    StoredLength,    // %1 step, %2 ms
+    StoredFrequency, // %1 step, %2 Hz
     Count
 };
 

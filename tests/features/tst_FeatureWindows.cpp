@@ -300,6 +300,44 @@ private slots:
         QCOMPARE(itemsOf(child<QComboBox>(&w, "PubMode")), QStringList{"FM"});
     }
 
+    // A stored value without an item (kept by the refusals while its sequence is the only one
+    // defined) reads the same in the lists, the chart, its description and Play, and the window
+    // names it.
+    void chartListsAndPlayAgree()
+    {
+        Editors e;
+        DataRecord& d = e.app.Doc.Data;
+        for (int n = 2; n <= 8; ++n)
+            d.RogerSeq[n].Recycle = 0;
+        d.RogerSeq[1].Recycle = 15;
+        for (int i = 1; i <= 14; ++i)
+            d.RogerSeq[1].Tone[i] = {0, 0};
+        d.RogerSeq[1].Tone[1] = {100, 300}; // 1000 Hz for 3000 ms: no such length item
+        auto* player = new RecordingTonePlayer;
+        RogerBeepWindow w(e.app, e.events, player);
+        showWindow(&w);
+        QCOMPARE(d.RogerSeq[1].Recycle, int16_t(15));
+        QCOMPARE(d.RogerSeq[1].Tone[1].Length, int16_t(300));
+        QCOMPARE(child<QComboBox>(&w, "Recycle")->currentText(), QStringLiteral("Off"));
+        QCOMPARE(child<QComboBox>(&w, "Length1")->currentText(), QStringLiteral("0"));
+        auto* chart = w.findChild<QWidget*>(QStringLiteral("rogerChart"));
+        QCOMPARE(chart->accessibleDescription(), QStringLiteral("No tone in this sequence"));
+        auto* stored = child<QLabel>(&w, "StoredValuesNotice");
+        QVERIFY(stored->isVisible());
+        QVERIFY2(stored->text().endsWith(QStringLiteral(": Recycle 15, step 1 length 3000 ms")),
+                 qPrintable(stored->text()));
+        // Play sounds what the lists show: nothing.
+        child<QPushButton>(&w, "CommandPlay")->click();
+        player->runToEnd();
+        QCOMPARE(player->events, QList<ToneEvent>());
+        // A value picked from its list is one the lists show: only the other stays named.
+        auto* recycle = child<QComboBox>(&w, "Recycle");
+        recycle->setFocus();
+        QTest::keyClick(recycle, Qt::Key_Down);
+        QCOMPARE(d.RogerSeq[1].Recycle, int16_t(1));
+        QVERIFY2(stored->text().endsWith(QStringLiteral(": step 1 length 3000 ms")), qPrintable(stored->text()));
+    }
+
     void rogerBeepRefusals()
     {
         Editors e;

@@ -1,5 +1,7 @@
 #include "editors/features/RogerBeepRules.h"
 
+#include "i18n/DesktopTexts.h"
+
 #include "document/DataRecord.h"
 #include "i18n/FeatureTexts.h"
 
@@ -136,6 +138,37 @@ bool RefusesLength(const DataRecord& data, int current, int step, int newIndex)
             return false;
     }
     return true;
+}
+
+RogerSeqEntry ShownSequence(const RogerSeqEntry& seq)
+{
+    RogerSeqEntry shown = seq;
+    shown.Recycle = int16_t(ItemIndexOf(seq.Recycle, kRecycleItems));
+    shown.InterTime = int16_t(ItemIndexOf(seq.InterTime, kTenMsItems));
+    for (int i = 1; i <= kRogerSteps; ++i) {
+        shown.Tone[i].Freq = FrequencyCodeOf(FrequencyItemIndex(seq.Tone[i].Freq));
+        shown.Tone[i].Length = int16_t(ItemIndexOf(seq.Tone[i].Length, kTenMsItems));
+    }
+    return shown;
+}
+
+QStringList ValuesWithoutItem(const RogerSeqEntry& seq, int language)
+{
+    QStringList values;
+    if (ItemIndexOf(seq.Recycle, kRecycleItems) != seq.Recycle)
+        values << FillText(DesktopText::StoredRecycle, language, {QString::number(seq.Recycle)});
+    if (ItemIndexOf(seq.InterTime, kTenMsItems) != seq.InterTime)
+        values << FillText(DesktopText::StoredInterTime, language, {QString::number(seq.InterTime * 10)});
+    for (int i = 1; i <= kRogerSteps; ++i) {
+        const RogerTone& tone = seq.Tone[i];
+        if (ItemIndexOf(tone.Length, kTenMsItems) != tone.Length)
+            values << FillText(DesktopText::StoredLength, language,
+                               {QString::number(i), QString::number(tone.Length * 10)});
+        if (tone.Freq != 0 && FrequencyItemIndex(tone.Freq) == 0)
+            values << FillText(DesktopText::StoredFrequency, language,
+                               {QString::number(i), QString::number(tone.Freq * 10)});
+    }
+    return values;
 }
 
 bool ApplyShownSequence(RadioDocument& doc, int current)

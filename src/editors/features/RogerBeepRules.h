@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/DataRecord.h"
+
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -9,7 +11,6 @@
 
 struct DataRecord;
 struct RadioDocument;
-struct RogerSeqEntry;
 
 constexpr int kRogerSequences = 8;
 constexpr int kRogerSteps = 14;
@@ -45,6 +46,14 @@ bool RefusesLength(const DataRecord& data, int current, int step, int newIndex);
 // Length by 0 unless a refusal keeps them). References are revalidated where a Recycle or
 // Length changed. Returns true when the set of defined sequences may have changed.
 bool ApplyShownSequence(RadioDocument& doc, int current);
+
+// The sequence as its selectors show it: every value without an item in its list reads as the
+// item shown (Off, 0, None). The chart, its tooltips and description, and Play all take this
+// reading, so what is drawn and heard is what the lists say.
+RogerSeqEntry ShownSequence(const RogerSeqEntry& seq);
+// The stored values of a sequence that its lists cannot show (the refusals keep such values
+// while they hold the only defined sequence), in the language asked for; empty when none.
+QStringList ValuesWithoutItem(const RogerSeqEntry& seq, int language);
 
 // The chart: one rectangle per step with a length, in the surface's coordinates, red for odd
 // steps, blue for even ones. Widths share the inner width (surface less a margin) in

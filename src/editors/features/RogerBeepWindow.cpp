@@ -94,7 +94,8 @@ void RogerChart::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), pal.base());
     const QRect plot = plotArea();
     const QFontMetrics fm = fontMetrics();
-    const RogerSeqEntry& seq = app_.Doc.Data.RogerSeq[current_];
+    // Drawn as the lists show the sequence, which is also what Play sounds.
+    const RogerSeqEntry seq = ShownSequence(app_.Doc.Data.RogerSeq[current_]);
     const std::vector<ChartBar> bars = ChartBars(seq, plot.size(), kMargin);
     painter.setPen(pal.color(QPalette::Text));
 
@@ -156,7 +157,8 @@ void RogerChart::paintEvent(QPaintEvent*)
 QString RogerChart::stepTipAt(int x) const
 {
     const QRect plot = plotArea();
-    const RogerSeqEntry& seq = app_.Doc.Data.RogerSeq[current_];
+    // Drawn as the lists show the sequence, which is also what Play sounds.
+    const RogerSeqEntry seq = ShownSequence(app_.Doc.Data.RogerSeq[current_]);
     for (const ChartBar& bar : ChartBars(seq, plot.size(), kMargin)) {
         const QRect r = bar.rect.translated(plot.topLeft());
         if (x < r.left() || x > r.right())
@@ -173,7 +175,8 @@ QString RogerChart::stepTipAt(int x) const
 
 QString RogerChart::describe() const
 {
-    const RogerSeqEntry& seq = app_.Doc.Data.RogerSeq[current_];
+    // Drawn as the lists show the sequence, which is also what Play sounds.
+    const RogerSeqEntry seq = ShownSequence(app_.Doc.Data.RogerSeq[current_]);
     QStringList steps;
     for (int i = 1; i <= kRogerSteps; ++i) {
         const RogerTone& tone = seq.Tone[i];
@@ -289,6 +292,11 @@ RogerBeepWindow::RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlay
     bottom->addWidget(chart_, 1);
     bottom->addLayout(buttons);
 
+    storedValues_ = new QLabel;
+    storedValues_->setObjectName(QStringLiteral("StoredValuesNotice"));
+    storedValues_->setWordWrap(true);
+    storedValues_->hide();
+
     notice_ = new QLabel;
     notice_->setObjectName(QStringLiteral("SoundNotice"));
     notice_->hide();
@@ -299,6 +307,7 @@ RogerBeepWindow::RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlay
     layout->addWidget(tabs_);
     layout->addLayout(grid);
     layout->addLayout(bottom, 1);
+    layout->addWidget(storedValues_);
     layout->addLayout(closeRow);
 
     connect(player_, &TonePlayer::finished, this, &RogerBeepWindow::playbackEnded);
@@ -346,7 +355,17 @@ void RogerBeepWindow::fillSequence()
         freq_[std::size_t(step - 1)]->setCurrentIndex(FrequencyItemIndex(seq.Tone[step].Freq));
         length_[std::size_t(step - 1)]->setCurrentIndex(ItemIndexOf(seq.Tone[step].Length, kTenMsItems));
     }
+    showStoredValues();
     chart_->update();
+}
+
+void RogerBeepWindow::showStoredValues()
+{
+    const QStringList values = ValuesWithoutItem(app_.Doc.Data.RogerSeq[current_], language_);
+    storedValues_->setText(values.isEmpty()
+                               ? QString()
+                               : FillText(DesktopText::StoredValues, language_, {values.join(QStringLiteral(", "))}));
+    storedValues_->setVisible(!values.isEmpty());
 }
 
 void RogerBeepWindow::recycleChosen(int index)
@@ -359,6 +378,7 @@ void RogerBeepWindow::recycleChosen(int index)
         return;
     }
     seq.Recycle = int16_t(index);
+    showStoredValues();
     sequencesMayHaveChanged();
     edited(settingName(kCaptionRecycle));
 }
@@ -373,6 +393,7 @@ void RogerBeepWindow::lengthChosen(int step, int index)
         return;
     }
     tone.Length = int16_t(index);
+    showStoredValues();
     chart_->update();
     sequencesMayHaveChanged();
     edited(stepName(step));

@@ -66,6 +66,7 @@ public:
 private:
     void showSequence();
     // The selectors and the chart from the current sequence, as they are stored.
+    void showStoredValues();
     void fillSequence();
     // Undo step names: "roger beep 2 step 4", "Recycle Times of roger beep 2".
     QString stepName(int step) const;
@@ -89,6 +90,7 @@ private:
     RogerChart* chart_ = nullptr;
     QPushButton* play_ = nullptr;
     QPushButton* stop_ = nullptr;
+    QLabel* storedValues_ = nullptr; // the stored values the lists cannot show
     QLabel* notice_ = nullptr;
     std::optional<RogerPlayback> playback_;
     bool stopRequested_ = true;
