@@ -27,7 +27,8 @@ foreach(program ${TRK_PACKAGE_PROGRAMS})
 endforeach()
 
 # The manual pages are made from the programs' own --help and --version, the one place their
-# options are described.
+# options are described. In a sanitizer build the programs are instrumented; a leak report at
+# their exit is for the tests to judge, not a reason to leave the build without its pages.
 find_program(TRK_HELP2MAN help2man)
 if(TRK_HELP2MAN)
   set(man_name_trk5120 "read, edit and write the configuration of the MH5120 CB/HF radio")
@@ -37,7 +38,8 @@ if(TRK_HELP2MAN)
   foreach(program ${TRK_PACKAGE_PROGRAMS})
     set(page ${TRK_PACKAGE_FILES}/man/${program}.1)
     add_custom_command(OUTPUT ${page}.gz
-      COMMAND ${TRK_HELP2MAN} --no-info --section=1 "--source=TRK5120 ${PROJECT_VERSION}" "--name=${man_name_${program}}"
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+              ${TRK_HELP2MAN} --no-info --section=1 "--source=TRK5120 ${PROJECT_VERSION}" "--name=${man_name_${program}}"
               --output=${page} $<TARGET_FILE:${program}>
       COMMAND gzip -9nf ${page}
       DEPENDS ${program}

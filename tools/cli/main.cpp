@@ -101,7 +101,9 @@ constexpr std::array kOptionHelp{
     OptionHelp{kOptionFleet, "--log FILE.csv",
                "append a line per radio to this record (implies the several-radio output)"},
     OptionHelp{kOptionImage, "--image OUT.img", "also save the radio's 16,384-byte memory image"},
-    OptionHelp{kOptionRetries, "--retries N", "retries after a failed transfer, 0 to 1000 (default 2)"},
+    OptionHelp{kOptionRetries, "--retries N",
+               "how often to try again when the radio does not answer, as the program's Retry does; 0 to 1000 "
+               "(default 2)"},
     OptionHelp{kOptionVerify, "--verify", "read the written range back and compare it with what was sent"},
     OptionHelp{kOptionDryRun, "--dry-run", "talk to no radio: list what the write would change"},
     OptionHelp{kOptionDryRun, "--against IN.img",
