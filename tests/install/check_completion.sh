@@ -4,7 +4,7 @@
 # Usage: check_completion.sh COMPLETION-SCRIPT TOOL
 set -uo pipefail
 completion=$1
-tool=$2
+tool=$(realpath "$2")
 if [ ! -f /usr/share/bash-completion/bash_completion ]; then
   echo "bash-completion is missing: scripts/setup-deps.sh installs it" >&2
   exit 1
