@@ -1,9 +1,10 @@
-# Builds the Debian package, unpacks it into a scratch folder and runs the packaged tool from there.
-foreach(tool dpkg-deb dpkg-shlibdeps)
+# Builds the Debian package, checks what it holds with lintian and appstreamcli, unpacks it into
+# a scratch folder and runs the packaged tool from there. The tools come from
+# scripts/setup-deps.sh; one missing is a failure, so the checks never silently drop out.
+foreach(tool dpkg-deb dpkg-shlibdeps appstreamcli lintian)
   find_program(found_${tool} ${tool})
   if(NOT found_${tool})
-    message("SKIP: ${tool} is missing")
-    return()
+    message(FATAL_ERROR "${tool} is missing: scripts/setup-deps.sh installs it")
   endif()
 endforeach()
 
@@ -107,13 +108,6 @@ foreach(part "<id>org.example.trk5120</id>" "<launchable type=\"desktop-id\">trk
   string(FIND "${metainfo}" "${part}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the AppStream data lacks ${part}")
-  endif()
-endforeach()
-# These checks are what the package promises; missing tools are a failure, not a skip.
-foreach(tool appstreamcli lintian)
-  find_program(found_${tool} ${tool})
-  if(NOT found_${tool})
-    message(FATAL_ERROR "${tool} is missing: scripts/setup-deps.sh installs it")
   endif()
 endforeach()
 execute_process(COMMAND ${found_appstreamcli} validate --no-net ${root}/usr/share/metainfo/org.example.trk5120.metainfo.xml
