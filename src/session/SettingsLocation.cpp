@@ -44,6 +44,23 @@ QString UserSettingsFile()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/TRK5120/mysetup.ini");
 }
 
+bool IsPackagedInstallation(const QString& installedFile)
+{
+    const QString path = QDir::cleanPath(QFileInfo(installedFile).absoluteFilePath());
+    return path.startsWith(QLatin1String("/usr/")) && !path.startsWith(QLatin1String("/usr/local/"));
+}
+
+QString ChoosePackagedSettingsFile(const QString& installedFile, const QString& userFile)
+{
+    // Without a configuration folder of its own the home folder's is meant (Qt names one on
+    // every Unix system); the installed file is never the answer.
+    const QString file =
+        userFile.isEmpty() ? QDir::homePath() + QStringLiteral("/.config/TRK5120/mysetup.ini") : userFile;
+    if (!QFileInfo::exists(file))
+        seedFrom(installedFile, file);
+    return file;
+}
+
 QString ChooseSettingsFile(const QString& installedFile, bool installedWritable, const QString& userFile)
 {
     if (installedWritable || userFile.isEmpty())
@@ -55,5 +72,7 @@ QString ChooseSettingsFile(const QString& installedFile, bool installedWritable,
 
 QString LocateSettingsFile(const QString& installedFile)
 {
+    if (IsPackagedInstallation(installedFile))
+        return ChoosePackagedSettingsFile(installedFile, UserSettingsFile());
     return ChooseSettingsFile(installedFile, IsWritableSettingsFile(installedFile), UserSettingsFile());
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -369,6 +370,9 @@ private slots:
             << QStringList{"write", "--port", "/nonexistent/port", "x.dat", "--against", "x.img"};
         QTest::newRow("write --dry-run --against empty") << QStringList{"write", "--dry-run", "x.dat", "--against", ""};
         QTest::newRow("backups with a file") << QStringList{"backups", "x.img"};
+        QTest::newRow("help with an unknown option") << QStringList{"diff", "--help", "--bogus"};
+        QTest::newRow("version with an argument") << QStringList{"--version", "x"};
+        QTest::newRow("help of an unknown command") << QStringList{"frobnicate", "--help"};
     }
     void wrongArgumentsGiveUsage()
     {
@@ -382,6 +386,67 @@ private slots:
         QVERIFY(run.err.contains("  trk5120-cli write --dry-run IN.dat [--against IN.img]\n"));
         QVERIFY(run.err.contains("  trk5120-cli backups\n"));
         QCOMPARE(folderContents(own.path()), QStringList());
+    }
+
+    // Every command explains itself: its forms, each argument and option by name, its exit
+    // status; the program's help lists it. A request for help runs nothing.
+    void commandHelpNamesItsArguments_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("new") << "new" << QStringList{"OUT.dat"};
+        QTest::newRow("encode") << "encode" << QStringList{"IN.dat", "OUT.img"};
+        QTest::newRow("decode") << "decode" << QStringList{"IN.img", "OUT.dat"};
+        QTest::newRow("show") << "show" << QStringList{"IN.dat"};
+        QTest::newRow("diff") << "diff" << QStringList{"A", "B", "1  they differ;"};
+        QTest::newRow("read") << "read" << QStringList{"OUT.dat",         "DIR",         "--port PORT",
+                                                       "--image OUT.img", "--retries N", "--log FILE.csv"};
+        QTest::newRow("write") << "write" << QStringList{"IN.dat",    "--port PORT",      "--retries N",   "--verify",
+                                                         "--dry-run", "--against IN.img", "--log FILE.csv"};
+        QTest::newRow("tone") << "tone" << QStringList{"IN.dat", "N", "OUT.wav"};
+        QTest::newRow("export") << "export" << QStringList{"IN.dat", "OUT.csv", "--json"};
+        QTest::newRow("import") << "import" << QStringList{"IN.csv", "BASE.dat", "OUT.dat"};
+        QTest::newRow("backups") << "backups" << QStringList{};
+        QTest::newRow("print") << "print" << QStringList{"IN.dat", "OUT.pdf"};
+    }
+    void commandHelpNamesItsArguments()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, names);
+        QTemporaryDir own;
+        for (const QStringList& args :
+             {QStringList{command, "--help"}, QStringList{command, "-h"}, QStringList{command, "x.dat", "--help"}}) {
+            const CliRun run = runCli(args, own.path());
+            QCOMPARE(run.code, 0);
+            QCOMPARE(run.err, QString());
+            QVERIFY2(run.out.startsWith("Usage: trk5120-cli " + command), qPrintable(run.out));
+            for (const char* section : {"\nOptions:\n  ", "\n  -h, --help ", "\nExit status:\n  0  "})
+                QVERIFY2(run.out.contains(section), qPrintable(QString::fromLatin1(section) + " in\n" + run.out));
+            for (const QString& name : names)
+                QVERIFY2(run.out.contains("\n  " + name + " ") || run.out.contains(" " + name + "\n"),
+                         qPrintable(name + " in\n" + run.out));
+            QCOMPARE(folderContents(own.path()), QStringList());
+        }
+        const CliRun program = runCli({"--help"});
+        QCOMPARE(program.code, 0);
+        QVERIFY2(program.out.contains("\nCommands:\n"), qPrintable(program.out));
+        QVERIFY2(program.out.contains("\n  " + command + " "), qPrintable(program.out));
+        QVERIFY2(program.out.contains(" trk5120-cli " + command), qPrintable(program.out));
+    }
+
+    void programHelpAndVersion()
+    {
+        const CliRun help = runCli({"--help"});
+        QCOMPARE(help.code, 0);
+        QCOMPARE(help.err, QString());
+        QVERIFY2(help.out.startsWith("Usage: trk5120-cli new OUT.dat\n  or:  trk5120-cli encode IN.dat OUT.img\n"),
+                 qPrintable(help.out));
+        QVERIFY(help.out.contains("\nExit status:\n"));
+        QCOMPARE(runCli({"-h"}).out, help.out);
+        const CliRun version = runCli({"--version"});
+        QCOMPARE(version.code, 0);
+        QVERIFY2(QRegularExpression("^trk5120-cli \\d+\\.\\d+\\.\\d+\n$").match(version.out).hasMatch(),
+                 qPrintable(version.out));
     }
 
     void refusedSaveWritesNothing_data()

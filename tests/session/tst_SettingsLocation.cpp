@@ -90,6 +90,46 @@ private slots:
         QCOMPARE(ChooseSettingsFile(installed(), false, QString()), installed());
     }
 
+    void packagedInstallation_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("packaged");
+        QTest::newRow("the package") << "/usr/lib/trk5120/language/mysetup.ini" << true;
+        QTest::newRow("another folder below /usr") << "/usr/share/trk5120/language/mysetup.ini" << true;
+        QTest::newRow("an administrator's own install") << "/usr/local/trk5120/language/mysetup.ini" << false;
+        QTest::newRow("the former package folder") << "/opt/trk5120/language/mysetup.ini" << false;
+        QTest::newRow("a user's tree") << "/home/ann/out/language/mysetup.ini" << false;
+        QTest::newRow("a name that only starts like /usr") << "/usr2/trk5120/language/mysetup.ini" << false;
+        QTest::newRow("a path that leaves /usr") << "/usr/../home/ann/language/mysetup.ini" << false;
+    }
+    void packagedInstallation()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, packaged);
+        QCOMPARE(IsPackagedInstallation(file), packaged);
+    }
+
+    // Root may write the installed file, yet a packaged installation never does: the user's
+    // copy is used, made at the first start, kept at later ones.
+    void packagedUsesTheUsersCopyEvenWhenWritable()
+    {
+        QVERIFY(IsWritableSettingsFile(installed()));
+        QCOMPARE(ChoosePackagedSettingsFile(installed(), user()), user());
+        QCOMPARE(fileBytes(user()), kInstalled);
+        QVERIFY(writeBytes(user(), "[language]\r\ncomPort=4\r\n"));
+        QCOMPARE(ChoosePackagedSettingsFile(installed(), user()), user());
+        QCOMPARE(fileBytes(user()), QByteArray("[language]\r\ncomPort=4\r\n"));
+        QCOMPARE(fileBytes(installed()), kInstalled);
+    }
+
+    void packagedWithoutAPossibleCopyStillLeavesTheInstalledFile()
+    {
+        QVERIFY(writeBytes(dir.filePath("home"), "not a folder"));
+        QCOMPARE(ChoosePackagedSettingsFile(installed(), user()), user());
+        QVERIFY(!QFile::exists(user()));
+        QCOMPARE(fileBytes(installed()), kInstalled);
+    }
+
     void writability()
     {
         QVERIFY(IsWritableSettingsFile(installed()));

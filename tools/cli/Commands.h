@@ -20,6 +20,7 @@ struct CliArguments {
     bool dryRun = false; // --dry-run: say what a write would change, write nothing
     QString against;     // --against: the image a dry run compares with; empty: the newest backup
     int sequence = 0;    // a roger-beep sequence, 1..8, where the synopsis has N
+    bool help = false;   // --help: show the command's help instead of running it
     // Several ports, or a record asked for: one line per radio instead of the messages of one transfer.
     bool isFleet() const { return ports.size() > 1 || !log.isEmpty(); }
 };
@@ -37,12 +38,15 @@ enum CliOption : unsigned {
     kOptionFleet = 1u << 7,      // --port may be repeated and --log given: several radios at once
 };
 
-// One entry per command in main.cpp's table; the usage text is made from the table.
+// One entry per command in main.cpp's table; the usage text and the help are made from the table.
 struct CliCommand {
     const char* name;
     const char* files; // the file arguments as the usage shows them, "IN.dat OUT.img"
     unsigned options;  // CliOption bits
     int (*run)(CliContext& ctx, const CliArguments& arguments);
+    const char* summary;   // what the command does, one sentence
+    const char* arguments; // one line per argument: "NAME  what it is"
+    const char* exits;     // the exit status lines when they differ from the usual 0, 1, 2
 };
 
 int CommandNew(CliContext& ctx, const CliArguments& arguments);

@@ -14,26 +14,101 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr std::array kCommands{
-    CliCommand{"new", "OUT.dat", kNoOptions, CommandNew},
-    CliCommand{"encode", "IN.dat OUT.img", kNoOptions, CommandEncode},
-    CliCommand{"decode", "IN.img OUT.dat", kNoOptions, CommandDecode},
-    CliCommand{"show", "IN.dat", kNoOptions, CommandShow},
-    CliCommand{"diff", "A B", kNoOptions, CommandDiff},
-    CliCommand{"read", "OUT.dat", kOptionPort | kOptionImage | kOptionRetries | kOptionFleet, CommandRead},
-    CliCommand{"write", "IN.dat", kOptionPort | kOptionRetries | kOptionVerify | kOptionDryRun | kOptionFleet,
-               CommandWrite},
-    CliCommand{"tone", "IN.dat N OUT.wav", kSequenceArgument, CommandTone},
-    CliCommand{"export", "IN.dat OUT.csv", kOptionJson, CommandExport},
-    CliCommand{"import", "IN.csv BASE.dat OUT.dat", kNoOptions, CommandImport},
-    CliCommand{"backups", "", kNoOptions, CommandBackups},
-    CliCommand{"print", "IN.dat OUT.pdf", kNoOptions, CommandPrint},
+    CliCommand{"new", "OUT.dat", kNoOptions, CommandNew, "Save the built-in start-up document as a data file pair.",
+               "OUT.dat  the data file to write; its channel file is the same name ending in .fre", nullptr},
+    CliCommand{"encode", "IN.dat OUT.img", kNoOptions, CommandEncode,
+               "Open a data file pair, with the version and length tests, and write its 16,384-byte memory image.",
+               "IN.dat   the data file to read; its channel file is the same name ending in .fre\n"
+               "OUT.img  the memory image to write",
+               nullptr},
+    CliCommand{"decode", "IN.img OUT.dat", kNoOptions, CommandDecode,
+               "Decode a 16,384-byte memory image over the start-up document and save it as a pair.",
+               "IN.img   the memory image to read, for example a backup of a read\n"
+               "OUT.dat  the data file to write; its channel file is the same name ending in .fre",
+               nullptr},
+    CliCommand{"show", "IN.dat", kNoOptions, CommandShow,
+               "Print the header, options, channel lists, DTMF codes and roger-beep tones of a pair.",
+               "IN.dat  the data file to read; its channel file is the same name ending in .fre", nullptr},
+    CliCommand{"diff", "A B", kNoOptions, CommandDiff,
+               "List what differs from A to B, one line per difference, in the words of the windows.",
+               "A  the first configuration: a data file (IN.dat) or a 16,384-byte memory image\n"
+               "B  the second configuration, the same way",
+               "0  A and B hold the same configuration\n"
+               "1  they differ; the differences are on standard output\n"
+               "2  an input cannot be read, or the arguments are wrong"},
+    CliCommand{"read", "OUT.dat", kOptionPort | kOptionImage | kOptionRetries | kOptionFleet, CommandRead,
+               "Read the radio's configuration over a serial port and save it as a pair; with several --port, "
+               "read several radios at once.",
+               "OUT.dat  the data file to write; its channel file is the same name ending in .fre\n"
+               "DIR      with several --port: the folder that gets a pair per radio",
+               nullptr},
+    CliCommand{
+        "write", "IN.dat", kOptionPort | kOptionRetries | kOptionVerify | kOptionDryRun | kOptionFleet, CommandWrite,
+        "Write a pair to the radio over a serial port; with several --port, to several radios at once; "
+        "with --dry-run, list what the write would change and write nothing.",
+        "IN.dat  the data file to write to the radio; its channel file is the same name ending in .fre", nullptr},
+    CliCommand{"tone", "IN.dat N OUT.wav", kSequenceArgument, CommandTone,
+               "Write a roger-beep sequence as a 48 kHz mono WAV file, as the preview plays it.",
+               "IN.dat   the data file to read; its channel file is the same name ending in .fre\n"
+               "N        the sequence, 1 to 8\n"
+               "OUT.wav  the sound file to write",
+               nullptr},
+    CliCommand{"export", "IN.dat OUT.csv", kOptionJson, CommandExport,
+               "Write the channel list of a pair as CSV, or with --json the whole document as JSON.",
+               "IN.dat   the data file to read; its channel file is the same name ending in .fre\n"
+               "OUT.csv  the CSV (or JSON) file to write",
+               nullptr},
+    CliCommand{"import", "IN.csv BASE.dat OUT.dat", kNoOptions, CommandImport,
+               "Save a pair with the channels of the groups a CSV file names, the rest taken from another pair.",
+               "IN.csv    the channel list to take, as export writes it\n"
+               "BASE.dat  the data file that gives everything else\n"
+               "OUT.dat   the data file to write; its channel file is the same name ending in .fre",
+               nullptr},
+    CliCommand{"backups", "", kNoOptions, CommandBackups,
+               "List the backups of the radio's memory that reads keep, newest first; the folder goes to "
+               "standard error.",
+               "", nullptr},
+    CliCommand{"print", "IN.dat OUT.pdf", kNoOptions, CommandPrint,
+               "Write the channel list of a pair, a page per valid group, as an A4 PDF.",
+               "IN.dat   the data file to read; its channel file is the same name ending in .fre\n"
+               "OUT.pdf  the PDF file to write",
+               nullptr},
+};
+
+constexpr const char* kUsualExits = "0  success\n"
+                                    "1  failure; the reason is on standard error and no output file is left\n"
+                                    "2  wrong arguments; a usage text is on standard error";
+
+// The options, each with the bit of the commands that take it.
+struct OptionHelp {
+    unsigned option;
+    const char* name;
+    const char* text;
+};
+constexpr std::array kOptionHelp{
+    OptionHelp{kOptionPort, "--port PORT",
+               "the radio's serial port: a name such as COM3 or a device path such as /dev/ttyUSB0"},
+    OptionHelp{kOptionFleet, "--port PORT --port PORT ...", "several radios at once, one on each port"},
+    OptionHelp{kOptionFleet, "--log FILE.csv",
+               "append a line per radio to this record (implies the several-radio output)"},
+    OptionHelp{kOptionImage, "--image OUT.img", "also save the radio's 16,384-byte memory image"},
+    OptionHelp{kOptionRetries, "--retries N",
+               "how often to try again when the radio does not answer, as the program's Retry does; 0 to 1000 "
+               "(default 2)"},
+    OptionHelp{kOptionVerify, "--verify", "read the written range back and compare it with what was sent"},
+    OptionHelp{kOptionDryRun, "--dry-run", "talk to no radio: list what the write would change"},
+    OptionHelp{kOptionDryRun, "--against IN.img",
+               "with --dry-run: compare with this image instead of the newest backup of the same model"},
+    OptionHelp{kOptionJson, "--json", "the whole document as JSON instead of the channel list as CSV"},
 };
 
 constexpr int kMaxRetries = 1000;
@@ -61,20 +136,100 @@ QString synopsis(const CliCommand& command)
     return line;
 }
 
+// Every form of a command, as the usage text and the help show it.
+QStringList usageLines(const CliCommand& command)
+{
+    QStringList lines{QStringLiteral("trk5120-cli ") + synopsis(command)};
+    if (command.options & kOptionDryRun)
+        lines << QStringLiteral("trk5120-cli %1 --dry-run %2 [--against IN.img]").arg(command.name, command.files);
+    if (command.options & kOptionFleet)
+        lines << QStringLiteral("trk5120-cli ") + FleetSynopsis(command.name);
+    return lines;
+}
+
 int usage(const QString& problem = QString())
 {
     QTextStream err(stderr);
     if (!problem.isEmpty())
         err << "trk5120-cli: " << problem << '\n';
     err << "usage:\n";
-    for (const CliCommand& command : kCommands) {
-        err << "  trk5120-cli " << synopsis(command) << '\n';
-        if (command.options & kOptionDryRun)
-            err << "  trk5120-cli " << command.name << " --dry-run " << command.files << " [--against IN.img]\n";
-        if (command.options & kOptionFleet)
-            err << "  trk5120-cli " << FleetSynopsis(command.name) << '\n';
-    }
+    for (const CliCommand& command : kCommands)
+        for (const QString& line : usageLines(command))
+            err << "  " << line << '\n';
+    err << "'trk5120-cli --help' explains the commands.\n";
     return kExitUsage;
+}
+
+// Lines "NAME  text" as an indented list with the texts in one column; help2man turns such a
+// list into the manual page's.
+void writeList(QTextStream& out, const QString& heading, const QString& lines)
+{
+    QList<std::pair<QString, QString>> rows;
+    qsizetype width = 0;
+    for (const QString& line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype gap = line.indexOf(QLatin1String("  "));
+        rows.append({line.left(gap), gap < 0 ? QString() : line.mid(gap).trimmed()});
+        width = std::max(width, rows.last().first.size());
+    }
+    out << '\n' << heading << ":\n";
+    for (const auto& [name, text] : rows)
+        out << "  " << name.leftJustified(width) << "  " << text << '\n';
+}
+
+constexpr const char* kHelpOption = "-h, --help  show this help and exit";
+
+// The program's help: every form of every command, what each command does, the exit status.
+int help()
+{
+    QTextStream out(stdout);
+    bool first = true;
+    for (const CliCommand& command : kCommands)
+        for (const QString& line : usageLines(command)) {
+            out << (first ? "Usage: " : "  or:  ") << line << '\n';
+            first = false;
+        }
+    out << "Read, convert, compare and print the configuration files of the MH5120 CB/HF radio, and read and\n"
+           "write the radio over a serial port. A configuration is a pair of files: the data file (.dat)\n"
+           "and its channel file, the same name ending in .fre.\n";
+    QString commands;
+    for (const CliCommand& command : kCommands)
+        commands += QStringLiteral("%1  %2\n").arg(QLatin1String(command.name), QLatin1String(command.summary));
+    writeList(out, QStringLiteral("Commands"), commands);
+    writeList(out, QStringLiteral("Options"),
+              QLatin1String(kHelpOption) + QStringLiteral("\n--version  show the version and exit\n"));
+    QString options;
+    for (const OptionHelp& option : kOptionHelp) {
+        QStringList takers;
+        for (const CliCommand& command : kCommands)
+            if (command.options & option.option)
+                takers << QLatin1String(command.name);
+        options += QStringLiteral("%1  %2 (%3)\n")
+                       .arg(QLatin1String(option.name), QLatin1String(option.text), takers.join(QStringLiteral(", ")));
+    }
+    writeList(out, QStringLiteral("Options of the commands"), options);
+    out << "\n'trk5120-cli COMMAND --help' shows the arguments and options of a command.\n";
+    writeList(out, QStringLiteral("Exit status"), QLatin1String(kUsualExits));
+    out << "diff exits 0 when A and B hold the same configuration, 1 when they differ, 2 on trouble.\n";
+    return kExitOk;
+}
+
+// A command's help: its forms, its arguments, its options and its exit status.
+int commandHelp(const CliCommand& command)
+{
+    QTextStream out(stdout);
+    const QStringList lines = usageLines(command);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out << (i == 0 ? "Usage: " : "  or:  ") << lines[i] << '\n';
+    out << command.summary << '\n';
+    if (*command.arguments)
+        writeList(out, QStringLiteral("Arguments"), QLatin1String(command.arguments));
+    QString options;
+    for (const OptionHelp& option : kOptionHelp)
+        if (command.options & option.option)
+            options += QStringLiteral("%1  %2\n").arg(QLatin1String(option.name), QLatin1String(option.text));
+    writeList(out, QStringLiteral("Options"), options + QLatin1String(kHelpOption));
+    writeList(out, QStringLiteral("Exit status"), QLatin1String(command.exits ? command.exits : kUsualExits));
+    return kExitOk;
 }
 
 // The single value of an option given at most once; nullopt when it was given twice or empty.
@@ -109,6 +264,8 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         parser.addOption(json);
     if (command.options & kOptionVerify)
         parser.addOption(verify);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(help);
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
     const QCommandLineOption against(QStringLiteral("against"), QString(), QStringLiteral("IN.img"));
     if (command.options & kOptionDryRun) {
@@ -121,6 +278,9 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
     }
 
     CliArguments arguments;
+    arguments.help = parser.isSet(help);
+    if (arguments.help)
+        return arguments;
     arguments.files = parser.positionalArguments();
     if (arguments.files.size() != fileArguments(command).size()) {
         problem = QStringLiteral("wrong number of file names");
@@ -201,8 +361,11 @@ int main(int argc, char** argv)
 {
     LetOversizedWritesFail();
     // Printing lays out text, which needs fonts and so a GUI application; without a display
-    // it is drawn off screen.
-    const bool printing = argc > 1 && qstrcmp(argv[1], "print") == 0;
+    // it is drawn off screen. Its help needs neither.
+    const bool asksForHelp = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return !qstrcmp(argument, "--help") || !qstrcmp(argument, "-h");
+    });
+    const bool printing = argc > 1 && qstrcmp(argv[1], "print") == 0 && !asksForHelp;
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application =
@@ -211,6 +374,12 @@ int main(int argc, char** argv)
     if (arguments.isEmpty())
         return usage();
     const QString name = arguments.takeFirst();
+    if (arguments.isEmpty() && (name == QLatin1String("--help") || name == QLatin1String("-h")))
+        return help();
+    if (arguments.isEmpty() && name == QLatin1String("--version")) {
+        QTextStream(stdout) << "trk5120-cli " << TRK_VERSION << '\n';
+        return kExitOk;
+    }
 
     for (const CliCommand& command : kCommands) {
         if (name != QLatin1String(command.name))
@@ -219,6 +388,8 @@ int main(int argc, char** argv)
         const std::optional<CliArguments> parsed = parseArguments(command, arguments, problem);
         if (!parsed)
             return usage(problem);
+        if (parsed->help)
+            return commandHelp(command);
         CliContext ctx;
         // Found like the program finds it: Version.ini sits in the installation root
         // above the program's own folder.

@@ -37,8 +37,12 @@ int main(int argc, char** argv)
     LetOversizedWritesFail();
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("MH5120 radio simulator on a pseudo-terminal"));
-    parser.addHelpOption();
+    parser.setApplicationDescription(
+        QStringLiteral("Acts as an MH5120 radio on a new pseudo-terminal, whose path it prints on standard output,\n"
+                       "so trk5120 and trk5120-cli can read and write it without a radio. It runs until it is\n"
+                       "ended (SIGINT, SIGTERM) and then saves the memory image given with --image."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("image"),
          QStringLiteral("Memory image file (16384 bytes): used as it is; when missing, the radio starts like "
@@ -73,7 +77,26 @@ int main(int argc, char** argv)
         {QStringLiteral("paced"), QStringLiteral("Move bytes at 9600 baud 8N1 in both directions.")},
         {QStringLiteral("exit-on-stdin-eof"), QStringLiteral("Exit when standard input closes.")},
     });
-    parser.process(application);
+    QTextStream err(stderr);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        err << "trk5120-radio-sim: " << parser.errorText() << "\n'trk5120-radio-sim --help' lists the options.\n";
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        // Named as on the PATH rather than by the path it was started from, so the manual
+        // page made from this text reads the same wherever it was built.
+        QString text = parser.helpText();
+        text.replace(QCoreApplication::arguments().constFirst(), QStringLiteral("trk5120-radio-sim"));
+        QTextStream(stdout) << text << "\nExit status:\n"
+                            << "  0  ended by a signal, or standard input closed with --exit-on-stdin-eof\n"
+                            << "  1  the pseudo-terminal or the memory image failed\n"
+                            << "  2  wrong options\n";
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        QTextStream(stdout) << "trk5120-radio-sim " << TRK_VERSION << '\n';
+        return 0;
+    }
 
     SimulatorOptions options;
     options.imageFile = parser.value(QStringLiteral("image"));
@@ -85,7 +108,6 @@ int main(int argc, char** argv)
     options.noEndAck = parser.isSet(QStringLiteral("no-end-ack"));
     options.silent = parser.isSet(QStringLiteral("silent"));
     options.paced = parser.isSet(QStringLiteral("paced"));
-    QTextStream err(stderr);
     const QString band = parser.value(QStringLiteral("band")).toUpper();
     if (band != QLatin1String("HF") && band != QLatin1String("CB")) {
         err << "trk5120-radio-sim: --band takes HF or CB\n";
