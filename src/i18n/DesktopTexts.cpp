@@ -26,8 +26,8 @@ constexpr TextEntry<DesktopText> kDesktopTexts[] = {
     {DesktopText::StoredValues,
      "Stored values without an item in the lists (shown, drawn and played as the lists show them): %1",
      "列表中没有对应项的存储值（按列表所示显示、绘图和播放）：%1"},
-    {DesktopText::StoredRecycle, "Recycle %1", "Recycle %1"},
-    {DesktopText::StoredInterTime, "Inter Time %1 ms", "Inter Time %1 ms"},
+    {DesktopText::StoredRecycle, "Recycle %1", "循环次数 %1"},
+    {DesktopText::StoredInterTime, "Inter Time %1 ms", "间隔时间 %1 ms"},
     {DesktopText::StoredLength, "step %1 length %2 ms", "第 %1 个音时长 %2 ms"},
     {DesktopText::StoredFrequency, "step %1 frequency %2 Hz", "第 %1 个音频率 %2 Hz"},
 };
