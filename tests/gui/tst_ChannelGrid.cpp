@@ -29,6 +29,7 @@ private slots:
     void typingGoesStraightIn();
     void refusedTextStaysForCorrection();
     void arrowsStoreTheTextOnItsOwnRow();
+    void closingWithARefusedText();
     void panelFollowsEveryWayOfSelecting();
     void deleteKeyDeletesSelectedRows();
     void tabReachesEverySelectorInOrder();
@@ -200,6 +201,29 @@ void ChannelGridTest::refusedTextStaysForCorrection()
     QVERIFY(!w->frequencyEditor()->isVisible());
     QVERIFY(doc.Channels == stored.Channels);
     QCOMPARE(cell(w, 2), second);
+}
+
+// Saving or closing the window with a refused text in the editor goes on without it: the
+// channel keeps its frequency, the file holds the document, and nothing hangs.
+void ChannelGridTest::closingWithARefusedText()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    ChannelWindow* w = showChannels(program);
+    const RadioDocument before = program.app.Doc;
+    goTo(w, 2);
+    typeIn(QStringLiteral("99"));
+    program.files.names = {install.filePath(QStringLiteral("saved.dat"))};
+    program.prompt.setStandingAnswer(PromptAnswer::Ok);
+    item(program, "mnuFileSaveAs")->trigger();
+    QVERIFY(QFile::exists(install.filePath(QStringLiteral("saved.dat"))));
+    QVERIFY(program.app.Doc.Channels == before.Channels);
+    QVERIFY(w->frequencyEditor()->isVisible()); // still waiting on its row
+    QCOMPARE(w->frequencyEditor()->text(), QStringLiteral("99"));
+    item(program, "mnuWindowClose")->trigger();
+    QTRY_VERIFY(!program.window->childWindow(ChildKind::ChannelInfo));
+    QVERIFY(program.prompt.count(PromptId::InvalidInput) <= 3);
+    QVERIFY(program.app.Doc.Channels == before.Channels);
 }
 
 // Up, Down, PageUp and PageDown in the editor act as in a spreadsheet: the text goes to its own
