@@ -97,9 +97,7 @@ private slots:
     void init()
     {
         dir_ = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", dir_->path().toUtf8());
-        qputenv("XDG_DATA_HOME", path("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
+        useHomeIn(dir_->path());
         radios_.clear();
     }
     void cleanup()

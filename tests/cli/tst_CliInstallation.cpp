@@ -40,9 +40,7 @@ private slots:
     void init()
     {
         dir_ = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", dir_->path().toUtf8());
-        qputenv("XDG_DATA_HOME", path("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
+        useHomeIn(dir_->path());
         program_ = privateCliInstallation(path("install"));
         QVERIFY(!program_.isEmpty());
         document_ = path("in.dat");

@@ -34,6 +34,15 @@ struct CliOptions {
     std::function<void()> inChild;
 };
 
+// HOME and the user's data and settings folders below folder, so a tool started by the test
+// keeps its backups and settings there instead of in the real ones.
+inline void useHomeIn(const QString& folder)
+{
+    qputenv("HOME", folder.toUtf8());
+    qputenv("XDG_DATA_HOME", (folder + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (folder + "/config").toUtf8());
+}
+
 inline QString stagedCli()
 {
     return qEnvironmentVariable("TRK_STAGE") + "/V200/trk5120-cli";
