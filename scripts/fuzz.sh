@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in the checked build build-check (CMake preset "check": clang 14
-# with the address and undefined-behaviour sanitizers, the tree scripts/test.sh runs its
-# sanitizer tests in, so after that nothing is compiled again) and runs each of them for
-# SECONDS (default 60):
+# Builds the libFuzzer targets in build-check, the checked build (CMake preset "check": clang 14,
+# address and undefined-behaviour sanitizers) that scripts/test.sh runs the sanitizer tests in,
+# so after those nothing is compiled again, and runs each target for SECONDS (default 60):
 #   fuzz_OpenDataFile   opening a data file pair made of arbitrary bytes
 #   fuzz_DecodeImage    decoding an arbitrary memory image, then saving, reopening and encoding it
 #   fuzz_CloneEngine    the clone engine fed arbitrary replies, pieces, time-outs and port losses

@@ -6,10 +6,10 @@
 #                sanitizers and libFuzzer's instrumentation: one compile for both stages below)
 #   check-tests  every test again there
 #   fuzz         each fuzz target for TRK_FUZZ_SECONDS (20) seconds (scripts/fuzz.sh)
-# TRK_SKIP_SANITIZE=1 leaves out check-tests, TRK_SKIP_FUZZ=1 the fuzz runs; with both,
-# nothing is built in build-check. At the end a table gives each stage's time; a stage that ran
-# past its budget in tests/budget.txt by more than half is named in a warning (never a failure:
-# a machine can be busy).
+# TRK_SKIP_SANITIZE=1 leaves out check-build and check-tests (the fuzz stage then builds just
+# its targets in build-check), TRK_SKIP_FUZZ=1 the fuzz runs. At the end a table gives each
+# stage's time; a stage that ran past its budget in tests/budget.txt by more than half is named
+# in a warning (never a failure: a machine can be busy).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -20,6 +20,7 @@ fuzz=$([ "${TRK_SKIP_FUZZ:-0}" = 1 ] && echo 0 || echo 1)
 stages=()
 times=()
 # stage NAME COMMAND...: runs the command as one stage and keeps its time, also when it fails.
+# The command runs without errexit (it is tested with ||): the functions below chain with &&.
 stage() {
   local name=$1 start=$SECONDS status=0
   shift
@@ -61,16 +62,10 @@ trap report EXIT
 stage setup bash scripts/setup-deps.sh
 
 build_check() {
-  cmake --preset check >/dev/null
-  if [ "$sanitize" = 1 ]; then
-    cmake --build build-check -j "$jobs"
-  else
-    cmake --build build-check -j "$jobs" --target fuzz_OpenDataFile fuzz_DecodeImage fuzz_CloneEngine trk5120-cli
-  fi
+  cmake --preset check >/dev/null && cmake --build build-check -j "$jobs"
 }
 build_default() {
-  cmake --preset default >/dev/null
-  cmake --build build -j "$jobs"
+  cmake --preset default >/dev/null && cmake --build build -j "$jobs"
 }
 check_tests() {
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
@@ -80,13 +75,12 @@ check_tests() {
 
 stage build build_default
 stage tests ctest --test-dir build --output-on-failure -j "$jobs"
-if [ "$sanitize" = 1 ] || [ "$fuzz" = 1 ]; then
-  stage check-build build_check
-fi
 if [ "$sanitize" = 1 ]; then
+  stage check-build build_check
   stage check-tests check_tests
 fi
-# A short run of every fuzz target; the long runs are scripts/fuzz.sh SECONDS.
+# A short run of every fuzz target; the long runs are scripts/fuzz.sh SECONDS. It builds only
+# what it runs, nothing after check-build.
 if [ "$fuzz" = 1 ]; then
   stage fuzz bash scripts/fuzz.sh "${TRK_FUZZ_SECONDS:-20}"
 fi
