@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang 14 with the address and undefined-behaviour sanitizers)
-# in build-fuzz and runs each of them for SECONDS (default 60):
+# Builds the libFuzzer targets in build-check, the checked build (CMake preset "check": clang 14,
+# address and undefined-behaviour sanitizers) that scripts/test.sh runs the sanitizer tests in,
+# so after those nothing is compiled again, and runs each target for SECONDS (default 60):
 #   fuzz_OpenDataFile   opening a data file pair made of arbitrary bytes
 #   fuzz_DecodeImage    decoding an arbitrary memory image, then saving, reopening and encoding it
 #   fuzz_CloneEngine    the clone engine fed arbitrary replies, pieces, time-outs and port losses
 #   fuzz_ChannelCsv     a channel list imported or rows pasted from arbitrary text, then exported,
 #                       imported again, copied and pasted back
 # Any crash, leak, time-out or running out of memory fails the script; the input that caused it
-# is kept as build-fuzz/findings/<target>-crash-... (replay: build-fuzz/tests/fuzz/<target> FILE).
-# The corpus grows across runs in build-fuzz/corpus. Seeds are made afresh each run from the
+# is kept as build-check/findings/<target>-crash-... (replay: build-check/tests/fuzz/<target> FILE).
+# The corpus grows across runs in build-check/corpus. Seeds are made afresh each run from the
 # program itself: the default document's pair, its image and its channel list (trk5120-cli
 # new/encode/export), inputs that carry the engine through a whole read and a whole write, and
 # a few pasted rows as a spreadsheet or another copy of the program gives them.
@@ -19,9 +20,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 targets=(fuzz_OpenDataFile fuzz_DecodeImage fuzz_CloneEngine fuzz_ChannelCsv)
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DTRK_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}" trk5120-cli
+cmake --preset check >/dev/null
+cmake --build build-check -j "$(nproc)" --target "${targets[@]}" trk5120-cli
 
 # Scratch files of the file targets live in memory where possible: every save syncs to disk.
 work=$(mktemp -d /dev/shm/trk5120-fuzz.XXXXXX 2>/dev/null || mktemp -d)
@@ -30,10 +30,10 @@ export TMPDIR=$work
 
 seeds=$work/seeds
 mkdir -p "$seeds"/fuzz_OpenDataFile "$seeds"/fuzz_DecodeImage "$seeds"/fuzz_CloneEngine "$seeds"/fuzz_ChannelCsv \
-  build-fuzz/findings
-ASAN_OPTIONS=detect_leaks=0 build-fuzz/stage/V200/trk5120-cli new "$work/new.dat" >/dev/null
-ASAN_OPTIONS=detect_leaks=0 build-fuzz/stage/V200/trk5120-cli encode "$work/new.dat" "$work/new.img" >/dev/null
-ASAN_OPTIONS=detect_leaks=0 build-fuzz/stage/V200/trk5120-cli export "$work/new.dat" "$work/new.csv" >/dev/null
+  build-check/findings
+ASAN_OPTIONS=detect_leaks=0 build-check/stage/V200/trk5120-cli new "$work/new.dat" >/dev/null
+ASAN_OPTIONS=detect_leaks=0 build-check/stage/V200/trk5120-cli encode "$work/new.dat" "$work/new.img" >/dev/null
+ASAN_OPTIONS=detect_leaks=0 build-check/stage/V200/trk5120-cli export "$work/new.dat" "$work/new.csv" >/dev/null
 cp "$work/new.img" "$seeds/fuzz_DecodeImage/new.img"
 python3 - "$work" "$seeds" <<'PY'
 import os, struct, sys
@@ -66,14 +66,14 @@ PY
 
 failed=()
 for target in "${targets[@]}"; do
-  corpus=build-fuzz/corpus/$target
+  corpus=build-check/corpus/$target
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"
   log=$work/$target.log
   if ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-     "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
-       -artifact_prefix="build-fuzz/findings/$target-" -print_final_stats=1 \
+     "build-check/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+       -artifact_prefix="build-check/findings/$target-" -print_final_stats=1 \
        "$corpus" "$seeds/$target" >"$log" 2>&1; then
     grep -E '^Done [0-9]+ runs' "$log" || true
   else
@@ -82,6 +82,6 @@ for target in "${targets[@]}"; do
   fi
 done
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "fuzzing found faults in: ${failed[*]} (inputs in build-fuzz/findings)" >&2
+  echo "fuzzing found faults in: ${failed[*]} (inputs in build-check/findings)" >&2
   exit 1
 fi

@@ -1,22 +1,86 @@
 #!/usr/bin/env bash
-# Builds the project and runs every test: once in a normal build, then each fuzz target for a
-# short while (scripts/fuzz.sh), then once with the address and undefined-behaviour sanitizers.
+# Builds the project and runs every test, in stages:
+#   build        the program as shipped (GCC, RelWithDebInfo) in build
+#   tests        every test there
+#   check-build  the checked build in build-check (clang 14, address and undefined-behaviour
+#                sanitizers and libFuzzer's instrumentation: one compile for both stages below)
+#   check-tests  every test again there
+#   fuzz         each fuzz target for TRK_FUZZ_SECONDS (20) seconds (scripts/fuzz.sh)
+# TRK_SKIP_SANITIZE=1 leaves out check-build and check-tests (the fuzz stage then builds just
+# its targets in build-check), TRK_SKIP_FUZZ=1 the fuzz runs. At the end a table gives each
+# stage's time; a stage that ran past its budget in tests/budget.txt by more than half is named
+# in a warning (never a failure: a machine can be busy).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
-# A short run of every fuzz target; the long runs are scripts/fuzz.sh SECONDS.
-if [ "${TRK_SKIP_FUZZ:-0}" != 1 ]; then
-  bash scripts/fuzz.sh "${TRK_FUZZ_SECONDS:-20}"
-fi
-if [ "${TRK_SKIP_SANITIZE:-0}" != 1 ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRK_SANITIZE=ON >/dev/null
-  cmake --build build-asan -j "$jobs"
+sanitize=$([ "${TRK_SKIP_SANITIZE:-0}" = 1 ] && echo 0 || echo 1)
+fuzz=$([ "${TRK_SKIP_FUZZ:-0}" = 1 ] && echo 0 || echo 1)
+
+stages=()
+times=()
+# stage NAME COMMAND...: runs the command as one stage and keeps its time, also when it fails.
+# The command runs without errexit (it is tested with ||): the functions below chain with &&.
+stage() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  echo "== $name"
+  "$@" || status=$?
+  stages+=("$name")
+  times+=($((SECONDS - start)))
+  return "$status"
+}
+
+report() {
+  local budget_file=tests/budget.txt i name took budget
+  declare -A budgets=()
+  if [ -f "$budget_file" ]; then
+    while read -r name budget _; do
+      budgets[$name]=$budget
+    done < <(sed -e 's/#.*//' "$budget_file" | awk 'NF >= 2')
+  fi
+  echo
+  printf '%-12s %8s %8s\n' stage seconds budget
+  for i in "${!stages[@]}"; do
+    name=${stages[$i]}
+    took=${times[$i]}
+    budget=${budgets[$name]:-}
+    printf '%-12s %8s %8s\n' "$name" "$took" "${budget:--}"
+  done
+  printf '%-12s %8s\n' total "$SECONDS"
+  for i in "${!stages[@]}"; do
+    name=${stages[$i]}
+    took=${times[$i]}
+    budget=${budgets[$name]:-}
+    if [ -n "$budget" ] && [ $((took * 2)) -gt $((budget * 3)) ]; then
+      echo "warning: stage $name took ${took}s, more than half again its budget of ${budget}s ($budget_file)" >&2
+    fi
+  done
+}
+trap report EXIT
+
+stage setup bash scripts/setup-deps.sh
+
+build_check() {
+  cmake --preset check >/dev/null && cmake --build build-check -j "$jobs"
+}
+build_default() {
+  cmake --preset default >/dev/null && cmake --build build -j "$jobs"
+}
+check_tests() {
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ctest --test-dir build-check --output-on-failure -j "$jobs"
+}
+
+stage build build_default
+stage tests ctest --test-dir build --output-on-failure -j "$jobs"
+if [ "$sanitize" = 1 ]; then
+  stage check-build build_check
+  stage check-tests check_tests
+fi
+# A short run of every fuzz target; the long runs are scripts/fuzz.sh SECONDS. It builds only
+# what it runs, nothing after check-build.
+if [ "$fuzz" = 1 ]; then
+  stage fuzz bash scripts/fuzz.sh "${TRK_FUZZ_SECONDS:-20}"
 fi

@@ -138,7 +138,7 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
         };
     }
     progress_ = std::make_unique<ProgressWindowHost>(app_.Settings, this);
-    waitTimer_ = new QtLinkTimer(this);
+    waitTimer_ = services_.waitTimer ? services_.waitTimer : new QtLinkTimer(this);
     transfer_ = new RadioTransfer(session_, *services_.link, *waitTimer_, *progress_, services_.prompt,
                                   services_.launcher, this);
     connect(transfer_, &RadioTransfer::finished, this, &MainWindow::onRadioOperationFinished);

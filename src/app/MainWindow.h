@@ -53,6 +53,8 @@ struct MainWindowServices {
     SerialLink* link = nullptr;
     // The time that names backups; the system clock when none is given.
     const Clock* clock = nullptr;
+    // The wait for each reply of the radio; the window runs its own on a QTimer when none is given.
+    LinkTimer* waitTimer = nullptr;
 };
 
 // The main window frmMain: menus, toolbar, tree panel, status bar and the document lifecycle.

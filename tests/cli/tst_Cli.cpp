@@ -332,7 +332,7 @@ private slots:
         }
         // Far below the 36 MB of the longest WAV held twice in memory; an address-sanitized
         // tool reserves its shadow memory there, so it runs without the limit.
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TRK_ADDRESS_SANITIZED
         const rlim_t memory = 0;
 #else
         const rlim_t memory = 48 * 1024 * 1024;

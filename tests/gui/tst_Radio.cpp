@@ -34,14 +34,24 @@ MemoryImage ImageOf(const RadioDocument& doc)
     EncodeDocument(doc, image);
     return image;
 }
+
+// The program's document with one setting changed: what a radio holds that the read must bring.
+RadioDocument WithVoxSwitched(const RadioDocument& doc)
+{
+    RadioDocument changed = doc;
+    changed.Data.Opt.VoxFunction = doc.Data.Opt.VoxFunction ? 0 : 1;
+    return changed;
+}
+
+const QString kFakeDevice = QStringLiteral("/dev/fake-radio");
 } // namespace
 
-// A full read and a full write through the main window against the radio simulator on a
-// pseudo-terminal; never a real port of the machine.
+// Reads and writes through the main window. One read and one write go to the radio simulator
+// on a pseudo-terminal (never a real port of the machine), so the program's own serial port
+// is covered; the other cases talk to a radio on a fake line, which answers at once.
 class RadioTest : public QObject {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
     void readThenWrite();
     void readReopensChannelWindow();
@@ -51,18 +61,11 @@ private slots:
     void cancelRead();
 
 private:
-    bool startSimulator(const QString& imageFile, const QStringList& faults = {});
-    bool startSimulator(TestInstall& install, const MemoryImage& image, const QStringList& faults = {});
-    bool connectRadioWithVoxSwitched(TestInstall& install, TestProgram& program, RadioDocument& onRadio);
+    bool startSimulator(TestInstall& install, const MemoryImage& image);
+    static void connectRadioWithVoxSwitched(TestProgram& program, FakeRadioLine& line, RadioDocument& onRadio);
     QProcess* sim_ = nullptr;
     QString device_;
 };
-
-void RadioTest::init()
-{
-    if (!QFile::exists(qEnvironmentVariable("TRK_STAGE") + QStringLiteral("/V200/trk5120-radio-sim")))
-        QSKIP("the radio simulator is not built");
-}
 
 void RadioTest::cleanup()
 {
@@ -75,40 +78,38 @@ void RadioTest::cleanup()
     }
 }
 
-bool RadioTest::startSimulator(const QString& imageFile, const QStringList& faults)
+bool RadioTest::startSimulator(TestInstall& install, const MemoryImage& image)
 {
+    const QString imageFile = RadioImageFile(install);
+    if (!writeImageFile(imageFile, image))
+        return false;
     sim_ = new QProcess;
-    device_ = startRadioSimulator(*sim_, imageFile, faults);
+    device_ = startRadioSimulator(*sim_, imageFile);
     return device_.startsWith(QLatin1Char('/'));
 }
 
-bool RadioTest::startSimulator(TestInstall& install, const MemoryImage& image, const QStringList& faults)
+// Puts a radio that holds the program's document with one setting changed on the line and
+// points the main window at it; `onRadio` receives what the radio holds.
+void RadioTest::connectRadioWithVoxSwitched(TestProgram& program, FakeRadioLine& line, RadioDocument& onRadio)
 {
-    const QString imageFile = RadioImageFile(install);
-    return writeImageFile(imageFile, image) && startSimulator(imageFile, faults);
+    onRadio = WithVoxSwitched(program.app.Doc);
+    line.radio.memory = ImageOf(onRadio);
+    program.window->setPortDevice(kFakeDevice);
 }
 
-// Starts a radio that holds the program's document with one setting changed and points the
-// main window at it; `onRadio` receives what the radio holds.
-bool RadioTest::connectRadioWithVoxSwitched(TestInstall& install, TestProgram& program, RadioDocument& onRadio)
-{
-    onRadio = program.app.Doc;
-    onRadio.Data.Opt.VoxFunction = program.app.Doc.Data.Opt.VoxFunction ? 0 : 1;
-    if (!startSimulator(install, ImageOf(onRadio)))
-        return false;
-    program.window->setPortDevice(device_);
-    return true;
-}
-
+// The one read and the one write over the program's serial port, to the simulator.
 void RadioTest::readThenWrite()
 {
+    if (!QFile::exists(radioSimulatorProgram()))
+        QSKIP("the radio simulator is not built");
     TestInstall install;
     TestProgram program(install);
     program.showAndActivate();
     MainWindow& w = *program.window;
 
-    RadioDocument onRadio;
-    QVERIFY(connectRadioWithVoxSwitched(install, program, onRadio));
+    const RadioDocument onRadio = WithVoxSwitched(program.app.Doc);
+    QVERIFY(startSimulator(install, ImageOf(onRadio)));
+    w.setPortDevice(device_);
 
     const int windowsBefore = program.editors.created;
     program.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
@@ -160,7 +161,8 @@ void RadioTest::readThenWrite()
 void RadioTest::readReopensChannelWindow()
 {
     TestInstall install;
-    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    FakeRadioLine line;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real, &line);
     program.showAndActivate();
     MainWindow& w = *program.window;
     QPointer<QWidget> before = w.childWindow(ChildKind::ChannelInfo);
@@ -176,11 +178,12 @@ void RadioTest::readReopensChannelWindow()
     emit w.documentEvents().documentEdited(QStringLiteral("TOT"));
     QVERIFY(w.history().canUndo());
     const auto edited = std::make_unique<RadioDocument>(program.app.Doc);
-    QVERIFY(startSimulator(install, ImageOf(onRadio)));
-    w.setPortDevice(device_);
+    line.radio.memory = ImageOf(onRadio);
+    w.setPortDevice(kFakeDevice);
     program.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
     w.findChild<QAction*>(QStringLiteral("mnuReadFromRadio"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!w.radioLink().isBusy(), 60000);
+    QCOMPARE(line.link.openedDevice, kFakeDevice);
     QVERIFY(before.isNull());
     QAction* undo = w.findChild<QAction*>(QStringLiteral("mnuEditUndo"));
     QCOMPARE(undo->text(), QStringLiteral("&Undo read from radio"));
@@ -201,11 +204,12 @@ void RadioTest::readReopensChannelWindow()
 void RadioTest::backupThatCannotBeWritten()
 {
     TestInstall install;
-    TestProgram program(install);
+    FakeRadioLine line;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::StandIn, &line);
     program.showAndActivate();
     MainWindow& w = *program.window;
     RadioDocument onRadio;
-    QVERIFY(connectRadioWithVoxSwitched(install, program, onRadio));
+    connectRadioWithVoxSwitched(program, line, onRadio);
 
     // A file where the folder belongs: no rights make it writable, root's included.
     const QString folder = BackupFolder();
@@ -231,14 +235,14 @@ void RadioTest::backupThatCannotBeWritten()
 void RadioTest::verifyAfterWrite_data()
 {
     QTest::addColumn<bool>("verify");
-    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<int>("corruptAddress"); // of the radio, -1: none
     QTest::addColumn<PromptId>("reported");
     QTest::addColumn<QString>("message");
-    QTest::newRow("off") << false << QStringList() << PromptId::Completed << "Write Data Completed.";
-    QTest::newRow("on") << true << QStringList() << PromptId::Completed
+    QTest::newRow("off") << false << -1 << PromptId::Completed << "Write Data Completed.";
+    QTest::newRow("on") << true << -1 << PromptId::Completed
                         << "Write Data Completed.\r\nVerified: the radio holds exactly what was written.";
     QTest::newRow("on, the radio loses a byte")
-        << true << QStringList({"--corrupt-block", "0x0A35"}) << PromptId::VerifyFailed
+        << true << 0x0A35 << PromptId::VerifyFailed
         << "Write Data Completed.\r\nVerify failed: 1 byte(s) in the radio differ from what was "
            "written, first at 0x0A35.";
 }
@@ -246,12 +250,13 @@ void RadioTest::verifyAfterWrite_data()
 void RadioTest::verifyAfterWrite()
 {
     QFETCH(bool, verify);
-    QFETCH(QStringList, faults);
+    QFETCH(int, corruptAddress);
     QFETCH(PromptId, reported);
     QFETCH(QString, message);
 
     TestInstall install;
-    TestProgram program(install);
+    FakeRadioLine line;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::StandIn, &line);
     program.showAndActivate();
     MainWindow& w = *program.window;
     auto* item = w.findChild<QAction*>(QStringLiteral("mnuVerifyWrite"));
@@ -260,10 +265,9 @@ void RadioTest::verifyAfterWrite()
     item->setChecked(verify);
     QCOMPARE(ReadSettings(install.settingsFile(), QStringLiteral("en_US")).VerifyWrite, int16_t(verify ? 1 : 0));
 
-    MemoryImage blank;
-    blank.fill(0x5A);
-    QVERIFY(startSimulator(install, blank, faults));
-    w.setPortDevice(device_);
+    line.radio.memory.fill(0x5A);
+    line.radio.corruptAddress = corruptAddress;
+    w.setPortDevice(kFakeDevice);
     const MemoryImage sent = ImageOf(program.app.Doc);
     program.prompt.answers = {PromptAnswer::Ok};
     w.findChild<QAction*>(QStringLiteral("mnuWriteToRadio"))->trigger();
@@ -284,11 +288,12 @@ void RadioTest::verifyAfterWrite()
 void RadioTest::cancelRead()
 {
     TestInstall install;
-    TestProgram program(install);
+    FakeRadioLine line;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::StandIn, &line);
     program.showAndActivate();
     MainWindow& w = *program.window;
     RadioDocument onRadio;
-    QVERIFY(connectRadioWithVoxSwitched(install, program, onRadio));
+    connectRadioWithVoxSwitched(program, line, onRadio);
     const RadioDocument before = program.app.Doc;
     const DocumentState stateBefore = program.app.DocState;
     const QStringList backupsBefore = QDir(BackupFolder()).entryList(QDir::Files);
@@ -309,6 +314,7 @@ void RadioTest::cancelRead()
     QTRY_VERIFY_WITH_TIMEOUT(!w.radioLink().isBusy(), 60000);
     QVERIFY(pressed);
     QVERIFY(w.radioLink().wasCancelled());
+    QVERIFY(!line.link.isOpen());
     QVERIFY(!w.progressHost().isProgressVisible());
     // No "Check Connection", no completion: the user knows what he did.
     QCOMPARE(program.prompt.ids(), QList<PromptId>{PromptId::ReadConfirm});

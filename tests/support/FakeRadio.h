@@ -13,6 +13,7 @@ struct FakeRadio {
     MemoryImage memory{};
     QByteArray model = QByteArrayLiteral("MH5120 "); // the 7-byte model field
     QByteArray firmware = QByteArrayLiteral("V200");
+    int corruptAddress = -1; // a written block holding this address is stored with this byte changed
 
     QByteArray answer(const QByteArray& frame)
     {
@@ -33,6 +34,8 @@ struct FakeRadio {
             if (address + 16 > kImageSize)
                 return {};
             std::copy(frame.begin() + 4, frame.begin() + 20, memory.begin() + address);
+            if (corruptAddress >= address && corruptAddress < address + 16)
+                memory[size_t(corruptAddress)] = uint8_t(memory[size_t(corruptAddress)] ^ 0xFF);
             return QByteArray(1, char(LinkFrame::kAck));
         }
         if (frame == LinkFrame::kEndRequest)

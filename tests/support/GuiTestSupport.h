@@ -3,6 +3,7 @@
 // Scripted stand-ins for the desktop program's questions, dialogs and programs, and a
 // throw-away installation tree, so the main window runs headless and deterministic.
 
+#include "FakeRadioLine.h"
 #include "FixedClock.h"
 #include "RecordingLauncher.h"
 #include "ScriptedPrompt.h"
@@ -119,10 +120,11 @@ inline void RegisterStandInEditors(ChildWindows& windows, EditorCounters& counte
 // Which editor windows a test program opens: counting stand-ins, or the program's own.
 enum class TestEditors { StandIn, Real };
 
-// A started program: state from the start-up sequence and a shown main window.
+// A started program: state from the start-up sequence and a shown main window. Its reads and
+// writes go to `line` when one is given (it must outlive the program), else to a serial port.
 struct TestProgram {
     explicit TestProgram(TestInstall& install, const QString& systemLocale = QStringLiteral("en_US"),
-                         TestEditors editorKind = TestEditors::StandIn)
+                         TestEditors editorKind = TestEditors::StandIn, FakeRadioLine* line = nullptr)
     {
         RunStartup(app, decimalPoint, install.programFolder(), QStringLiteral("trk5120"), systemLocale, clock);
         launcher.startSucceeds = false;
@@ -131,7 +133,8 @@ struct TestProgram {
         else
             RegisterStandInEditors(windows, editors);
         window = std::make_unique<MainWindow>(
-            app, MainWindowServices{prompt, files, launcher, windows, [this] { return ports; }, nullptr, &clock});
+            app, MainWindowServices{prompt, files, launcher, windows, [this] { return ports; },
+                                    line ? &line->link : nullptr, &clock, line ? &line->timer : nullptr});
     }
     ~TestProgram()
     {
