@@ -698,17 +698,16 @@ private slots:
         CliOptions options;
         options.program = program;
         options.timeoutMs = 10000;
+        QStringList arguments{"write", "--dry-run", pair};
         if (::geteuid() == 0) {
-            options.inChild = [] {
-                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                    ::_exit(99);
-            };
+            // setpriv (util-linux) changes the user just before the tool starts.
+            options.program = QStringLiteral("/usr/bin/setpriv");
+            arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} + arguments;
         }
-        const CliRun unreadable = runCliWith({"write", "--dry-run", pair}, options);
+        const CliRun unreadable = runCliWith(arguments, options);
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_CONFIG_HOME");
-        QVERIFY2(unreadable.code != 99, "cannot run the tool as another user");
-        QCOMPARE(unreadable.code, 1);
+        QVERIFY2(unreadable.code == 1, qPrintable(unreadable.err));
         QCOMPARE(unreadable.out, QString());
         QCOMPARE(unreadable.err, "The backup " + newest +
                                      " cannot be read, so what the write changes cannot be "

@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <csignal>
-#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,14 +23,13 @@ struct CliRun {
 // many bytes of a file; the tool is started with the default disposition of SIGXFSZ: it must
 // itself make such a write fail instead of being ended by the signal. dataLimit > 0 caps the
 // tool's heap (RLIMIT_DATA). A run that takes longer than timeoutMs is killed: a tool that
-// hangs fails its test at once instead of holding the suite. inChild runs last in the child.
+// hangs fails its test at once instead of holding the suite.
 struct CliOptions {
     QString workingDirectory;
     rlim_t fileSizeLimit = 0;
     rlim_t dataLimit = 0;
     int timeoutMs = 30000;
     QString program; // empty: the staged tool
-    std::function<void()> inChild;
 };
 
 // HOME and the user's data and settings folders below folder, so a tool started by the test
@@ -54,8 +52,7 @@ inline CliRun runCliWith(const QStringList& args, const CliOptions& options)
     p.setWorkingDirectory(options.workingDirectory);
     const rlim_t fileSizeLimit = options.fileSizeLimit;
     const rlim_t dataLimit = options.dataLimit;
-    const std::function<void()> inChild = options.inChild;
-    p.setChildProcessModifier([fileSizeLimit, dataLimit, inChild] {
+    p.setChildProcessModifier([fileSizeLimit, dataLimit] {
         std::signal(SIGXFSZ, SIG_DFL);
         if (fileSizeLimit > 0) {
             const rlimit limit{fileSizeLimit, fileSizeLimit};
@@ -65,8 +62,6 @@ inline CliRun runCliWith(const QStringList& args, const CliOptions& options)
             const rlimit limit{dataLimit, dataLimit};
             setrlimit(RLIMIT_DATA, &limit);
         }
-        if (inChild)
-            inChild();
     });
     p.start(options.program.isEmpty() ? stagedCli() : options.program, args);
     if (!p.waitForFinished(options.timeoutMs)) {
