@@ -67,6 +67,16 @@ void typeInto(QWidget* window, const QString& name, const QString& text)
     edit->clearFocus();
 }
 
+// Sequence 1 the only defined one: Recycle and every step as given, the others switched off.
+void onlySequenceOne(DataRecord& d, int16_t recycle, RogerTone everyStep)
+{
+    for (int n = 2; n <= 8; ++n)
+        d.RogerSeq[n].Recycle = 0;
+    d.RogerSeq[1].Recycle = recycle;
+    for (int i = 1; i <= 14; ++i)
+        d.RogerSeq[1].Tone[i] = everyStep;
+}
+
 void showWindow(QWidget* w)
 {
     w->show();
@@ -307,11 +317,7 @@ private slots:
     {
         Editors e;
         DataRecord& d = e.app.Doc.Data;
-        for (int n = 2; n <= 8; ++n)
-            d.RogerSeq[n].Recycle = 0;
-        d.RogerSeq[1].Recycle = 15;
-        for (int i = 1; i <= 14; ++i)
-            d.RogerSeq[1].Tone[i] = {0, 0};
+        onlySequenceOne(d, 15, {0, 0});
         d.RogerSeq[1].Tone[1] = {100, 300}; // 1000 Hz for 3000 ms: no such length item
         auto* player = new RecordingTonePlayer;
         RogerBeepWindow w(e.app, e.events, player);
@@ -505,11 +511,7 @@ private slots:
     {
         Editors e;
         DataRecord& d = e.app.Doc.Data;
-        for (int n = 2; n <= 8; ++n)
-            d.RogerSeq[n].Recycle = 0;
-        d.RogerSeq[1].Recycle = 10;
-        for (int i = 1; i <= 14; ++i)
-            d.RogerSeq[1].Tone[i] = {255, 32767};
+        onlySequenceOne(d, 10, {255, 32767});
         auto* player = new RecordingTonePlayer;
         RogerBeepWindow w(e.app, e.events, player);
         auto* play = child<QPushButton>(&w, "CommandPlay");

@@ -154,17 +154,19 @@ RogerSeqEntry ShownSequence(const RogerSeqEntry& seq)
 
 QStringList ValuesWithoutItem(const RogerSeqEntry& seq, int language)
 {
+    // Whatever the shown reading changes had no item of its own.
+    const RogerSeqEntry shown = ShownSequence(seq);
     QStringList values;
-    if (ItemIndexOf(seq.Recycle, kRecycleItems) != seq.Recycle)
+    if (shown.Recycle != seq.Recycle)
         values << FillText(DesktopText::StoredRecycle, language, {QString::number(seq.Recycle)});
-    if (ItemIndexOf(seq.InterTime, kTenMsItems) != seq.InterTime)
+    if (shown.InterTime != seq.InterTime)
         values << FillText(DesktopText::StoredInterTime, language, {QString::number(seq.InterTime * 10)});
     for (int i = 1; i <= kRogerSteps; ++i) {
         const RogerTone& tone = seq.Tone[i];
-        if (ItemIndexOf(tone.Length, kTenMsItems) != tone.Length)
+        if (shown.Tone[i].Length != tone.Length)
             values << FillText(DesktopText::StoredLength, language,
                                {QString::number(i), QString::number(tone.Length * 10)});
-        if (tone.Freq != 0 && FrequencyItemIndex(tone.Freq) == 0)
+        if (shown.Tone[i].Freq != tone.Freq)
             values << FillText(DesktopText::StoredFrequency, language,
                                {QString::number(i), QString::number(tone.Freq * 10)});
     }
@@ -177,21 +179,21 @@ bool ApplyShownSequence(RadioDocument& doc, int current)
         return false;
     DataRecord& data = doc.Data;
     RogerSeqEntry& seq = data.RogerSeq[current];
+    const RogerSeqEntry shown = ShownSequence(seq);
     bool changed = false;
 
-    const int recycle = ItemIndexOf(seq.Recycle, kRecycleItems);
-    if (recycle != seq.Recycle && !RefusesRecycle(data, current, recycle)) {
-        seq.Recycle = int16_t(recycle);
+    if (shown.Recycle != seq.Recycle && !RefusesRecycle(data, current, shown.Recycle)) {
+        seq.Recycle = shown.Recycle;
         RevalidateRogerReferences(doc);
         changed = true;
     }
-    seq.InterTime = int16_t(ItemIndexOf(seq.InterTime, kTenMsItems));
+    seq.InterTime = shown.InterTime;
     for (int i = 1; i <= kRogerSteps; ++i) {
         RogerTone& tone = seq.Tone[i];
-        tone.Freq = FrequencyCodeOf(FrequencyItemIndex(tone.Freq));
-        const int length = shownLength(tone.Length);
+        tone.Freq = shown.Tone[i].Freq;
+        const int16_t length = shown.Tone[i].Length;
         if (length != tone.Length && !RefusesLength(data, current, i, length)) {
-            tone.Length = int16_t(length);
+            tone.Length = length;
             RevalidateRogerReferences(doc);
             changed = true;
         }
