@@ -35,8 +35,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 constexpr int kNameColumn = 0;
 constexpr int kFrequencyColumn = 1;
@@ -184,9 +182,8 @@ void ChannelWindow::InitShowGrid()
     connect(editor_, &FrequencyEditor::escapePressed, this, &ChannelWindow::cancelEdit);
     connect(editor_, &FrequencyEditor::movePressed, this, [this](int key) {
         // A refused text stays in the editor, and the cursor with it.
-        if (keepRejectedText())
+        if (!SaveShowGridData())
             return;
-        SaveShowGridData();
         grid_->setFocus();
         QKeyEvent move(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(grid_, &move);
@@ -393,9 +390,13 @@ void ChannelWindow::ShowChIfoData(const ChannelRecord& ch, int row)
         return;
     }
     grid_->item(row - 1, kFrequencyColumn)->setText(shownFrequency(ch));
-    const GridRows shown = selectedRows();
-    if (std::find(shown.begin(), shown.end(), row) != shown.end())
-        showDetailOfSelection();
+    // Several selected rows show what they share, refreshed once by whoever changed them.
+    const GridRows rows = selectedRows();
+    if (rows.size() <= 1 && singleRow(rows) == row) {
+        FlagScope loading(loading_, true);
+        detail_->showChannel(ch, ModeList(app_.Doc.Data, group_ == kMemoryView));
+        detail_->show();
+    }
 }
 
 void ChannelWindow::ShowChIfoDataOther(int row)
@@ -528,7 +529,6 @@ void ChannelWindow::reopenEditor(const QString& text)
         return;
     if (currentRow() != row)
         grid_->setCurrentCell(row - 1, kFrequencyColumn);
-    editRow_ = row;
     editColumn_ = kFrequencyColumn;
     editor_->setText(text);
     placeEditor();
@@ -648,6 +648,11 @@ GridRows ChannelWindow::selectedRows() const
     return NormalizedRows(rows, group_);
 }
 
+int ChannelWindow::singleRow(const GridRows& rows) const
+{
+    return rows.empty() ? currentRow() : rows.front();
+}
+
 void ChannelWindow::showRows(const GridRows& rows)
 {
     for (int row : rows)
@@ -662,8 +667,7 @@ void ChannelWindow::showDetailOfSelection()
 {
     const GridRows rows = selectedRows();
     if (rows.size() <= 1) {
-        // The one selected row, which Ctrl+click can leave apart from the cursor.
-        ShowChIfoDataOther(rows.empty() ? currentRow() : rows.front());
+        ShowChIfoDataOther(singleRow(rows));
         return;
     }
     const std::vector<ChannelRecord*> channels = RowChannels(app_.Doc, group_, rows);
@@ -856,8 +860,7 @@ void ChannelWindow::onDetailPicked(DetailField field, int position, const QStrin
         edited(Text(GridText::SelectedStep, language_).arg(detail_->caption(field)).arg(stored).arg(groupPlace()));
         return;
     }
-    // The channel the panel shows: the selected row.
-    const int row = rows.empty() ? currentRow() : rows.front();
+    const int row = singleRow(rows);
     ChannelRecord* ch = RowChannel(app_.Doc, group_, row);
     if (!ch)
         return;

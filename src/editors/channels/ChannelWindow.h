@@ -83,6 +83,9 @@ private:
     void onValidPicked(int position);
     // Shows text in the editor on the row it was typed on, with the cursor there.
     void reopenEditor(const QString& text);
+    // The row whose channel the panel shows when at most one is selected: the selected row,
+    // which Ctrl+click can leave apart from the cursor, else the cursor's.
+    int singleRow(const std::vector<int>& rows) const;
     void placeEditor();
     void cancelEdit();
     // Opens the editor on the current row with the row's text, or with `typed` as the start
