@@ -107,24 +107,20 @@ bool EndsInsideLine(const QString& path)
     return file.getChar(&last) && last != '\n';
 }
 
-} // namespace
-
-namespace {
-
 // Appends bytes with one write straight to the file and checks it. A short write (a full disk,
 // a file-size limit) is cut off again, so the record never ends in half a row that a later run
-// would take for the start of its own.
-bool AppendWhole(const QString& path, const QByteArray& bytes)
+// would take for the start of its own; TakeBack takes them away in any case.
+enum class Appended { Keep, TakeBack };
+bool AppendWhole(const QString& path, const QByteArray& bytes, Appended then)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     const qint64 earlier = file.size();
     const bool whole = file.write(bytes) == bytes.size();
-    if (!whole)
-        file.resize(earlier);
+    const bool restored = (whole && then == Appended::Keep) || file.resize(earlier);
     file.close();
-    return whole && file.error() == QFileDevice::NoError;
+    return whole && restored && file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -137,7 +133,7 @@ bool AppendFleetRecord(const QString& path, const FleetRadioReport& report)
         bytes.prepend(FleetRecordHeader());
     else if (unfinished)
         bytes.prepend("\r\n");
-    return AppendWhole(path, bytes);
+    return AppendWhole(path, bytes, Appended::Keep);
 }
 
 bool CanAppendFleetRecord(const QString& path)
@@ -147,12 +143,5 @@ bool CanAppendFleetRecord(const QString& path)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    const qint64 earlier = file.size();
-    const bool appended = file.write("\n", 1) == 1;
-    const bool restored = file.resize(earlier);
-    file.close();
-    return appended && restored;
+    return AppendWhole(path, QByteArrayLiteral("\n"), Appended::TakeBack);
 }
