@@ -2,6 +2,7 @@
 
 #include "document/DataRecord.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <algorithm>
@@ -237,6 +238,11 @@ QString EscapeControlCharacters(const QString& text)
             shown += c;
     }
     return shown;
+}
+
+QString PrintablePath(const QString& path)
+{
+    return EscapeControlCharacters(QDir::toNativeSeparators(path));
 }
 
 QString FileNameOf(const QString& path)

@@ -50,6 +50,8 @@ void CoerceAllChannelModes(RadioDocument& doc);
 // breaks, tabs and every other control character become escapes ("\n", "\r", "\t",
 // "\u001b"), so such text can neither split a line nor send commands to a terminal.
 QString EscapeControlCharacters(const QString& text);
+// A path as a message shows it: native separators, control characters escaped.
+QString PrintablePath(const QString& path);
 
 // Paths: both "\" and "/" separate folders.
 QString FileNameOf(const QString& path);

@@ -98,7 +98,7 @@ std::optional<MemoryImage> ReadImageFile(const QString& path)
 QString NotAnImageText(const QString& path, int language)
 {
     const QFileInfo info(path);
-    const QString shown = EscapeControlCharacters(QDir::toNativeSeparators(path));
+    const QString shown = PrintablePath(path);
     if (!info.exists())
         return Text(BackupText::ImageMissing, language).arg(shown);
     if (info.isDir())

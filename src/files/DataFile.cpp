@@ -526,8 +526,6 @@ bool SaveDataFile(AppState& app, UserPrompt& prompt)
 
 bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside)
 {
-    // If the pair cannot be written the saved copy must go on describing what is
-    // on disk, or the unsaved edits would no longer count as changes.
     // "a.new" saves its channels as "a.fre": where that is the channel file of "a.dat", the
     // save would leave a.dat with channels not its own, so the user decides.
     const QStringList owners = OtherOwnersOfChannelFile(app.DocState.DocPath);
@@ -535,15 +533,16 @@ bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside)
         const int language = app.Settings.LanguageIndex;
         QStringList shown;
         for (const QString& owner : owners)
-            shown.append(EscapeControlCharacters(QDir::toNativeSeparators(owner)));
+            shown.append(PrintablePath(owner));
         const QString question =
             SafeguardText(SafeguardMsg::ChannelFileShared, language)
-                .arg(EscapeControlCharacters(QDir::toNativeSeparators(ChannelFilePath(app.DocState.DocPath))),
-                     shown.join(QStringLiteral(", ")));
+                .arg(PrintablePath(ChannelFilePath(app.DocState.DocPath)), shown.join(QStringLiteral(", ")));
         if (prompt.ask(PromptId::ChannelFileShared, question, PromptButtons::YesNo, PromptIcon::Exclamation) !=
             PromptAnswer::Yes)
             return false;
     }
+    // If the pair cannot be written the saved copy must go on describing what is
+    // on disk, or the unsaved edits would no longer count as changes.
     auto previous = std::make_unique<RadioDocument>(app.Saved);
     DocumentToSaved(app.Doc, app.Saved, app.DocState);
     if (!AddDocumentPair(alongside, app.DocState.DocPath, app.Saved) || !alongside.commit()) {

@@ -87,7 +87,6 @@ enum class ShowAs {
     FreqChMode,  // Channel or Frequency
     TxOffsetMHz, // four decimals and " MHz"
     ModeFlags,   // "FM=1 AM=1 ..."
-    Numbers,     // the elements, blank-separated
     Thresholds,  // the elements + 1, blank-separated, as the window shows the S-meter thresholds
 };
 

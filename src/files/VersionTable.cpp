@@ -6,7 +6,6 @@
 #include "session/IniFile.h"
 #include "session/UserPrompt.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -141,8 +140,7 @@ QString BuildVersionMessage(const VersionTable& table, const QString& software, 
         return message;
     const SafeguardMsg problem = table.FileState == VersionFileState::Missing ? SafeguardMsg::VersionFileMissing
                                                                               : SafeguardMsg::VersionFileUnreadable;
-    return message + QStringLiteral("\r\n") +
-           SafeguardText(problem, language).arg(EscapeControlCharacters(QDir::toNativeSeparators(table.File)));
+    return message + QStringLiteral("\r\n") + SafeguardText(problem, language).arg(PrintablePath(table.File));
 }
 
 bool LaunchVersion(const VersionTable& table, const ProgramPaths& paths, const QString& other, UserPrompt& prompt,

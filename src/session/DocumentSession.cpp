@@ -15,9 +15,6 @@
 #include "session/TransferSafeguards.h"
 #include "session/WritePreview.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <memory>
 
 namespace {

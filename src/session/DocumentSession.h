@@ -80,10 +80,10 @@ public:
     // failed save leaves the file name as it was.
     SessionResult save(UserPrompt& prompt);
     SessionResult saveAs(const QString& path, UserPrompt& prompt);
+    SessionResult saveAs(const QString& path, UserPrompt& prompt, AtomicFileSet& alongside);
     // The name Save As proposes: the document's file, or for a document without one other than
     // a new one (a read, the factory settings) the model and the day, "MH5120-20261213.dat".
     QString suggestedFileName(const Clock& clock) const;
-    SessionResult saveAs(const QString& path, UserPrompt& prompt, AtomicFileSet& alongside);
     // The channel list as CSV; the list read from path replaces the channels of every group it
     // names, as one change of the document that can be undone.
     SessionResult exportChannels(const QString& path) const;

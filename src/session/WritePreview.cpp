@@ -9,8 +9,6 @@
 #include "session/AppState.h"
 #include "session/TransferSafeguards.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <memory>
 
@@ -88,7 +86,7 @@ QString WritePreviewText(const WritePreview& preview, int language)
     if (!preview.against)
         return Text(BackupText::PreviewNoBackup, language)
             .arg(EscapeControlCharacters(preview.model), EscapeControlCharacters(preview.firmware));
-    const QString file = EscapeControlCharacters(QDir::toNativeSeparators(preview.against->path));
+    const QString file = PrintablePath(preview.against->path);
     if (!preview.readable)
         return Text(BackupText::PreviewUnreadable, language).arg(file);
     const QString when = preview.against->when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

@@ -60,7 +60,7 @@ QString repeaterShift(int value)
 void printHeader(QTextStream& out, const AppState& app)
 {
     const DataRecord& d = app.Doc.Data;
-    out << "File: " << EscapeControlCharacters(app.DocState.DocPath) << '\n';
+    out << "File: " << PrintablePath(app.DocState.DocPath) << '\n';
     out << "DataVersion: " << printable(d.DataVersion) << '\n';
     out << "Model: " << printable(d.ModelName) << " (ModelShort " << printable(d.ModelShort) << ", ModelCode "
         << d.ModelCode << ", ModelKind " << d.ModelKind << ")\n";
@@ -76,7 +76,6 @@ QString shownValue(ShowAs as, int value)
     switch (as) {
     case ShowAs::Number:
     case ShowAs::ModeFlags:
-    case ShowAs::Numbers:
         break;
     case ShowAs::Thresholds:
         return QString::number(value + 1);

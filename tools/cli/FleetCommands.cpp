@@ -75,8 +75,7 @@ int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKi
     }
     // Tried now, so a record that cannot take a row stops the run before any radio is touched.
     if (!arguments.log.isEmpty() && !CanAppendFleetRecord(arguments.log))
-        return Fail(
-            QStringLiteral("trk5120-cli: cannot write the record %1").arg(EscapeControlCharacters(arguments.log)));
+        return Fail(QStringLiteral("trk5120-cli: cannot write the record %1").arg(PrintablePath(arguments.log)));
 
     FleetTransfer fleet(ctx.app, ctx.prompt, ctx.clock);
     PortDirectory directory(ctx.app.Paths.settingsFile());
