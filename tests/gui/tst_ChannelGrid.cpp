@@ -323,6 +323,24 @@ void ChannelGridTest::panelFollowsEveryWayOfSelecting()
              qPrintable(detail->title()));
     click(2);
     QCOMPARE(detail->title(), QStringLiteral("More Information -- CH 2"));
+
+    // After Undo by Ctrl+Z the grid shows the one row the document names, selected alone, and
+    // the panel shows its channel: the Ctrl still held must not add it to the rows selected before.
+    click(4);
+    typeIn(QStringLiteral("29.1"));
+    QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
+    typeIn(QStringLiteral("29.2"));
+    QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
+    typeIn(QStringLiteral("31"));
+    QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
+    QTest::keyClick(w->frequencyEditor(), Qt::Key_Escape);
+    QTest::keyClick(w->grid(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w->grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(item(program, "mnuEditRedo")->text(), QStringLiteral("&Redo frequency of %1 A 4").arg(WorkModeText(mode)));
+    const QList<QTableWidgetItem*> selected = w->grid()->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()->row() + 1, w->currentRow());
+    QCOMPARE(detail->title(), QStringLiteral("More Information -- CH %1").arg(w->currentRow()));
 }
 
 void ChannelGridTest::deleteKeyDeletesSelectedRows()

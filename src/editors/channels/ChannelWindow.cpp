@@ -378,7 +378,9 @@ void ChannelWindow::SetGridData()
         grid_->item(row - 1, kFrequencyColumn)->setText(shownFrequency(ch));
     }
     const int current = std::clamp<int>(app_.Doc.Data.CurChannel[m][g], 1, rows);
-    grid_->setCurrentCell(current - 1, kFrequencyColumn);
+    // The rows selected before (in another group, or before an undo) mean nothing here: the
+    // channel window shows one row selected, the one the document names.
+    goToRow(current);
     ShowChIfoDataOther(current);
     editRow_ = current;
 }
