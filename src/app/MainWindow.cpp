@@ -264,8 +264,13 @@ void MainWindow::restoreStep(bool back)
     // A value still being typed is the user's latest change: the field takes it as it does
     // when the focus leaves it, so Undo takes it back first and Redo can bring it again.
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    if (focused)
+    if (focused) {
         focused->clearFocus();
+        // A field that takes the focus back holds a value it refused, and has said so: the
+        // value waits there for correction, and nothing is undone under it.
+        if (focused && QApplication::focusWidget() == focused)
+            return;
+    }
     const RestoreResult restored = back ? session_.undo() : session_.redo();
     if (restored.documentReplaced) {
         // Taking back a replacement is one itself: the windows were closed before it.

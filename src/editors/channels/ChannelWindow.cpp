@@ -188,7 +188,13 @@ void ChannelWindow::InitShowGrid()
         QKeyEvent move(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(grid_, &move);
     });
-    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeEditor(); });
+    // The editor stays over its cell when the grid scrolls.
+    for (QScrollBar* bar : {grid_->verticalScrollBar(), grid_->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { placeEditor(); });
+    // A column that takes a new width (a wider window, a scroll bar that comes or goes) is
+    // laid out after its signal: the editor follows once that is done.
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { QTimer::singleShot(0, this, [this] { placeEditor(); }); });
 
     groupPanel_ = new GroupPanel(language_);
     right->addWidget(groupPanel_);
@@ -435,8 +441,15 @@ void ChannelWindow::onCellEntered(int tableRow, int tableColumn, int previousRow
     if (tableRow < 0)
         return;
     if (tableColumn == kNameColumn) {
-        // The names are the fixed column: the cursor stays on the frequencies.
-        grid_->setCurrentCell(tableRow, kFrequencyColumn);
+        // The names are the fixed column: the cursor stays on the frequencies, with its row
+        // selected. After Home the view clears the selection once this signal is handled, so
+        // the row is selected again then; a row without a highlight would still take picks.
+        const int row = tableRow + 1;
+        goToRow(row);
+        QTimer::singleShot(0, this, [this, row] {
+            if (currentRow() == row && grid_->selectedItems().isEmpty())
+                goToRow(row);
+        });
         return;
     }
     if (tableRow != previousRow)
@@ -579,10 +592,13 @@ bool ChannelWindow::SaveShowGridData()
         return true;
     }
     reShowGrid(editRow_);
-    if (result.referencesChecked && result.referenceGroup == group_) {
-        groupPanel_->setChannelNames(InitValidComboList(app_.Doc, mode(), group_));
-        showGroupReferences();
-    }
+    // With several rows selected the panel shows what they share, which the stored text may
+    // have changed (a channel that came or went).
+    showDetailOfSelection();
+    // The group's reference lists offer its channels as they are now: one came, changed or
+    // went (with the last one the group itself, whose references are then not re-checked).
+    groupPanel_->setChannelNames(InitValidComboList(app_.Doc, mode(), group_));
+    showGroupReferences();
     edited(step);
     return true;
 }
@@ -768,9 +784,13 @@ void ChannelWindow::pasteRows()
 
 void ChannelWindow::goToRow(int row)
 {
-    // Through the view, which makes the row the start of a Shift selection; then the row alone
-    // is selected, whichever keys are still held.
+    // Through the view, which makes the row the start of a Shift selection; while a key is
+    // still held (the cursor snapping back after a Shift+click) it would keep the old start,
+    // so the view takes the row as in single selection, where keys do not count. Then the row
+    // alone is selected.
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setCurrentCell(row - 1, kFrequencyColumn);
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_->selectionModel()->select(grid_->model()->index(row - 1, kFrequencyColumn),
                                     QItemSelectionModel::ClearAndSelect);
 }

@@ -50,8 +50,11 @@ void FrequencyEditor::keyPressEvent(QKeyEvent* event)
     // The clipboard would bring in text the key filter never saw.
     if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
         return;
+    // Only typed characters are filtered: with Ctrl held some platforms report the letter
+    // itself as the text ("a" for Ctrl+A), which is a command to the line edit.
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     for (const QChar c : event->text())
-        if (!IsAcceptedCharacter(c))
+        if (!command && !IsAcceptedCharacter(c))
             return;
     QLineEdit::keyPressEvent(event);
 }
