@@ -448,14 +448,14 @@ bool AddDocumentPair(AtomicFileSet& files, const QString& dataFilePath, const Ra
 bool WriteDocumentPair(const QString& dataFilePath, const RadioDocument& saved, const ReplaceFile& replace)
 {
     AtomicFileSet pair(replace);
-    return AddDocumentPair(pair, dataFilePath, saved) && pair.commit();
+    return AddDocumentPair(pair, dataFilePath, saved) && pair.commit().written;
 }
 
 bool WriteChannelFile(const QString& dataFilePath, const RadioDocument& saved)
 {
     if (!countsInRange(saved.Data) || !IsUsableDataPath(dataFilePath))
         return false;
-    return WriteFileAtomically(ChannelFilePath(dataFilePath), serializeChannelFile(saved));
+    return WriteFileAtomically(ChannelFilePath(dataFilePath), serializeChannelFile(saved)).written;
 }
 
 bool ReadChannelFile(const QString& dataFilePath, RadioDocument& saved)
