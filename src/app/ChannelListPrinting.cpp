@@ -2,6 +2,7 @@
 
 #include "app/FileChooser.h"
 #include "files/ChannelListPdf.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
 #include "session/UserPrompt.h"
@@ -44,6 +45,9 @@ void ExportChannelListPdf(QWidget* parent, FileChooser& files, UserPrompt& promp
     const std::optional<QString> chosen = files.chooseSave(parent, Text(GridText::PdfFilter, language), suggested);
     if (!chosen || chosen->isEmpty())
         return;
-    if (!WriteChannelListPdf(doc, language, *chosen, SystemPaper()))
-        prompt.tell(PromptId::FileError, Text(GridText::PdfFailed, language).arg(*chosen), PromptIcon::Critical);
+    if (const WriteResult written = WriteChannelListPdf(doc, language, *chosen, SystemPaper()); !written)
+        prompt.tell(PromptId::FileError,
+                    Text(GridText::PdfFailed, language).arg(*chosen) + QLatin1Char('\n') +
+                        WriteFailureLine(written.failure, language),
+                    PromptIcon::Critical);
 }

@@ -1,6 +1,7 @@
 #include "app/FleetWindow.h"
 
 #include "app/FileChooser.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/FleetTexts.h"
 #include "session/AppState.h"
 #include "session/FleetRecord.h"
@@ -185,11 +186,12 @@ bool FleetWindow::startWrite()
         return false;
     }
     // A record that cannot take a row is found before any radio is written, not after all of them.
-    if (!recordFile_.isEmpty() && !CanAppendFleetRecord(recordFile_)) {
-        prompt_.tell(PromptId::FileError,
-                     FleetText(FleetMsg::RecordFailed, lang).arg(QDir::toNativeSeparators(recordFile_)),
-                     PromptIcon::Critical);
-        return false;
+    if (!recordFile_.isEmpty()) {
+        if (const WriteResult probe = CanAppendFleetRecord(recordFile_); !probe) {
+            prompt_.tell(PromptId::FileError, recordFailedText(probe.failure, QStringLiteral("\n")),
+                         PromptIcon::Critical);
+            return false;
+        }
     }
 
     delete fleet_;
@@ -258,8 +260,11 @@ void FleetWindow::onRadioFinished(int index)
     const int lang = app_.Settings.LanguageIndex;
     const FleetRadioReport& report = fleet_->report(index);
     QString result = FleetResultText(report, lang);
-    if (!recordFile_.isEmpty() && !AppendFleetRecord(recordFile_, report))
-        result += QLatin1Char(' ') + FleetText(FleetMsg::RecordFailed, lang).arg(QDir::toNativeSeparators(recordFile_));
+    // A result is one line: the reason follows the message on it.
+    if (!recordFile_.isEmpty()) {
+        if (const WriteResult appended = AppendFleetRecord(recordFile_, report); !appended)
+            result += QLatin1Char(' ') + recordFailedText(appended.failure, QStringLiteral(" "));
+    }
     result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     QTreeWidgetItem* item = ports_->topLevelItem(rows_[index]);
     item->setText(kResultColumn, result);
@@ -269,6 +274,13 @@ void FleetWindow::onRadioFinished(int index)
     if (report.succeeded())
         bars_[rows_[index]]->setValue(100);
     updateOverall();
+}
+
+QString FleetWindow::recordFailedText(const WriteFailure& failure, const QString& separator) const
+{
+    const int lang = app_.Settings.LanguageIndex;
+    return FleetText(FleetMsg::RecordFailed, lang).arg(QDir::toNativeSeparators(recordFile_)) + separator +
+           WriteFailureLine(failure, lang);
 }
 
 void FleetWindow::reject()

@@ -17,6 +17,7 @@ class QPushButton;
 class QTreeWidget;
 class UserPrompt;
 struct AppState;
+struct WriteFailure;
 
 // "Write to Several Radios": the open document goes to every ticked port at once. Each port
 // shows its device, its progress and how it ended; every radio that ends adds a row to the
@@ -48,6 +49,8 @@ private:
     void onRadioFinished(int index);
     void onProgress(int index, int percent);
     void updateOverall();
+    // The record that could not be written, the file and the reason after separator.
+    QString recordFailedText(const WriteFailure& failure, const QString& separator) const;
     void showRecordFile();
 
     AppState& app_;

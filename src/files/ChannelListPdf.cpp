@@ -3,7 +3,7 @@
 #include "files/ChannelListReport.h"
 #include "i18n/GridTexts.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -81,15 +81,20 @@ void PrintChannelList(const RadioDocument& doc, int language, QPagedPaintDevice&
     }
 }
 
-bool WriteChannelListPdf(const RadioDocument& doc, int language, const QString& path, PaperSize paper)
+WriteResult WriteChannelListPdf(const RadioDocument& doc, int language, const QString& path, PaperSize paper)
 {
+    // Laid out in memory and then written like every other file, so a failed write says why
+    // and never leaves half a PDF over the one that was there.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(paper == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("TRK5120"));
         PrintChannelList(doc, language, writer);
     }
-    const QFileInfo written(path);
-    return written.isFile() && written.size() > 0;
+    if (pdf.data().isEmpty())
+        return {false, {path, 0}};
+    return WriteFileAtomically(path, pdf.data());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DataRecord.h"
+#include "files/FileAccess.h"
 
 #include <QString>
 
@@ -10,5 +11,6 @@ enum class PaperSize { A4, Letter };
 
 // Lays the printed channel list out on the pages of a printer or a PDF writer.
 void PrintChannelList(const RadioDocument& doc, int language, QPagedPaintDevice& device);
-// The printed channel list as a PDF file; false when it could not be written.
-bool WriteChannelListPdf(const RadioDocument& doc, int language, const QString& path, PaperSize paper);
+// The printed channel list as a PDF file, put in place whole; false, with the reason, when it
+// could not be written.
+WriteResult WriteChannelListPdf(const RadioDocument& doc, int language, const QString& path, PaperSize paper);

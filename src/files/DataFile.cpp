@@ -6,6 +6,7 @@
 #include "files/FileAccess.h"
 #include "files/SettingFields.h"
 #include "files/VersionTable.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
@@ -448,14 +449,14 @@ bool AddDocumentPair(AtomicFileSet& files, const QString& dataFilePath, const Ra
 bool WriteDocumentPair(const QString& dataFilePath, const RadioDocument& saved, const ReplaceFile& replace)
 {
     AtomicFileSet pair(replace);
-    return AddDocumentPair(pair, dataFilePath, saved) && pair.commit();
+    return AddDocumentPair(pair, dataFilePath, saved) && pair.commit().written;
 }
 
 bool WriteChannelFile(const QString& dataFilePath, const RadioDocument& saved)
 {
     if (!countsInRange(saved.Data) || !IsUsableDataPath(dataFilePath))
         return false;
-    return WriteFileAtomically(ChannelFilePath(dataFilePath), serializeChannelFile(saved));
+    return WriteFileAtomically(ChannelFilePath(dataFilePath), serializeChannelFile(saved)).written;
 }
 
 bool ReadChannelFile(const QString& dataFilePath, RadioDocument& saved)
@@ -545,9 +546,15 @@ bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside)
     // on disk, or the unsaved edits would no longer count as changes.
     auto previous = std::make_unique<RadioDocument>(app.Saved);
     DocumentToSaved(app.Doc, app.Saved, app.DocState);
-    if (!AddDocumentPair(alongside, app.DocState.DocPath, app.Saved) || !alongside.commit()) {
+    // A path refused before anything is written has no system reason to show.
+    if (!AddDocumentPair(alongside, app.DocState.DocPath, app.Saved)) {
         app.Saved = *previous;
         prompt.tell(PromptId::FileError, Text(Msg::FileError, app.Settings.LanguageIndex));
+        return false;
+    }
+    if (const WriteResult written = alongside.commit(); !written) {
+        app.Saved = *previous;
+        prompt.tell(PromptId::FileError, FileWriteFailedText(written.failure, app.Settings.LanguageIndex));
         return false;
     }
     app.DocState.IsNewDoc = 0; // the document now has a file of its own

@@ -5,13 +5,13 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <vector>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,17 +20,51 @@
 
 namespace {
 
+// The fault a test installed, if any; ScopedWriteFault puts it here and takes it away again.
+const WriteFault* g_writeFault = nullptr;
+
+// One step of a write: the installed fault first, else the real call. On failure, error gets
+// the errno the call left (cleared first, so an old one is never blamed); the file classes
+// keep no errno of their own, so it is taken at once, before anything else can change it.
+template <typename Call> bool runStep(WriteStep step, const QString& target, int& error, Call call)
+{
+    if (g_writeFault && *g_writeFault) {
+        if (const int fault = (*g_writeFault)(step, target)) {
+            error = fault;
+            return false;
+        }
+    }
+    errno = 0;
+    if (call())
+        return true;
+    error = errno;
+    return false;
+}
+
+WriteResult writtenResult()
+{
+    return {true, {}};
+}
+
+WriteResult failedResult(const QString& path, int error)
+{
+    return {false, {path, error}};
+}
+
 QString besideTemplate(const QString& target, const QString& tag)
 {
     const QFileInfo info(target);
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + tag + QStringLiteral("XXXXXX");
 }
 
+// Moves from over to; false with the reason in errno.
 bool moveOver(const QString& from, const QString& to)
 {
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
                             error);
+    if (error)
+        errno = error.default_error_condition().value();
     return !error;
 }
 
@@ -45,29 +79,37 @@ bool syncToDisk([[maybe_unused]] QFileDevice& file)
 
 // A write counts only when every byte reached the file: a short write, a failed flush or a
 // failed close (where some file systems report a full disk) is a failure.
-bool finishWriting(QFileDevice& file, const FileContent& content, bool sync)
+bool finishWriting(QFileDevice& file, const FileContent& content, bool sync, const QString& target, int& error)
 {
-    if (!content(file) || !file.flush())
+    if (!runStep(WriteStep::Write, target, error, [&] { return content(file) && file.flush(); }))
         return false;
-    if (sync && !syncToDisk(file))
+    if (sync && !runStep(WriteStep::Sync, target, error, [&] { return syncToDisk(file); }))
         return false;
+    errno = 0;
     file.close();
+    error = errno;
     return file.error() == QFileDevice::NoError;
 }
 
 // A regular file is overwritten from its start and cut to length only after the new bytes are
 // all written; a device or a pipe simply takes the bytes.
-bool writeInPlace(const QString& target, const FileContent& content, bool regular)
+WriteResult writeInPlace(const QString& target, const FileContent& content, bool regular)
 {
     QFile file(target);
-    if (!file.open(regular ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (!content(file) || !file.flush())
-        return false;
-    if (regular && (!file.resize(file.pos()) || !syncToDisk(file)))
-        return false;
+    int error = 0;
+    const bool written =
+        runStep(
+            WriteStep::Create, target, error,
+            [&] { return file.open(regular ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Unbuffered); }) &&
+        runStep(WriteStep::Write, target, error, [&] { return content(file) && file.flush(); }) &&
+        (!regular ||
+         runStep(WriteStep::Sync, target, error, [&] { return file.resize(file.pos()) && syncToDisk(file); }));
+    if (!written)
+        return failedResult(target, error);
+    errno = 0;
     file.close();
-    return file.error() == QFileDevice::NoError;
+    error = errno;
+    return file.error() == QFileDevice::NoError ? writtenResult() : failedResult(target, error);
 }
 
 bool isExistingNonRegular(const QFileInfo& info)
@@ -85,10 +127,10 @@ struct Pending {
 
 enum class Prepared { Ok, NoTempFile, Failed };
 
-Prepared prepare(Pending& pending, const FileContent& content)
+Prepared prepare(Pending& pending, const FileContent& content, int& error)
 {
     pending.temp = std::make_unique<QTemporaryFile>(besideTemplate(pending.target, QStringLiteral(".")));
-    if (!pending.temp->open())
+    if (!runStep(WriteStep::Create, pending.target, error, [&] { return pending.temp->open(); }))
         return Prepared::NoTempFile;
     // An existing target keeps its permissions; a new file gets the usual ones instead of
     // the private ones of a temporary file.
@@ -96,20 +138,25 @@ Prepared prepare(Pending& pending, const FileContent& content)
     pending.temp->setPermissions(info.exists()
                                      ? info.permissions()
                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return finishWriting(*pending.temp, content, true) ? Prepared::Ok : Prepared::Failed;
+    return finishWriting(*pending.temp, content, true, pending.target, error) ? Prepared::Ok : Prepared::Failed;
 }
 
-bool moveAside(Pending& pending)
+bool moveAside(Pending& pending, int& error)
 {
     if (!QFileInfo::exists(pending.target))
         return true;
     QTemporaryFile placeholder(besideTemplate(pending.target, QStringLiteral(".old-")));
-    if (!placeholder.open())
+    errno = 0;
+    if (!placeholder.open()) {
+        error = errno;
         return false;
+    }
     const QString name = placeholder.fileName();
     placeholder.close();
-    if (!moveOver(pending.target, name))
+    if (!moveOver(pending.target, name)) {
+        error = errno;
         return false; // the placeholder goes with its QTemporaryFile
+    }
     placeholder.setAutoRemove(false);
     pending.backup = name;
     return true;
@@ -167,6 +214,24 @@ bool RenameOver(const QString& from, const QString& to)
     return moveOver(from, to);
 }
 
+ScopedWriteFault::ScopedWriteFault(WriteFault fault) : fault_(std::move(fault)), previous_(g_writeFault)
+{
+    g_writeFault = &fault_;
+}
+
+ScopedWriteFault::~ScopedWriteFault()
+{
+    reset();
+}
+
+void ScopedWriteFault::reset()
+{
+    if (!active_)
+        return;
+    g_writeFault = previous_;
+    active_ = false;
+}
+
 AtomicFileSet::AtomicFileSet(ReplaceFile replace) : replace_(std::move(replace)) {}
 
 void AtomicFileSet::add(const QString& target, const QByteArray& bytes)
@@ -174,38 +239,43 @@ void AtomicFileSet::add(const QString& target, const QByteArray& bytes)
     entries_.append({target, bytes});
 }
 
-bool AtomicFileSet::commit()
+WriteResult AtomicFileSet::commit()
 {
     std::vector<Pending> pendings;
     QList<const Entry*> inPlace;
     QStringList seen;
+    int error = 0;
     for (const Entry& entry : std::as_const(entries_)) {
         const QFileInfo info(entry.target);
-        if (entry.target.isEmpty() || info.isDir())
-            return false;
+        if (entry.target.isEmpty())
+            return failedResult(entry.target, ENOENT);
+        if (info.isDir())
+            return failedResult(entry.target, EISDIR);
         // Two contents for one file (an image named like its data file) would leave only the
         // last one, with nothing said: the set is refused instead.
         const QString name = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
         if (seen.contains(name))
-            return false;
+            return failedResult(entry.target, 0);
         seen.append(name);
         if (isExistingNonRegular(info)) {
             inPlace.append(&entry);
             continue;
         }
         pendings.push_back({entry.target, nullptr, QString(), false});
-        if (prepare(pendings.back(), BytesContent(entry.bytes)) != Prepared::Ok)
-            return false;
+        if (prepare(pendings.back(), BytesContent(entry.bytes), error) != Prepared::Ok)
+            return failedResult(entry.target, error);
     }
     // Nothing can be taken back from a device or a pipe, so they go before any file is replaced.
     for (const Entry* entry : std::as_const(inPlace)) {
-        if (!writeInPlace(entry->target, BytesContent(entry->bytes), false))
-            return false;
+        if (WriteResult written = writeInPlace(entry->target, BytesContent(entry->bytes), false); !written)
+            return written;
     }
     for (Pending& pending : pendings) {
-        if (!moveAside(pending) || !replace_(pending.temp->fileName(), pending.target)) {
+        if (!moveAside(pending, error) || !runStep(WriteStep::Replace, pending.target, error, [&] {
+                return replace_(pending.temp->fileName(), pending.target);
+            })) {
             rollBack(pendings);
-            return false;
+            return failedResult(pending.target, error);
         }
         pending.temp->setAutoRemove(false);
         pending.replaced = true;
@@ -214,80 +284,109 @@ bool AtomicFileSet::commit()
         if (!pending.backup.isEmpty())
             QFile::remove(pending.backup);
     }
-    return true;
+    return writtenResult();
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, InPlace fallback)
+WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes, InPlace fallback)
 {
     if (fallback == InPlace::WhenNoTempFile && QFileInfo(path).isFile()) {
         Pending pending{path, nullptr, QString(), false};
-        switch (prepare(pending, BytesContent(bytes))) {
+        int error = 0;
+        switch (prepare(pending, BytesContent(bytes), error)) {
         case Prepared::NoTempFile:
             return writeInPlace(path, BytesContent(bytes), true);
         case Prepared::Failed:
-            return false;
+            return failedResult(path, error);
         case Prepared::Ok:
             break;
         }
-        if (!moveOver(pending.temp->fileName(), path))
-            return false;
+        if (!runStep(WriteStep::Replace, path, error, [&] { return moveOver(pending.temp->fileName(), path); }))
+            return failedResult(path, error);
         pending.temp->setAutoRemove(false);
-        return true;
+        return writtenResult();
     }
     AtomicFileSet set;
     set.add(path, bytes);
     return set.commit();
 }
 
-bool WriteFileAtomically(const QString& path, const FileContent& content)
+WriteResult WriteFileAtomically(const QString& path, const FileContent& content)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || info.isDir())
-        return false;
+    if (path.isEmpty())
+        return failedResult(path, ENOENT);
+    if (info.isDir())
+        return failedResult(path, EISDIR);
     if (isExistingNonRegular(info))
         return writeInPlace(path, content, false);
     Pending pending{path, nullptr, QString(), false};
-    if (prepare(pending, content) != Prepared::Ok || !moveOver(pending.temp->fileName(), path))
-        return false;
+    int error = 0;
+    if (prepare(pending, content, error) != Prepared::Ok ||
+        !runStep(WriteStep::Replace, path, error, [&] { return moveOver(pending.temp->fileName(), path); }))
+        return failedResult(path, error);
     pending.temp->setAutoRemove(false);
-    return true;
+    return writtenResult();
 }
 
-NewFile WriteNewFile(const QString& path, const QByteArray& bytes)
+NewFileResult WriteNewFile(const QString& path, const QByteArray& bytes)
 {
+    const auto failed = [&path](int error) { return NewFileResult{NewFile::Failed, {path, error}}; };
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return NewFile::NameTaken;
+        return {NewFile::NameTaken, {}};
     Pending pending{path, nullptr, QString(), false};
-    if (prepare(pending, BytesContent(bytes)) != Prepared::Ok)
-        return NewFile::Failed;
+    int error = 0;
+    if (prepare(pending, BytesContent(bytes), error) != Prepared::Ok)
+        return failed(error);
 #ifdef Q_OS_UNIX
     // A hard link is made only where the name is free, in one step: of two processes that
     // chose the same name, exactly one gets it. The finished file is linked, so the name never
     // shows a partly written file; the temporary name goes with its QTemporaryFile.
-    if (::link(QFile::encodeName(pending.temp->fileName()).constData(), QFile::encodeName(path).constData()) == 0)
-        return NewFile::Written;
-    if (errno == EEXIST)
-        return NewFile::NameTaken;
-    if (errno != EPERM && errno != EOPNOTSUPP)
-        return NewFile::Failed;
+    if (runStep(WriteStep::Replace, path, error, [&] {
+            return ::link(QFile::encodeName(pending.temp->fileName()).constData(),
+                          QFile::encodeName(path).constData()) == 0;
+        }))
+        return {NewFile::Written, {}};
+    if (error == EEXIST)
+        return {NewFile::NameTaken, {}};
+    if (error != EPERM && error != EOPNOTSUPP)
+        return failed(error);
     // A file system without hard links (FAT on a memory stick): the name is claimed by an
     // exclusive create and filled; a failed fill removes it again.
     QFile file(path);
-    if (!file.open(QIODevice::NewOnly))
-        return file.exists() ? NewFile::NameTaken : NewFile::Failed;
-    if (!finishWriting(file, BytesContent(bytes), true)) {
+    if (!runStep(WriteStep::Create, path, error, [&] { return file.open(QIODevice::NewOnly); }))
+        return file.exists() ? NewFileResult{NewFile::NameTaken, {}} : failed(error);
+    if (!finishWriting(file, BytesContent(bytes), true, path, error)) {
         file.remove();
-        return NewFile::Failed;
+        return failed(error);
     }
-    return NewFile::Written;
+    return {NewFile::Written, {}};
 #else
     if (QFileInfo::exists(path))
-        return NewFile::NameTaken;
-    if (!moveOver(pending.temp->fileName(), path))
-        return NewFile::Failed;
+        return {NewFile::NameTaken, {}};
+    if (!runStep(WriteStep::Replace, path, error, [&] { return moveOver(pending.temp->fileName(), path); }))
+        return failed(error);
     pending.temp->setAutoRemove(false);
-    return NewFile::Written;
+    return {NewFile::Written, {}};
 #endif
+}
+
+WriteResult AppendWhole(const QString& path, const QByteArray& bytes, Appended then)
+{
+    QFile file(path);
+    int error = 0;
+    if (!runStep(WriteStep::Create, path, error,
+                 [&] { return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered); }))
+        return failedResult(path, error);
+    const qint64 earlier = file.size();
+    const bool whole = runStep(WriteStep::Write, path, error, [&] { return file.write(bytes) == bytes.size(); });
+    const bool restored = (whole && then == Appended::Keep) || file.resize(earlier);
+    if (whole && !restored)
+        error = errno;
+    errno = 0;
+    file.close();
+    if (whole && restored && file.error() != QFileDevice::NoError)
+        error = errno;
+    return whole && restored && file.error() == QFileDevice::NoError ? writtenResult() : failedResult(path, error);
 }
 
 void LetOversizedWritesFail()

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace {
 
 // More backups of one second would mean a loop gone wrong, not a user at work.
@@ -42,8 +44,13 @@ BackupResult WriteImageBackup(const QString& folder, const MemoryImage& image, c
 {
     BackupResult result;
     result.path = folder;
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty())
         return result;
+    errno = 0;
+    if (!QDir().mkpath(folder)) {
+        result.error = errno;
+        return result;
+    }
     const QString name = BackupFileName(when, model, firmware);
     const QString stem = name.chopped(4); // without ".img"
     const QByteArray bytes(reinterpret_cast<const char*>(image.data()), kImageSize);
@@ -53,11 +60,13 @@ BackupResult WriteImageBackup(const QString& folder, const MemoryImage& image, c
         result.path =
             folder + QLatin1Char('/') +
             (counter == 1 ? name : stem + QLatin1Char('-') + QString::number(counter) + QStringLiteral(".img"));
-        switch (WriteNewFile(result.path, bytes)) {
+        const NewFileResult written = WriteNewFile(result.path, bytes);
+        switch (written.outcome) {
         case NewFile::Written:
             result.written = true;
             return result;
         case NewFile::Failed:
+            result.error = written.failure.error;
             return result;
         case NewFile::NameTaken:
             break;

@@ -22,7 +22,8 @@ QString BackupFileName(const QDateTime& when, const QString& model, const QStrin
 
 struct BackupResult {
     bool written = false;
-    QString path; // the file written, or where it was meant to go
+    QString path;  // the file written, or where it was meant to go
+    int error = 0; // why it was not written: the system's errno, 0 when it gave none
 };
 
 // Writes the image into folder (made when missing) under BackupFileName; a name already

@@ -10,6 +10,8 @@ target_sources(trk5120core PRIVATE
   i18n/ExchangeTexts.cpp
   i18n/FeatureTexts.cpp
   i18n/FeatureTexts.h
+  i18n/FileWriteTexts.cpp
+  i18n/FileWriteTexts.h
   i18n/FleetTexts.cpp
   i18n/FleetTexts.h
   i18n/GridTexts.cpp

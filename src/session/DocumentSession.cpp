@@ -9,6 +9,7 @@
 #include "files/ImageBackup.h"
 #include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
@@ -161,8 +162,9 @@ SessionResult DocumentSession::saveAs(const QString& path, UserPrompt& prompt, A
 
 SessionResult DocumentSession::exportChannels(const QString& path) const
 {
-    if (!WriteFileAtomically(path, ChannelsToCsv(app_.Doc)))
-        return failed({PromptId::FileError, Text(Msg::FileError, app_.Settings.LanguageIndex), PromptIcon::Critical});
+    if (const WriteResult written = WriteFileAtomically(path, ChannelsToCsv(app_.Doc)); !written)
+        return failed({PromptId::FileError, FileWriteFailedText(written.failure, app_.Settings.LanguageIndex),
+                       PromptIcon::Critical});
     SessionResult result;
     result.done = true;
     return result;

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
+
 namespace {
 
 QByteArray CsvLine(const QStringList& fields)
@@ -107,25 +109,11 @@ bool EndsInsideLine(const QString& path)
     return file.getChar(&last) && last != '\n';
 }
 
-// Appends bytes with one write straight to the file and checks it. A short write (a full disk,
-// a file-size limit) is cut off again, so the record never ends in half a row that a later run
-// would take for the start of its own; TakeBack takes them away in any case.
-enum class Appended { Keep, TakeBack };
-bool AppendWhole(const QString& path, const QByteArray& bytes, Appended then)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    const qint64 earlier = file.size();
-    const bool whole = file.write(bytes) == bytes.size();
-    const bool restored = (whole && then == Appended::Keep) || file.resize(earlier);
-    file.close();
-    return whole && restored && file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
-bool AppendFleetRecord(const QString& path, const FleetRadioReport& report)
+// A row goes out whole or not at all (AppendWhole), so the record never ends in half a row
+// that a later run would take for the start of its own.
+WriteResult AppendFleetRecord(const QString& path, const FleetRadioReport& report)
 {
     const bool unfinished = EndsInsideLine(path);
     QByteArray bytes = FleetRecordRow(report);
@@ -136,12 +124,12 @@ bool AppendFleetRecord(const QString& path, const FleetRadioReport& report)
     return AppendWhole(path, bytes, Appended::Keep);
 }
 
-bool CanAppendFleetRecord(const QString& path)
+WriteResult CanAppendFleetRecord(const QString& path)
 {
     // Only a regular file (or a new one) can be a record: a pipe or a device would take the
     // probe byte and keep it.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return false;
+        return {false, {path, info.isDir() ? EISDIR : 0}};
     return AppendWhole(path, QByteArrayLiteral("\n"), Appended::TakeBack);
 }

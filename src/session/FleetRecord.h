@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileAccess.h"
 #include "session/FleetTransfer.h"
 
 #include <QByteArray>
@@ -25,9 +26,9 @@ QString FleetResultText(const FleetRadioReport& report, int language);
 // Appends the report's row to path, with the header first when the file is new or empty.
 // The bytes already in the file are never touched: the file is opened for appending and the
 // row goes out in one write; a write cut short is taken back whole. False when the file cannot
-// be opened or the whole row could not be written.
-bool AppendFleetRecord(const QString& path, const FleetRadioReport& report);
+// be opened or the whole row could not be written, with the reason.
+WriteResult AppendFleetRecord(const QString& path, const FleetRadioReport& report);
 // Whether rows can be appended to path now: one byte is appended and taken away again, so a
 // full disk, a file-size limit or a read-only file stops a run before any radio is touched.
 // A record that does not exist yet is made (empty).
-bool CanAppendFleetRecord(const QString& path);
+WriteResult CanAppendFleetRecord(const QString& path);

@@ -173,5 +173,5 @@ bool WriteIniValue(const IniFileLock& held, const QString& path, const QString& 
     QByteArray bytes = ini.lines.join('\n');
     if (ini.finalNewline || appended)
         bytes += '\n';
-    return WriteFileAtomically(path, bytes, InPlace::WhenNoTempFile);
+    return WriteFileAtomically(path, bytes, InPlace::WhenNoTempFile).written;
 }

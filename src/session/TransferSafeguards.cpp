@@ -1,6 +1,7 @@
 #include "session/TransferSafeguards.h"
 
 #include "document/Clock.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "session/AppState.h"
 
@@ -18,7 +19,8 @@ BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio
 
 QString BackupFailedText(const BackupResult& result, int language)
 {
-    return SafeguardText(SafeguardMsg::BackupFailed, language).arg(QDir::toNativeSeparators(result.path));
+    return SafeguardText(SafeguardMsg::BackupFailed, language).arg(QDir::toNativeSeparators(result.path)) +
+           QLatin1Char('\n') + WriteFailureLine({result.path, result.error}, language);
 }
 
 VerifyOutcome CompareWrittenRange(const MemoryImage& sent, const MemoryImage& readBack)

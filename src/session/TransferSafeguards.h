@@ -22,7 +22,8 @@ class UserPrompt;
 BackupResult KeepReadBackup(const AppState& app, const RadioIdentity& radio, const Clock& clock);
 // The same for an image read into a buffer of its own (one radio of several).
 BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio, const Clock& clock);
-// The warning for a backup that could not be written, in the current language.
+// The warning for a backup that could not be written, in the current language, with the file
+// and the reason on a line of their own.
 QString BackupFailedText(const BackupResult& result, int language);
 
 // The comparison of the written range (0x0000-0x3F3F) with what the radio gave back.

@@ -482,24 +482,38 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("fileSizeLimit"); // 0: none
-        QTest::newRow("encode to a full device") << QStringList{"encode", "in.dat", "FULL"} << 0;
-        QTest::newRow("encode on a full disk") << QStringList{"encode", "in.dat", "out.img"} << 8192;
-        QTest::newRow("new on a full disk") << QStringList{"new", "out.dat"} << 4096;
-        QTest::newRow("new over a pair on a full disk") << QStringList{"new", "in.dat"} << 4096;
-        QTest::newRow("decode on a full disk") << QStringList{"decode", "in.img", "out.dat"} << 1024;
+        QTest::addColumn<QString>("failed");    // the file the message names
+        QTest::addColumn<QString>("message");   // %1: that file
+        const QString fileError = "file error.\n%1: the disk is full.\n";
+        QTest::newRow("encode to a full device") << QStringList{"encode", "in.dat", "FULL"} << 0 << "FULL" << fileError;
+        QTest::newRow("encode on a full disk")
+            << QStringList{"encode", "in.dat", "out.img"} << 8192 << "out.img" << fileError;
+        QTest::newRow("new on a full disk") << QStringList{"new", "out.dat"} << 4096 << "out.fre" << fileError;
+        QTest::newRow("new over a pair on a full disk")
+            << QStringList{"new", "in.dat"} << 4096 << "in.fre" << fileError;
+        QTest::newRow("decode on a full disk")
+            << QStringList{"decode", "in.img", "out.dat"} << 1024 << "out.dat" << fileError;
+        QTest::newRow("export to a full device") << QStringList{"export", "in.dat", "FULL"} << 0 << "FULL" << fileError;
+        QTest::newRow("print to a full device") << QStringList{"print", "in.dat", "FULL"} << 0 << "FULL"
+                                                << "The file %1 could not be written.\n%1: the disk is full.\n";
     }
     void failedWriteLeavesNothing()
     {
         QFETCH(QStringList, args);
         QFETCH(int, fileSizeLimit);
+        QFETCH(QString, failed);
+        QFETCH(QString, message);
         QTemporaryDir own;
         QCOMPARE(runCli({"new", "in.dat"}, own.path()).code, 0);
         writeFile(own.filePath("in.img"), QByteArray(16384, '\xff'));
-        args.replaceInStrings("FULL", fullDevice(own.path()));
+        const QString full = fullDevice(own.path());
+        args.replaceInStrings("FULL", full);
+        failed.replace("FULL", full);
         const QStringList before = folderContents(own.path());
         const CliRun run = runCli(args, own.path(), rlim_t(fileSizeLimit));
         QCOMPARE(run.code, 1);
-        QCOMPARE(run.err, QString("file error.\n"));
+        // Laying out a PDF starts Qt's GUI side, which may note a missing runtime folder first.
+        QCOMPARE(args.first() == "print" ? run.err.right(message.arg(failed).size()) : run.err, message.arg(failed));
         QCOMPARE(folderContents(own.path()), before);
     }
 

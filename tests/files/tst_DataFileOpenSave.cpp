@@ -2,6 +2,7 @@
 #include "FixedClock.h"
 #include "RecordingLauncher.h"
 #include "ScriptedPrompt.h"
+#include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"
 #include "session/AppState.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -209,7 +212,8 @@ private slots:
         writeBytes(path("plainfile"), "x");
         app.DocState.DocPath = path("plainfile/inside.dat"); // its folder is a regular file
         QVERIFY(!SaveDataFile(app, prompt));
-        QCOMPARE(prompt.texts(), QStringList{"file error."});
+        QCOMPARE(prompt.texts(), QStringList{"file error.\n" + PrintablePath(path("plainfile/inside.fre")) + ": " +
+                                             QString::fromLocal8Bit(std::strerror(ENOTDIR))});
         QVERIFY(IsDocumentModified(app.Doc, app.Saved));
         QCOMPARE(fileBytes(path("good.dat")), oldData);
     }

@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "GuiTestSupport.h"
 
+#include "document/Conversions.h"
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
@@ -412,7 +413,9 @@ void MainWindowTest::saveAsFailureKeepsName()
     program.prompt.answers = {PromptAnswer::Ok};
     program.window->findChild<QAction*>(QStringLiteral("mnuFileSaveAs"))->trigger();
     QCOMPARE(program.prompt.asked.size(), size_t(1));
-    QCOMPARE(program.prompt.asked[0].text, QStringLiteral("file error."));
+    QCOMPARE(program.prompt.asked[0].text, "file error.\n" +
+                                               PrintablePath(install.filePath(QStringLiteral("no/such/folder/x.fre"))) +
+                                               ": the folder does not exist.");
     QCOMPARE(program.app.DocState.DocPath, QStringLiteral("new.dat"));
     QVERIFY(program.window->windowTitle().endsWith(QStringLiteral(":new.dat][*]")));
 }

@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "files/FileAccess.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 
@@ -12,7 +13,7 @@ int CommandEncode(CliContext& ctx, const CliArguments& arguments)
     InitImage(ctx.app.Image);
     EncodeDocument(ctx.app.Doc, ctx.app.Image);
     const QByteArray bytes(reinterpret_cast<const char*>(ctx.app.Image.data()), kImageSize);
-    if (!WriteFileAtomically(arguments.files[1], bytes))
-        return Fail(Text(Msg::FileError, kEnglish));
+    if (const WriteResult written = WriteFileAtomically(arguments.files[1], bytes); !written)
+        return Fail(FileWriteFailedText(written.failure, kEnglish));
     return kExitOk;
 }

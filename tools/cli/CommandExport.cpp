@@ -4,6 +4,7 @@
 #include "files/ChannelCsv.h"
 #include "files/DocumentJson.h"
 #include "files/FileAccess.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/Texts.h"
 
 int CommandExport(CliContext& ctx, const CliArguments& arguments)
@@ -11,7 +12,7 @@ int CommandExport(CliContext& ctx, const CliArguments& arguments)
     if (!OpenForReading(ctx, arguments.files[0]))
         return kExitFailed;
     const QByteArray bytes = arguments.json ? DocumentToJson(ctx.app.Doc) : ChannelsToCsv(ctx.app.Doc);
-    if (!WriteFileAtomically(arguments.files[1], bytes))
-        return Fail(Text(Msg::FileError, kEnglish));
+    if (const WriteResult written = WriteFileAtomically(arguments.files[1], bytes); !written)
+        return Fail(FileWriteFailedText(written.failure, kEnglish));
     return kExitOk;
 }

@@ -2,13 +2,17 @@
 #include "Commands.h"
 
 #include "files/ChannelListPdf.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/GridTexts.h"
 
 int CommandPrint(CliContext& ctx, const CliArguments& arguments)
 {
     if (!OpenForReading(ctx, arguments.files[0]))
         return kExitFailed;
-    if (!WriteChannelListPdf(ctx.app.Doc, ctx.app.Settings.LanguageIndex, arguments.files[1], PaperSize::A4))
-        return Fail(Text(GridText::PdfFailed, kEnglish).arg(arguments.files[1]));
+    if (const WriteResult written =
+            WriteChannelListPdf(ctx.app.Doc, ctx.app.Settings.LanguageIndex, arguments.files[1], PaperSize::A4);
+        !written)
+        return Fail(Text(GridText::PdfFailed, kEnglish).arg(arguments.files[1]) + QLatin1Char('\n') +
+                    WriteFailureLine(written.failure, kEnglish));
     return kExitOk;
 }

@@ -4,6 +4,7 @@
 #include "document/DataRecord.h"
 #include "editors/features/ToneSynthesis.h"
 #include "files/FileAccess.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/Texts.h"
 
 // tone IN.dat N OUT.wav: the preview of roger-beep sequence N as a WAV file, sample for
@@ -13,7 +14,9 @@ int CommandTone(CliContext& ctx, const CliArguments& arguments)
     if (!OpenForReading(ctx, arguments.files[0]))
         return kExitFailed;
     const RogerSeqEntry& seq = ctx.app.Doc.Data.RogerSeq[arguments.sequence];
-    if (!WriteFileAtomically(arguments.files[2], [&seq](QIODevice& out) { return WriteSequenceWav(out, seq); }))
-        return Fail(Text(Msg::FileError, kEnglish));
+    if (const WriteResult written =
+            WriteFileAtomically(arguments.files[2], [&seq](QIODevice& out) { return WriteSequenceWav(out, seq); });
+        !written)
+        return Fail(FileWriteFailedText(written.failure, kEnglish));
     return kExitOk;
 }

@@ -3,6 +3,7 @@
 
 #include "document/Conversions.h"
 #include "files/DataFile.h"
+#include "i18n/FileWriteTexts.h"
 #include "i18n/FleetTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "session/FleetRecord.h"
@@ -74,8 +75,11 @@ int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKi
         NewDefaultDocument(ctx.app, ctx.clock);
     }
     // Tried now, so a record that cannot take a row stops the run before any radio is touched.
-    if (!arguments.log.isEmpty() && !CanAppendFleetRecord(arguments.log))
-        return Fail(QStringLiteral("trk5120-cli: cannot write the record %1").arg(PrintablePath(arguments.log)));
+    if (!arguments.log.isEmpty()) {
+        if (const WriteResult probe = CanAppendFleetRecord(arguments.log); !probe)
+            return Fail(QStringLiteral("trk5120-cli: cannot write the record %1").arg(PrintablePath(arguments.log)) +
+                        QLatin1Char('\n') + WriteFailureLine(probe.failure, kEnglish));
+    }
 
     FleetTransfer fleet(ctx.app, ctx.prompt, ctx.clock);
     PortDirectory directory(ctx.app.Paths.settingsFile());
@@ -94,9 +98,12 @@ int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKi
                 QLatin1Char(' ') + (succeeded ? QDir::toNativeSeparators(saved)
                                               : FleetText(FleetMsg::PairNotSaved, ctx.app.Settings.LanguageIndex));
         }
-        if (!arguments.log.isEmpty() && !AppendFleetRecord(arguments.log, report)) {
-            QTextStream(stderr) << "trk5120-cli: cannot append to the record " << arguments.log << '\n';
-            succeeded = false;
+        if (!arguments.log.isEmpty()) {
+            if (const WriteResult appended = AppendFleetRecord(arguments.log, report); !appended) {
+                QTextStream(stderr) << "trk5120-cli: cannot append to the record " << arguments.log << '\n'
+                                    << WriteFailureLine(appended.failure, kEnglish) << '\n';
+                succeeded = false;
+            }
         }
         allSucceeded = allSucceeded && succeeded;
         result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
