@@ -1,0 +1,169 @@
+#pragma once
+
+// The part every editor window's random session shares: the real program with its real
+// editor windows, opened on a data file pair of the session's own, and the trail of document
+// contents the session went through, which Undo and Redo must walk along and nowhere else.
+
+#include "DocumentSnapshot.h"
+#include "FileBytes.h"
+#include "GuiTestSupport.h"
+#include "RandomSession.h"
+
+#include "document/RadioDocumentOps.h"
+#include "files/DataFile.h"
+#include "files/DocumentDiff.h"
+#include "session/DocumentHistory.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <memory>
+#include <vector>
+
+class EditingSession : public WindowSession {
+public:
+    // `shape` turns the program's start-up document into the session's starting document.
+    EditingSession(ChildKind kind, const std::function<void(RadioDocument&)>& shape)
+    {
+        program_ = std::make_unique<TestProgram>(install_, QStringLiteral("en_US"), TestEditors::Real);
+        program_->showAndActivate();
+        auto start = std::make_unique<RadioDocument>(program_->app.Doc);
+        shape(*start);
+        auto saved = std::make_unique<RadioDocument>();
+        DocumentState state = program_->app.DocState;
+        DocumentToSaved(*start, *saved, state);
+        startPath_ = install_.filePath(QStringLiteral("start.dat"));
+        WriteDocumentPair(startPath_, *saved);
+        program_->files.names << startPath_;
+        action("mnuFileOpen")->trigger();
+        program_->window->ShowChildWindow(kind);
+        QCoreApplication::processEvents();
+        trail_.push_back(std::make_unique<RadioDocument>(program_->app.Doc));
+        startBytes_ = documentBytes(program_->app.Doc);
+    }
+    ~EditingSession() override
+    {
+        program_.reset();
+        // Message boxes and popups of this window must not reach the next session.
+        QCoreApplication::processEvents();
+    }
+
+    QString finish() override
+    {
+        const RadioDocument& doc = program_->app.Doc;
+        if (!IsDocumentUnchanged(*trail_.front(), program_->app.Saved))
+            return QStringLiteral("the opened document already counts as changed");
+        for (int guard = 0; at_ > 0; ++guard) {
+            if (guard > 1000 || !action("mnuEditUndo")->isEnabled())
+                return QStringLiteral("Undo stops %1 steps short of the opened document").arg(at_);
+            if (QString wrong = undo(false); !wrong.isEmpty())
+                return QStringLiteral("undoing everything: ") + wrong;
+        }
+        // What the channel window has on show is no change and is not undone.
+        auto undone = std::make_unique<RadioDocument>(doc);
+        undone->Data.CurGroup = trail_.front()->Data.CurGroup;
+        undone->Data.CurChannel = trail_.front()->Data.CurChannel;
+        if (documentBytes(*undone) != startBytes_)
+            return QStringLiteral("undoing everything does not give the opened document back byte for byte: ") +
+                   differences(*trail_.front(), *undone);
+        if (!IsDocumentUnchanged(doc, program_->app.Saved))
+            return QStringLiteral("undoing everything leaves the document marked as changed");
+        auto saved = std::make_unique<RadioDocument>();
+        DocumentState state = program_->app.DocState;
+        DocumentToSaved(*undone, *saved, state);
+        const QString again = install_.filePath(QStringLiteral("undone.dat"));
+        if (!WriteDocumentPair(again, *saved) || fileBytes(again) != fileBytes(startPath_) ||
+            fileBytes(ChannelFilePath(again)) != fileBytes(ChannelFilePath(startPath_)))
+            return QStringLiteral("the undone document saves other bytes than the opened pair");
+        for (int guard = 0; at_ + 1 < trail_.size(); ++guard) {
+            if (guard > 1000 || !action("mnuEditRedo")->isEnabled())
+                return QStringLiteral("Redo stops %1 steps short of the end").arg(trail_.size() - 1 - at_);
+            if (QString wrong = redo(false); !wrong.isEmpty())
+                return QStringLiteral("redoing everything: ") + wrong;
+        }
+        return QString();
+    }
+
+protected:
+    TestProgram& program() { return *program_; }
+    RadioDocument& doc() { return program_->app.Doc; }
+    int language() const { return program_->app.Settings.LanguageIndex; }
+    QAction* action(const char* name) const { return program_->window->findChild<QAction*>(QLatin1String(name)); }
+    QWidget* child(ChildKind kind) const { return program_->window->childWindow(kind); }
+    bool canUndo() const { return at_ > 0; }
+    bool canRedo() const { return at_ + 1 < trail_.size(); }
+
+    // The document after an action must be `expected` (what is on show aside); the trail
+    // follows it. What differs, or empty.
+    QString expectDocument(const RadioDocument& expected)
+    {
+        if (!DocumentHistory::SameContent(doc(), expected))
+            return QStringLiteral("the document is not what the rules give: ") + differences(expected, doc());
+        if (!DocumentHistory::SameContent(doc(), *trail_[at_])) {
+            trail_.resize(at_ + 1);
+            trail_.push_back(std::make_unique<RadioDocument>(doc()));
+            ++at_;
+        }
+        return QString();
+    }
+
+    // A change the action makes before something else happens in the same action (a typed
+    // frequency stored as Undo takes the focus): it joins the trail unseen.
+    void anticipate(const RadioDocument& expected)
+    {
+        if (DocumentHistory::SameContent(expected, *trail_[at_]))
+            return;
+        trail_.resize(at_ + 1);
+        trail_.push_back(std::make_unique<RadioDocument>(expected));
+        ++at_;
+    }
+
+    // Undo or Redo, by its key to the focused widget or from the menu: the document must be
+    // one the session had before (after) the current one.
+    QString undo(bool byKey) { return restore(true, byKey); }
+    QString redo(bool byKey) { return restore(false, byKey); }
+    // The document on the trail where Undo or Redo left it.
+    const RadioDocument& trailDocument() const { return *trail_[at_]; }
+
+    static QString differences(const RadioDocument& expected, const RadioDocument& actual)
+    {
+        const QStringList lines = DocumentDifferences(expected, actual, DiffScope::WholeDocument, kEnglish);
+        return lines.isEmpty() ? QStringLiteral("(bytes outside the compared fields)")
+                               : lines.join(QStringLiteral("; "));
+    }
+
+private:
+    QString restore(bool back, bool byKey)
+    {
+        if (byKey) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : program_->window.get();
+            QTest::keyClick(target, back ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        } else {
+            action(back ? "mnuEditUndo" : "mnuEditRedo")->trigger();
+        }
+        QCoreApplication::processEvents();
+        // Steps announced under one name grow into one, so a step may span several entries.
+        if (back) {
+            for (std::size_t j = at_; j-- > 0;)
+                if (DocumentHistory::SameContent(doc(), *trail_[j])) {
+                    at_ = j;
+                    return QString();
+                }
+        } else {
+            for (std::size_t j = at_ + 1; j < trail_.size(); ++j)
+                if (DocumentHistory::SameContent(doc(), *trail_[j])) {
+                    at_ = j;
+                    return QString();
+                }
+        }
+        return QStringLiteral("%1 gives a document the session never had: ").arg(back ? "Undo" : "Redo") +
+               differences(*trail_[at_], doc());
+    }
+
+    TestInstall install_;
+    std::unique_ptr<TestProgram> program_;
+    QString startPath_;
+    QByteArray startBytes_;
+    std::vector<std::unique_ptr<RadioDocument>> trail_;
+    std::size_t at_ = 0;
+};
