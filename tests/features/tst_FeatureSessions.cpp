@@ -427,11 +427,11 @@ private:
         }
         announce(QStringLiteral("field %1").arg(f));
         // Stored as the focus leaves, before whatever the action does next.
-        if (returned_)
-            return;
-        if (grown_)
-            growStep();
         anticipate(expected_);
+        if (returned_)
+            forgetReturnedRun();
+        else if (grown_)
+            growStep();
         returned_ = grown_ = announced_ = false;
     }
     QString shownText(int f) const
