@@ -123,6 +123,33 @@ private slots:
         QCOMPARE(AutodialText(e.app.Doc.Data.Opt, 4), QStringLiteral("9"));
     }
 
+    void typingOnTheGridKeepsEveryKey()
+    {
+        Editors e;
+        DtmfWindow w(e.app, e.events);
+        showWindow(&w);
+        w.grid()->setFocus();
+        QTest::keyClick(w.grid(), '5');
+        QApplication::processEvents();
+        QTest::keyClick(w.editBox(), '7');
+        QCOMPARE(AutodialText(e.app.Doc.Data.Opt, 1), QStringLiteral("57"));
+    }
+
+    void undoKeysInATextFieldAreTheProgramsUndo()
+    {
+        Editors e;
+        OptionFeaturesWindow w(e.app, e.events);
+        auto* undo = new QAction(&w);
+        undo->setShortcut(QKeySequence::Undo);
+        w.addAction(undo);
+        QSignalSpy undone(undo, &QAction::triggered);
+        showWindow(&w);
+        auto* swrMax = child<QLineEdit>(&w, QStringLiteral("SwrMax"));
+        swrMax->setFocus();
+        QTest::keyClick(swrMax, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(undone.count(), 1);
+    }
+
     void encodePageStoresWhatItShows()
     {
         Editors e;

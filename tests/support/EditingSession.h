@@ -125,6 +125,28 @@ protected:
         ++at_;
     }
 
+    // Changes under one name that brought the document back to where they started are no
+    // step of the history (DocumentHistory::record): the trail goes back to that start too.
+    void forgetReturnedRun()
+    {
+        for (std::size_t j = at_; j-- > 0;)
+            if (DocumentHistory::SameContent(*trail_[j], *trail_[at_])) {
+                trail_.resize(j + 1);
+                at_ = j;
+                return;
+            }
+    }
+
+    // A change announced under the name of the step before grows that step: the document
+    // before the change is no place Undo or Redo stops at any more.
+    void growStep()
+    {
+        if (at_ >= 2) {
+            trail_.erase(trail_.begin() + std::ptrdiff_t(at_ - 1));
+            --at_;
+        }
+    }
+
     // Undo or Redo, by its key to the focused widget or from the menu: the document must be
     // one the session had before (after) the current one.
     QString undo(bool byKey) { return restore(true, byKey); }

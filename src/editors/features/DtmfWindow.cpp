@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -169,6 +170,9 @@ bool DtmfWindow::eventFilter(QObject* watched, QEvent* event)
             if (const std::optional<QChar> typed = AutodialKey(text[0])) {
                 enterCell(grid_->currentRow() + 1);
                 editBox_->setText(QString(*typed));
+                // The box selects its text once the focus has come; the key is the start of the
+                // code, and the next key must go after it instead of replacing it.
+                QTimer::singleShot(0, editBox_, [edit = editBox_] { edit->deselect(); });
                 return true;
             }
         }

@@ -70,6 +70,11 @@ bool TextFieldGuard::eventFilter(QObject* watched, QEvent* event)
             event->accept();
             return true;
         }
+        // Undo and Redo are the program's, as everywhere else: the field's own would take back
+        // only the typing since it got the focus, and nothing once its text was stored.
+        if (event->type() == QEvent::ShortcutOverride &&
+            (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)))
+            return true;
         if (event->type() == QEvent::ShortcutOverride)
             return false;
         if (enterMovesOn_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
