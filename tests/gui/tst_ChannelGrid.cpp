@@ -16,10 +16,12 @@
 #include "i18n/EditTexts.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
+#include "session/DocumentHistory.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -40,6 +42,7 @@ private slots:
     void spreadsheetRowsPasteInBothLanguages();
     void moveInsertAndSortTakeReferencesAlong();
     void fileMenuPrintsAndExportsTheList();
+    void faultsFoundByRandomSessions();
 
 private:
     static ChannelWindow* showChannels(TestProgram& program)
@@ -713,6 +716,87 @@ void ChannelGridTest::fileMenuPrintsAndExportsTheList()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QVERIFY(program.prompt.asked.isEmpty());
+}
+
+// Each of these came from a random editing session, shrunk to the few actions that show it.
+void ChannelGridTest::faultsFoundByRandomSessions()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    ChannelWindow* w = showChannels(program);
+    RadioDocument& doc = program.app.Doc;
+    QTableWidget* grid = w->grid();
+    FrequencyEditor* editor = w->frequencyEditor();
+    ChannelDetailPanel* detail = w->detailPanel();
+    const auto click = [grid](int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualItemRect(grid->item(row - 1, 1)).center());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    const auto selected = [grid] {
+        QList<int> rows;
+        for (const QTableWidgetItem* item : grid->selectedItems())
+            if (item->column() == 1)
+                rows << item->row() + 1;
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    fillRows(w, {QStringLiteral("28.1"), QStringLiteral("28.2"), QStringLiteral("28.3")});
+
+    // Home visits the names and comes back: its row stays selected, not just under the cursor.
+    goTo(w, 2);
+    QTest::keyClick(grid, Qt::Key_Home);
+    QCoreApplication::processEvents();
+    QCOMPARE(selected(), QList<int>{2});
+
+    // Ctrl+A in the editor selects its text even where the platform gives "a" as the key's text.
+    goTo(w, 5);
+    typeIn(QStringLiteral("28"));
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+    QApplication::sendEvent(editor, &selectAll);
+    QCOMPARE(editor->selectedText(), QStringLiteral("28"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    // The editor stays over its cell when the columns take new widths.
+    goTo(w, 6);
+    typeIn(QStringLiteral("2"));
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    QVERIFY(frame);
+    frame->resize(frame->width() + 120, frame->height());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(editor->geometry(), grid->visualItemRect(grid->item(5, 1)));
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    // A stored text shows in the panel of several selected rows: row 7 had no channel before.
+    click(1);
+    click(7, Qt::ControlModifier);
+    typeIn(QStringLiteral("28.7"));
+    QAction* copy = grid->findChild<QAction*>(QStringLiteral("actionGridCopy"));
+    copy->trigger(); // stores the text first
+    QCOMPARE(detail->title(), QStringLiteral("More Information -- CH 1, 7"));
+    QVERIFY(detail->isVisible());
+
+    // A refused text survives Undo and Redo from the menu: told, kept, nothing undone.
+    const RadioDocument before = doc;
+    click(8);
+    typeIn(QStringLiteral("31"));
+    for (const char* name : {"mnuEditUndo", "mnuEditRedo"}) {
+        item(program, name)->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(DocumentHistory::SameContent(doc, before));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->text(), QStringLiteral("31"));
+    }
+
+    // After the cursor went back to the refused text on a Shift+click, a Shift+click extends
+    // from that row.
+    click(3, Qt::ShiftModifier);
+    QCOMPARE(selected(), QList<int>{8});
+    QTest::keyClick(editor, Qt::Key_Escape);
+    click(10, Qt::ShiftModifier);
+    QCOMPARE(selected(), (QList<int>{8, 9, 10}));
 }
 
 TRK_GUI_TEST_MAIN(ChannelGridTest)
