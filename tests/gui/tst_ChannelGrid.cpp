@@ -797,6 +797,23 @@ void ChannelGridTest::faultsFoundByRandomSessions()
     QTest::keyClick(editor, Qt::Key_Escape);
     click(10, Qt::ShiftModifier);
     QCOMPARE(selected(), (QList<int>{8, 9, 10}));
+
+    // A group switched valid gets its channel 1, which the panel of several selected rows shows.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    const int mode = ActiveMode(doc.Data);
+    const int group = w->shownGroup();
+    doc.Data.ChannelCount[mode][group] = 0;
+    doc.Data.Opt.GroupValid[mode][group] = 0;
+    emit program.window->documentEvents().documentRestored();
+    click(1);
+    click(3, Qt::ShiftModifier);
+    QVERIFY(!detail->isVisible());
+    QComboBox* valid = w->groupPanel()->validSelector();
+    valid->setFocus();
+    QTest::keyClick(valid, Qt::Key_Down);
+    QVERIFY(find(doc, mode, group, 1));
+    QVERIFY(detail->isVisible());
+    QCOMPARE(detail->title(), QStringLiteral("More Information -- CH 1"));
 }
 
 TRK_GUI_TEST_MAIN(ChannelGridTest)

@@ -914,9 +914,11 @@ void ChannelWindow::onValidPicked(int position)
     case GroupValidOutcome::StoredWithDefaultChannel:
         InitComboWorkGroup();
         reShowGrid(1);
-        // The group's reference lists were empty; they now offer its new channel.
+        // The group's reference lists were empty; they now offer its new channel, and the
+        // panel shows it where row 1 is among several selected rows.
         groupPanel_->setChannelNames(InitValidComboList(app_.Doc, mode(), group_));
         showGroupReferences();
+        showDetailOfSelection();
         break;
     }
     edited(StepName(EditText::FieldOf, language_, Text(ChannelText::GroupValid, language_), groupPlace()));
