@@ -17,6 +17,7 @@ constexpr TextEntry<EditText> kEditTexts[] = {
     {EditText::DtmfCode, "DTMF %1", "DTMF %1"},
     {EditText::RogerStep, "roger beep %1 step %2", "RB音 %1 第 %2 个音"},
     {EditText::RogerSetting, "%1 of roger beep %2", "RB音 %2 的 %1"},
+    {EditText::RogerShown, "roger beep %1 as its lists show it", "RB音 %1 按列表所示"},
 };
 static_assert(IsCompleteTable(kEditTexts));
 

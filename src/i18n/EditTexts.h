@@ -17,6 +17,7 @@ enum class EditText {
     DtmfCode,     // %1 the code memory: "DTMF 3"
     RogerStep,    // %1 the sequence, %2 the step: "roger beep 2 step 4"
     RogerSetting, // %1 a setting, %2 the sequence: "Recycle Times of roger beep 2"
+    RogerShown,   // %1 the sequence: values its lists cannot show replaced by what they show
     Count
 };
 

@@ -416,6 +416,24 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    // A sequence shown with a value its lists cannot show stores what they show, as one
+    // announced step, so Undo takes back that replacement and not the step before it.
+    void showingASequenceIsAnUndoStep()
+    {
+        Editors e;
+        DataRecord& d = e.app.Doc.Data;
+        d.RogerSeq[2].InterTime = 300; // past 2550 ms: the list shows 0
+        QStringList announced;
+        QObject::connect(&e.events, &DocumentEvents::documentEdited,
+                         [&announced](const QString& step) { announced << step; });
+        RogerBeepWindow w(e.app, e.events, new RecordingTonePlayer);
+        showWindow(&w);
+        announced.clear();
+        w.findChild<QTabBar*>()->setCurrentIndex(1);
+        QCOMPARE(d.RogerSeq[2].InterTime, int16_t(0));
+        QCOMPARE(announced, QStringList{QStringLiteral("roger beep 2 as its lists show it")});
+    }
+
     void rogerListFollowsTheSequences()
     {
         Editors e;

@@ -339,6 +339,9 @@ void RogerBeepWindow::showSequence()
     if (ApplyShownSequence(app_.Doc, current_))
         sequencesMayHaveChanged();
     fillSequence();
+    // Values the lists cannot show were replaced by what they show: a change like a pick, which
+    // Undo takes back (an announcement that changed nothing makes no step).
+    edited(StepName(EditText::RogerShown, language_, QString::number(current_)));
 }
 
 void RogerBeepWindow::reloadFromDocument()
