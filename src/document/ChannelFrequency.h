@@ -5,27 +5,70 @@
 
 #include <QString>
 
-// The 8-character frequency field of a channel record: two digits of whole MHz followed by the
-// decimals as far as they were written ("28015000", "285000  "). The record keeps the field's
-// bytes as they came, so a file with a damaged field saves back byte for byte; reading and
-// writing frequencies in that form happens here only.
-
-struct StoredFrequency {
-    enum class Form {
+// A channel's frequency as the document holds it: a value, no frequency, or a field that holds
+// no number. It is read once where a data file or the radio's memory is read. Beside the value
+// it keeps the eight bytes of the field it came from, so a channel nobody edited is written back
+// byte for byte ("29600000", "296000  ", a sign, digits below 100 Hz, a damaged text alike);
+// a frequency the program sets is written in the form the channel editors write.
+class ChannelFrequency {
+public:
+    enum class Kind {
         Blank,   // blanks or the erased "FFFFFFFF": no frequency
-        Digits,  // the form the program and the radio write
-        Signed,  // a sign before the digits: a number, but not one the radio could hold
+        Value,   // digits, two of them whole MHz, the rest decimals
         Damaged, // anything else
     };
-    Form form = Form::Blank;
-    Frequency value; // for Digits and Signed
-    QString text;    // the field's text without the blanks around it and what follows a NUL
-    bool isNumber() const { return form == Form::Digits || form == Form::Signed; }
+
+    static constexpr int length = 8; // bytes in a data file's channel record
+
+    ChannelFrequency() = default; // eight blanks
+    // The field as a data file or a read holds it.
+    static ChannelFrequency fromField(const FixedText<8>& field);
+    // The field's text as stored, cut or padded to eight characters.
+    static ChannelFrequency fromStoredText(const QString& text);
+    // MHz text with its decimals as written ("28.5" gives "285"): how the default channels come.
+    static ChannelFrequency fromMhzText(const QString& text);
+    // As the channel editors store a frequency: two whole-MHz digits and four decimals.
+    static ChannelFrequency of(Frequency frequency);
+    // As a read from the radio stores one of its 100 Hz steps: eight digits ("28015000").
+    static ChannelFrequency fromRadioSteps(int steps);
+
+    Kind kind() const { return kind_; }
+    bool isBlank() const { return kind_ == Kind::Blank; }
+    bool hasValue() const { return kind_ == Kind::Value; }
+    bool isDamaged() const { return kind_ == Kind::Damaged; }
+    // A sign before the digits: a number, but not one the radio could hold.
+    bool isSigned() const { return signed_; }
+    // The value of a field with one; zero otherwise.
+    Frequency value() const { return value_; }
+
+    // The eight bytes a data file gets.
+    const FixedText<8>& field() const { return field_; }
+    // The field's text without the blanks around it and what follows a NUL: what a damaged
+    // field is shown by beside the written policy's text.
+    QString storedText() const;
+
+    // The same bytes: an unedited document stays unchanged to the byte.
+    bool operator==(const ChannelFrequency& other) const { return field_ == other.field_; }
+    // The same frequency, whichever form it was stored in; damaged fields by their text.
+    bool sameValue(const ChannelFrequency& other) const;
+
+private:
+    void parse();
+
+    FixedText<8> field_;
+    Kind kind_ = Kind::Blank;
+    Frequency value_;
+    bool signed_ = false;
 };
 
-StoredFrequency ReadFrequencyField(const FixedText<8>& field);
-// MHz text ("28.5", "28.015000") in the field's form, the decimals kept as written: how the
-// default channels get their eight digits.
-QString FreqToStored(const QString& text);
-// Writes a frequency as the channel editors store it: two whole-MHz digits, four decimals.
-void WriteFrequencyField(FixedText<8>& field, Frequency frequency);
+// How every place that shows a channel frequency shows it, the one written policy: a value in
+// the grid's form ("#0.0000" MHz), nothing for no frequency, and for a damaged field the band's
+// lower limit in its shortest form (what the channel window shows), marked as damaged so that
+// each place can say so in its own way (the window warns, the lists add the stored text).
+struct ChannelFrequencyText {
+    QString text;
+    bool damaged = false;
+};
+ChannelFrequencyText ShowChannelFrequency(const ChannelFrequency& frequency, const Band& band);
+// The shown text with the stored one in brackets after a damaged field: "25.615 [28x]".
+QString ChannelFrequencyNote(const ChannelFrequency& frequency, const Band& band);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/BasedArray.h"
+#include "document/ChannelFrequency.h"
 #include "document/FixedText.h"
 
 #include <cstdint>
@@ -21,8 +22,8 @@ struct ChannelRecord {
     int16_t ChId = 0;
     int16_t InUse = 0;
     int16_t Scan = 0;
-    FixedText<8> RxFreq;
-    FixedText<8> TxFreq;
+    ChannelFrequency RxFreq;
+    ChannelFrequency TxFreq;
     int16_t Reserved1 = 0;
     int16_t Reserved2 = 0;
     int16_t TsqCode = 0;

@@ -13,7 +13,7 @@ WorkMode WorkModeOf(int storedMode);
 
 // A frequency as a whole number of the radio's smallest step, 10 Hz. Texts are made from it
 // and read into it only where a frequency is typed or shown; files and the image keep their
-// own forms (see FrequencyField.h and the image codec).
+// own forms (see ChannelFrequency.h and the image codec).
 class Frequency {
 public:
     static constexpr int64_t kStepHz = 10;

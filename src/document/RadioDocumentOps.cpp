@@ -18,13 +18,13 @@ int16_t BandCodeOf(WorkMode mode)
 
 void StoreChannelFrequency(ChannelRecord& record, const QString& text)
 {
-    record.RxFreq.set(FreqToStored(text));
+    record.RxFreq = ChannelFrequency::fromMhzText(text);
 }
 
 namespace {
 
 // Appends a channel with the defaults of a new one and its frequency field as given.
-void addChannelWithField(RadioDocument& doc, int number, int mode, int group, const FixedText<8>& rxFreq)
+void addChannelWithField(RadioDocument& doc, int number, int mode, int group, const ChannelFrequency& rxFreq)
 {
     int16_t& count = doc.Data.ChannelCount[mode][group];
     if (count < 0 || count >= kMaxChannels)
@@ -56,16 +56,12 @@ void addChannelWithField(RadioDocument& doc, int number, int mode, int group, co
 
 void AddChannel(RadioDocument& doc, int number, int mode, int group, const QString& frequency)
 {
-    FixedText<8> field;
-    field.set(FreqToStored(frequency));
-    addChannelWithField(doc, number, mode, group, field);
+    addChannelWithField(doc, number, mode, group, ChannelFrequency::fromMhzText(frequency));
 }
 
 void AddChannel(RadioDocument& doc, int number, int mode, int group, Frequency frequency)
 {
-    FixedText<8> field;
-    WriteFrequencyField(field, frequency);
-    addChannelWithField(doc, number, mode, group, field);
+    addChannelWithField(doc, number, mode, group, ChannelFrequency::of(frequency));
 }
 
 void DeleteChannelSlot(RadioDocument& doc, int slot, int mode, int group)

@@ -2,7 +2,6 @@
 
 #include "document/DataRecord.h"
 #include "document/DocumentState.h"
-#include "document/FrequencyField.h"
 
 class Clock;
 

@@ -84,13 +84,18 @@ int numberedLimit(Column column)
     return numberedLimitOf(detailFieldOf(column));
 }
 
-// The frequency as the grid of its work mode shows it. A damaged field shows the band's lower
-// limit in the window; in a list that would pass for a real frequency, so it stays empty and
-// an import refuses it.
-QString frequencyShown(const FixedText<8>& stored, int mode)
+// The frequency as the grid of its work mode shows it. A damaged field gets its stored text
+// beside the band's lower limit, so the list does not pass it off as a real frequency and an
+// import refuses it.
+QString frequencyShown(const ChannelFrequency& stored, int mode)
 {
-    const ShownFrequency shown = ShowStoredFrequency(stored, BandOf(WorkModeOf(mode)));
-    return shown.verdict.outcome == RuleOutcome::Accepted ? shown.text : QString();
+    return ChannelFrequencyNote(stored, BandOf(WorkModeOf(mode)));
+}
+
+// Whether a stored frequency shows as `frequency` does: then it keeps its stored digits.
+bool showsAs(const ChannelFrequency& stored, Frequency frequency)
+{
+    return stored.hasValue() && FormatFrequency(stored.value()) == FormatFrequency(frequency);
 }
 
 QString cellOf(const ChannelRecord& ch, Column column)
@@ -518,10 +523,10 @@ void CsvImporter::apply()
             ChannelRecord& ch = work->Channels[mode][work->Data.ChannelCount[mode][group]][group];
             if (const int oldSlot = FindChannelSlot(doc_, mode, group, row->id)) {
                 const ChannelRecord& old = doc_.Channels[mode][oldSlot][group];
-                const FixedText<8> typedFreq = ch.RxFreq;
+                const ChannelFrequency typedFreq = ch.RxFreq;
                 ch = old;
                 // The same frequency keeps its stored digits, so an unchanged list changes nothing.
-                if (frequencyShown(old.RxFreq, mode) != FormatFrequency(row->frequency.value_or(Frequency())))
+                if (!showsAs(old.RxFreq, row->frequency.value_or(Frequency())))
                     ch.RxFreq = typedFreq;
             }
             for (int c = int(Column::FirstDetail); c < kColumnCount; ++c)
@@ -543,8 +548,8 @@ void CsvImporter::merge()
             ++overwritten_;
             // The same frequency keeps its stored digits, as a typed one does.
             ChannelRecord& ch = work->Channels[row.mode][slot][row.group];
-            if (frequencyShown(ch.RxFreq, row.mode) != FormatFrequency(frequency))
-                WriteFrequencyField(ch.RxFreq, frequency);
+            if (!showsAs(ch.RxFreq, frequency))
+                ch.RxFreq = ChannelFrequency::of(frequency);
         } else {
             AddChannel(*work, row.id, row.mode, row.group, frequency);
             slot = work->Data.ChannelCount[row.mode][row.group];
@@ -639,7 +644,7 @@ QString headerLine(QChar separator)
 QString rowLine(const ChannelRecord& ch, int mode, int group, QChar separator)
 {
     QStringList cells{WorkModeName(mode), GroupLetter(static_cast<int16_t>(group)), GetCHName(ch.ChId),
-                      frequencyShown(ch.RxFreq, mode)};
+                      CsvCell(frequencyShown(ch.RxFreq, mode))};
     for (int c = int(Column::FirstDetail); c < kColumnCount; ++c)
         cells << CsvCell(cellOf(ch, Column(c)));
     return cells.join(separator);

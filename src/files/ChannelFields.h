@@ -12,7 +12,7 @@
 // unchanged-document check, the list of differences and the JSON export walk this table.
 
 // Where the field lives; its C++ type is also its type in the channel file.
-using ChannelMember = std::variant<int16_t ChannelRecord::*, FixedText<8> ChannelRecord::*>;
+using ChannelMember = std::variant<int16_t ChannelRecord::*, ChannelFrequency ChannelRecord::*>;
 
 // How the list of differences shows a stored value: as the channel window does.
 enum class ChannelShown {

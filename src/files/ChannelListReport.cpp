@@ -57,7 +57,7 @@ std::vector<ChannelListSection> ChannelListSections(const RadioDocument& doc, in
                              [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChId < b->ChId; });
             const Band band = BandOf(WorkModeOf(mode));
             for (const ChannelRecord* ch : channels) {
-                QStringList row{GetCHName(ch->ChId), ShowStoredFrequency(ch->RxFreq, band).text};
+                QStringList row{GetCHName(ch->ChId), ChannelFrequencyNote(ch->RxFreq, band)};
                 for (DetailField field : kPrintedDetails)
                     row << ChannelDetailText(*ch, field, language);
                 section.rows << row;

@@ -39,6 +39,7 @@ public:
         for (char c : field.bytes)
             put(static_cast<uint8_t>(c), 1);
     }
+    void frequency(const ChannelFrequency& value) { text(value.field()); }
     // The settings are placed by the offsets of their table. Seeking past the end pads with
     // zeros, which the roger beeps, written after the last run of settings, then replace.
     void seek(int offset)
@@ -72,6 +73,13 @@ public:
     {
         std::memcpy(field.bytes.data(), at_, N);
         at_ += N;
+    }
+    // A channel frequency is read into its value here, once, keeping its bytes.
+    void frequency(ChannelFrequency& value)
+    {
+        FixedText<ChannelFrequency::length> field;
+        text(field);
+        value = ChannelFrequency::fromField(field);
     }
     // Only offsets from the settings table, all inside the record the caller checked the size of.
     void seek(int offset) { at_ = start_ + offset; }
@@ -117,6 +125,8 @@ template <typename Io, typename Field> void settingLayout(Io& io, Field& field)
     using Plain = std::remove_cvref_t<Field>;
     if constexpr (requires { field.bytes; })
         io.text(field);
+    else if constexpr (std::is_same_v<Plain, ChannelFrequency>)
+        io.frequency(field);
     else if constexpr (std::is_same_v<Plain, ModeGroupTable<int16_t>> ||
                        std::is_same_v<Plain, ModeGroupTable<FixedText<4>>>)
         modeTable(io, field);

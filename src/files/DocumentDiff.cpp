@@ -1,7 +1,7 @@
 #include "files/DocumentDiff.h"
 
+#include "document/ChannelFrequency.h"
 #include "document/Conversions.h"
-#include "document/FrequencyField.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "editors/features/DtmfRules.h"
@@ -133,20 +133,12 @@ QString GroupText(int v)
     return v >= 1 && v <= kGroupCount ? GroupLetter(static_cast<int16_t>(v)) : QString::number(v);
 }
 
-// The frequency as the channel grid shows it ("#0.0000" MHz).
-QString FrequencyText(const DiffLines& d, const FixedText<8>& stored)
+// The frequency as the channel grid shows it, a damaged field with its stored text.
+QString FrequencyText(const DiffLines& d, const ChannelFrequency& stored, int mode)
 {
-    const StoredFrequency field = ReadFrequencyField(stored);
-    switch (field.form) {
-    case StoredFrequency::Form::Blank:
+    if (stored.isBlank())
         return d.t(DiffText::Empty);
-    case StoredFrequency::Form::Digits:
-        return FormatFrequency(field.value);
-    case StoredFrequency::Form::Signed:
-    case StoredFrequency::Form::Damaged:
-        break;
-    }
-    return field.text;
+    return ChannelFrequencyNote(stored, BandOf(WorkModeOf(mode)));
 }
 
 int CountOf(const RadioDocument& doc, int mode, int group)
@@ -163,7 +155,7 @@ const ChannelRecord* FindChannel(const RadioDocument& doc, int mode, int group, 
         const ChannelRecord& c = doc.Channels[mode][pos][group];
         if (c.ChId != id)
             continue;
-        if (!wholeDocument && ImageFrequencyDigits(c.RxFreq).isEmpty())
+        if (!wholeDocument && !ImageFrequencySteps(c.RxFreq))
             return nullptr;
         return &c;
     }
@@ -224,14 +216,15 @@ const std::vector<const ChannelField*>& ChannelRows()
     return rows;
 }
 
-void CompareChannel(DiffLines& d, const QString& place, const ChannelRecord& a, const ChannelRecord& b)
+void CompareChannel(DiffLines& d, const QString& place, int mode, const ChannelRecord& a, const ChannelRecord& b)
 {
-    // Between pairs every stored digit counts; the radio keeps 100 Hz steps.
-    const QString freqA = d.whole() ? TrimFixed(a.RxFreq.text()) : ImageFrequencyDigits(a.RxFreq);
-    const QString freqB = d.whole() ? TrimFixed(b.RxFreq.text()) : ImageFrequencyDigits(b.RxFreq);
-    if (freqA != freqB)
-        d.shownWithStored(place, d.t(DiffText::Frequency), FrequencyText(d, a.RxFreq), FrequencyText(d, b.RxFreq),
-                          TrimFixed(a.RxFreq.text()), TrimFixed(b.RxFreq.text()));
+    // Between pairs the frequencies count, whichever form each was stored in (two forms of one
+    // frequency are no difference); the radio keeps 100 Hz steps.
+    const bool differ =
+        d.whole() ? !a.RxFreq.sameValue(b.RxFreq) : ImageFrequencySteps(a.RxFreq) != ImageFrequencySteps(b.RxFreq);
+    if (differ)
+        d.shownWithStored(place, d.t(DiffText::Frequency), FrequencyText(d, a.RxFreq, mode),
+                          FrequencyText(d, b.RxFreq, mode), a.RxFreq.storedText(), b.RxFreq.storedText());
     for (const ChannelField* field : ChannelRows()) {
         const ChannelDiff& e = field->diff;
         if (e.wholeDocumentOnly && !d.whole())
@@ -364,11 +357,11 @@ void CompareGroup(DiffLines& d, const RadioDocument& before, const RadioDocument
         const ChannelRecord* cb = FindChannel(after, mode, group, id, d.whole());
         const QString channelPlace = place + QLatin1Char(' ') + ChannelName(id);
         if (ca && cb)
-            CompareChannel(d, channelPlace, *ca, *cb);
+            CompareChannel(d, channelPlace, mode, *ca, *cb);
         else if (ca)
-            d.add(channelPlace, {}, FrequencyText(d, ca->RxFreq), d.t(DiffText::ChannelNone));
+            d.add(channelPlace, {}, FrequencyText(d, ca->RxFreq, mode), d.t(DiffText::ChannelNone));
         else if (cb)
-            d.add(channelPlace, {}, d.t(DiffText::ChannelNone), FrequencyText(d, cb->RxFreq));
+            d.add(channelPlace, {}, d.t(DiffText::ChannelNone), FrequencyText(d, cb->RxFreq, mode));
     }
 }
 

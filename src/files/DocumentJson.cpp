@@ -1,7 +1,7 @@
 #include "files/DocumentJson.h"
 
+#include "document/ChannelFrequency.h"
 #include "document/Conversions.h"
-#include "document/FrequencyField.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "editors/channels/FrequencyRules.h"
@@ -30,18 +30,13 @@ template <typename T, int Lo, int Hi> QJsonArray numbers(const BasedArray<T, Lo,
     return list;
 }
 
-// The stored digits as the grid shows them; nothing for a field the radio could not hold.
-QString shownFrequency(const FixedText<8>& stored)
-{
-    const StoredFrequency field = ReadFrequencyField(stored);
-    return field.form == StoredFrequency::Form::Digits ? FormatFrequency(field.value) : QString();
-}
-
 // A setting as JSON: numbers as numbers, texts trimmed, arrays as lists.
 template <typename Field> QJsonValue jsonValue(const Field& field)
 {
     if constexpr (requires { field.bytes; })
         return value(field);
+    else if constexpr (std::is_same_v<Field, ChannelFrequency>)
+        return field.storedText(); // the stored form; "frequency" is the value as shown
     else if constexpr (requires { Field::low; }) {
         QJsonArray list;
         for (int i = Field::low; i <= Field::high; ++i)
@@ -95,13 +90,17 @@ QJsonObject options(const DataRecord& d)
     return object;
 }
 
-QJsonObject channel(const ChannelRecord& c)
+// "frequency" as the grid shows it; a damaged field also says so, its stored text is RxFreq's.
+QJsonObject channel(const ChannelRecord& c, int mode)
 {
+    const ChannelFrequencyText shown = ShowChannelFrequency(c.RxFreq, BandOf(WorkModeOf(mode)));
     QJsonObject object{
         {"name", GetCHName(c.ChId)},
-        {"frequency", shownFrequency(c.RxFreq)},
+        {"frequency", shown.text},
         {"tone", ToneCodeText(c.TsqCode)},
     };
+    if (shown.damaged)
+        object.insert(QStringLiteral("frequencyDamaged"), true);
     for (const ChannelField& field : kChannelFields)
         VisitChannelField(
             field, [&](const auto& value) { object.insert(QLatin1String(field.name), jsonValue(value)); }, c);
@@ -121,7 +120,7 @@ QJsonArray groups(const RadioDocument& doc)
                              [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChId < b->ChId; });
             QJsonArray channels;
             for (const ChannelRecord* c : sorted)
-                channels.append(channel(*c));
+                channels.append(channel(*c, mode));
             QJsonObject object{
                 {"mode", WorkModeName(mode)},
                 {"group", GroupLetter(static_cast<int16_t>(group))},

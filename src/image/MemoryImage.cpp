@@ -176,15 +176,19 @@ bool IsDtmfStorageSlot(int mode, int group, int slot)
     return mode == kModeHF && group >= 9 && slot >= kFirstMemoryChannel;
 }
 
-QString ImageFrequencyDigits(const FixedText<8>& rxFreq)
+std::optional<int> ImageFrequencySteps(const ChannelFrequency& rxFreq)
 {
-    const QString full = rxFreq.text();
+    // The radio takes the field's digits as they stand, whatever the document reads them as:
+    // blanks and anything after a NUL dropped, the digits right-padded with "0" (285000 and
+    // 28500000 are the same frequency to the radio, and a blank field is 0), the erased
+    // "FFFFFFFF" and anything but digits no frequency.
+    const QString full = rxFreq.field().text();
     if (full == QLatin1String(kErasedFreq))
-        return {};
-    // Blanks and anything after a NUL dropped, the digits right-padded with "0": 285000 and
-    // 28500000 are the same frequency to the radio.
+        return std::nullopt;
     const QString digits = TrimFixed(full).leftJustified(8, QLatin1Char('0'), true);
-    return IsDigitsOnly(digits) ? digits.left(6) : QString();
+    if (!IsDigitsOnly(digits))
+        return std::nullopt;
+    return digits.left(6).toInt();
 }
 
 void InitImage(MemoryImage& image)
@@ -238,10 +242,10 @@ void EncodeChannel(const ChannelRecord& record, int slot, int group, int mode, M
         return;
     const int c = SlotAddress(mode, group, slot);
 
-    const QString freq = ImageFrequencyDigits(record.RxFreq);
-    if (!freq.isEmpty()) {
-        for (int i = 0; i < 3; ++i)
-            image[c + Slot::Freq + 2 - i] = static_cast<uint8_t>(freq.mid(2 * i, 2).toInt(nullptr, 16));
+    if (const std::optional<int> steps = ImageFrequencySteps(record.RxFreq)) {
+        // Packed decimal, the lowest digit pair first.
+        for (int i = 0, rest = *steps; i < 3; ++i, rest /= 100)
+            image[c + Slot::Freq + i] = static_cast<uint8_t>((rest % 100 / 10) << 4 | rest % 10);
     } else {
         for (int i = 0; i < 3; ++i)
             image[c + Slot::Freq + i] = 0xFF;
@@ -286,11 +290,14 @@ void DecodeChannel(const MemoryImage& image, int mode, int channel, int group, R
         return;
 
     const int c = SlotAddress(mode, group, channel);
-    const QString freq = HexByte(image[c + Slot::Freq + 2]) + HexByte(image[c + Slot::Freq + 1]) +
-                         HexByte(image[c + Slot::Freq]) + QStringLiteral("00");
     // A slot that does not hold packed decimal (an erased one, say) is no channel.
-    if (!IsDigitsOnly(freq))
-        return;
+    int steps = 0;
+    for (int i = 2; i >= 0; --i) {
+        const uint8_t pair = image[c + Slot::Freq + i];
+        if ((pair >> 4) > 9 || (pair & 0x0F) > 9)
+            return;
+        steps = steps * 100 + (pair >> 4) * 10 + (pair & 0x0F);
+    }
 
     // TxFreq, EncCode and the reserved fields are not in the image: the table position keeps them.
     ChannelRecord& record = doc.Channels[mode][pos][group];
@@ -298,7 +305,7 @@ void DecodeChannel(const MemoryImage& image, int mode, int channel, int group, R
     record.InUse = 1;
     record.ChId = static_cast<int16_t>(channel);
     record.Scan = (image[scan.address] & scan.mask) ? 1 : 0;
-    record.RxFreq.set(freq);
+    record.RxFreq = ChannelFrequency::fromRadioSteps(steps);
     record.Modulation = image[c + Slot::Modulation];
     const uint8_t switches = image[c + Slot::Switches];
     record.HiCut = BitOf(switches, 0);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The radio's 16 KiB memory as the program holds it, and the codec between it and the document.
 constexpr int kImageSize = 0x4000;
@@ -31,9 +32,9 @@ void DecodeRogerSeqs(const MemoryImage& image, DataRecord& data);
 // channel, so the image carries no memory channel of those two groups.
 bool IsDtmfStorageSlot(int mode, int group, int slot);
 
-// The six packed-decimal digits (100 Hz steps) the image holds of a channel's stored frequency;
-// empty when the field holds none, and the slot keeps its erased bytes.
-QString ImageFrequencyDigits(const FixedText<8>& rxFreq);
+// The 100 Hz steps the image holds of a channel's stored frequency, written as six packed-
+// decimal digits; none when the field holds none, and the slot keeps its erased bytes.
+std::optional<int> ImageFrequencySteps(const ChannelFrequency& rxFreq);
 
 ToneImageCode ToneCodeToImage(int toneCode);
 int ToneCodeFromImage(int type, int number);

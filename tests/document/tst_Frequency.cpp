@@ -1,11 +1,28 @@
+#include "document/ChannelFrequency.h"
 #include "document/Conversions.h"
 #include "document/Frequency.h"
-#include "document/FrequencyField.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
-Q_DECLARE_METATYPE(StoredFrequency::Form)
+// How a field reads: no frequency, digits, digits behind a sign, or damaged.
+enum class Form { Blank, Digits, Signed, Damaged };
+Q_DECLARE_METATYPE(Form)
+
+namespace {
+Form FormOf(const ChannelFrequency& f)
+{
+    switch (f.kind()) {
+    case ChannelFrequency::Kind::Blank:
+        return Form::Blank;
+    case ChannelFrequency::Kind::Value:
+        return f.isSigned() ? Form::Signed : Form::Digits;
+    case ChannelFrequency::Kind::Damaged:
+        break;
+    }
+    return Form::Damaged;
+}
+} // namespace
 Q_DECLARE_METATYPE(DecimalMarks)
 
 class TestFrequency : public QObject {
@@ -152,9 +169,9 @@ private slots:
     void readField_data()
     {
         QTest::addColumn<QByteArray>("field");
-        QTest::addColumn<StoredFrequency::Form>("form");
+        QTest::addColumn<Form>("form");
         QTest::addColumn<QString>("shown");
-        using F = StoredFrequency::Form;
+        using F = Form;
         QTest::newRow("blanks") << QByteArray("        ") << F::Blank << "";
         QTest::newRow("erased") << QByteArray("FFFFFFFF") << F::Blank << "";
         QTest::newRow("NUL first") << QByteArray("\0"
@@ -178,13 +195,15 @@ private slots:
     void readField()
     {
         QFETCH(QByteArray, field);
-        QFETCH(StoredFrequency::Form, form);
+        QFETCH(Form, form);
         QFETCH(QString, shown);
         FixedText<8> f;
         f.setRaw(field);
-        const StoredFrequency stored = ReadFrequencyField(f);
-        QCOMPARE(stored.form, form);
-        QCOMPARE(stored.isNumber() ? FormatFrequency(stored.value) : QString(), shown);
+        const ChannelFrequency stored = ChannelFrequency::fromField(f);
+        QCOMPARE(FormOf(stored), form);
+        QCOMPARE(stored.hasValue() ? FormatFrequency(stored.value()) : QString(), shown);
+        // Whatever it reads as, it is written back as it came.
+        QCOMPARE(stored.field().raw(), field);
     }
 
     // Every numeric field shows what the decimal reading of its text, rounded to four
@@ -199,13 +218,11 @@ private slots:
                 text += QChar('0' + rng.bounded(10));
             if (rng.bounded(8) == 0)
                 text[0] = rng.bounded(2) ? QLatin1Char('+') : QLatin1Char('-');
-            FixedText<8> f;
-            f.set(text);
-            const StoredFrequency stored = ReadFrequencyField(f);
+            const ChannelFrequency stored = ChannelFrequency::fromStoredText(text);
             const std::optional<double> mhz = ParseNumber(text.left(2) + QLatin1Char('.') + text.mid(2));
-            QCOMPARE(stored.isNumber(), mhz.has_value());
+            QCOMPARE(stored.hasValue(), mhz.has_value());
             if (mhz && *mhz != 0)
-                QCOMPARE(FormatFrequency(stored.value), FormatFixed(*mhz, 4));
+                QCOMPARE(FormatFrequency(stored.value()), FormatFixed(*mhz, 4));
         }
     }
 
@@ -222,12 +239,10 @@ private slots:
     {
         QFETCH(qint64, steps);
         QFETCH(QByteArray, field);
-        FixedText<8> f;
-        WriteFrequencyField(f, Frequency::fromSteps(steps));
-        QCOMPARE(f.raw(), field);
+        const ChannelFrequency f = ChannelFrequency::of(Frequency::fromSteps(steps));
+        QCOMPARE(f.field().raw(), field);
         // What the grid writes, it shows again unchanged.
-        const StoredFrequency back = ReadFrequencyField(f);
-        QCOMPARE(FormatFrequency(back.value), FormatFrequency(Frequency::fromSteps(steps)));
+        QCOMPARE(FormatFrequency(f.value()), FormatFrequency(Frequency::fromSteps(steps)));
     }
 };
 

@@ -19,9 +19,9 @@ private slots:
                 for (int p = 1; p <= 7; ++p)
                     QCOMPARE(doc.Channels[mode][p][g].ChId, int16_t(order[p - 1]));
             }
-        QCOMPARE(doc.Channels[0][7][5].RxFreq.text(), QString("28055000"));
-        QCOMPARE(doc.Channels[1][7][10].RxFreq.text(), QString("28085000"));
-        QCOMPARE(doc.Channels[0][1][1].RxFreq.text(), QString("28015000"));
+        QCOMPARE(doc.Channels[0][7][5].RxFreq.field().text(), QString("28055000"));
+        QCOMPARE(doc.Channels[1][7][10].RxFreq.field().text(), QString("28085000"));
+        QCOMPARE(doc.Channels[0][1][1].RxFreq.field().text(), QString("28015000"));
         const ChannelRecord& ch = doc.Channels[0][1][1];
         QCOMPARE(ch.TsqCode, int16_t(8));
         QCOMPARE(ch.EncCode, int16_t(8));
@@ -58,10 +58,10 @@ private slots:
     {
         QFETCH(QString, in);
         QFETCH(QString, out);
-        QCOMPARE(FreqToStored(in), out);
+        QCOMPARE(ChannelFrequency::fromMhzText(in).field().text(), out.leftJustified(8, ' ', true));
         ChannelRecord r;
         StoreChannelFrequency(r, in);
-        QCOMPARE(r.RxFreq.text(), out.leftJustified(8, ' ', true));
+        QCOMPARE(r.RxFreq.field().text(), out.leftJustified(8, ' ', true));
     }
 
     void bands()
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(doc.Data.ChannelCount[0][1], int16_t(46));
         QVERIFY(!AddGroupDefaultChannel(doc, 0, 11));
         QVERIFY(AddGroupDefaultChannel(doc, 0, 3));
-        QCOMPARE(doc.Channels[0][8][3].RxFreq.text(), QString("28115000"));
+        QCOMPARE(doc.Channels[0][8][3].RxFreq.field().text(), QString("28115000"));
     }
 
     void savedCopyRoundTrip()

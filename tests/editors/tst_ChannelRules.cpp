@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(PickGroupValid(doc, 1, 5, 1), GroupValidOutcome::StoredWithDefaultChannel);
         slot = FindChannelSlot(doc, 1, 5, 1);
         QVERIFY(slot);
-        QCOMPARE(doc.Channels[1][slot][5].RxFreq.text(), QStringLiteral("28055000"));
+        QCOMPARE(doc.Channels[1][slot][5].RxFreq.field().text(), QStringLiteral("28055000"));
         QCOMPARE(doc.Data.Opt.GroupValid[1][5], int16_t(1));
         // Now another group is valid: A may go.
         QCOMPARE(PickGroupValid(doc, 1, 1, 0), GroupValidOutcome::Stored);

@@ -56,9 +56,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         QFETCH(bool, notNumeric);
-        FixedText<8> field;
-        field.set(stored);
-        const ShownFrequency result = ShowStoredFrequency(field, BandOf(WorkMode::CB));
+        const ShownFrequency result =
+            ShowStoredFrequency(ChannelFrequency::fromStoredText(stored), BandOf(WorkMode::CB));
         QCOMPARE(result.text, shown);
         const FrequencyVerdict expected =
             notNumeric ? FrequencyVerdict{RuleOutcome::Warned, FrequencyMessage::StoredNotNumeric} : FrequencyVerdict{};
@@ -142,7 +141,7 @@ private slots:
         QVERIFY(r.referencesChecked);
         const ChannelRecord* ch = f.channel(1, 2, 12);
         QVERIFY(ch);
-        QCOMPARE(ch->RxFreq.text(), QStringLiteral("285000  "));
+        QCOMPARE(ch->RxFreq.field().text(), QStringLiteral("285000  "));
         QCOMPARE(ch->TxFreq, ch->RxFreq);
         QCOMPARE(ch->TsqCode, int16_t(8));
         QCOMPARE(ch->NbAnl, int16_t(1));
@@ -158,9 +157,9 @@ private slots:
         QVERIFY(!f.channel(0, 1, 43));
         QVERIFY(f.channel(0, 2, 43)); // other groups keep theirs
         SetChannelFrequency(f.ctx(), kMemoryView, 3, QStringLiteral("26.5"));
-        QCOMPARE(f.channel(0, 1, 43)->RxFreq.text(), QStringLiteral("265000  "));
+        QCOMPARE(f.channel(0, 1, 43)->RxFreq.field().text(), QStringLiteral("265000  "));
         SetChannelFrequency(f.ctx(), kMemoryView, 3, QStringLiteral("27.1"));
-        QCOMPARE(f.channel(0, 1, 43)->RxFreq.text(), QStringLiteral("271000  "));
+        QCOMPARE(f.channel(0, 1, 43)->RxFreq.field().text(), QStringLiteral("271000  "));
     }
 
     void clearingKeepsReferencesValid()

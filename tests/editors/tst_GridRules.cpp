@@ -2,7 +2,7 @@
 // channel numbers, frequencies and references they must give out.
 #include "StartupDocument.h"
 
-#include "document/FrequencyField.h"
+#include "document/ChannelFrequency.h"
 #include "editors/channels/GridRules.h"
 #include "files/ChannelCsv.h"
 #include "i18n/Language.h"
@@ -29,8 +29,7 @@ QStringList listOf(const RadioDocument& doc, int group)
     QStringList list;
     for (int id = 1; id <= kMaxChannels; ++id)
         if (const int slot = FindChannelSlot(doc, kMode, group, id))
-            list << GetCHName(id) + QLatin1Char(':') +
-                        FormatFrequency(ReadFrequencyField(doc.Channels[kMode][slot][group].RxFreq).value);
+            list << GetCHName(id) + QLatin1Char(':') + FormatFrequency(doc.Channels[kMode][slot][group].RxFreq.value());
     return list;
 }
 
@@ -62,7 +61,8 @@ void GridRulesTest::sortKeepsReferencesOnTheirChannels()
     QCOMPARE(SortByFrequency(*doc, kMode, 3), RenumberOutcome::Nothing);
 
     // A damaged frequency goes last.
-    doc->Channels[kMode][FindChannelSlot(*doc, kMode, 3, 1)][3].RxFreq.set(QStringLiteral("28x"));
+    doc->Channels[kMode][FindChannelSlot(*doc, kMode, 3, 1)][3].RxFreq =
+        ChannelFrequency::fromStoredText(QStringLiteral("28x"));
     QCOMPARE(SortByFrequency(*doc, kMode, 3), RenumberOutcome::Done);
     QCOMPARE(listOf(*doc, 3).first(), QStringLiteral("1:28.3000"));
     QCOMPARE(o.EmgCh1[kMode][3], int16_t(3));
@@ -124,8 +124,7 @@ void GridRulesTest::lastRowOfTheViewTakesPart()
     QCOMPARE(picked.size(), std::size_t(1));
     QCOMPARE(int(picked.front()->ChId), id);
 
-    const RowsDeleted result =
-        DeleteRowChannels(ChannelEditContext{*doc, BandOf(WorkMode::HF)}, group, {row, row + 1});
+    const RowsDeleted result = DeleteRowChannels(ChannelEditContext{*doc, BandOf(WorkMode::HF)}, group, {row, row + 1});
     QCOMPARE(result.deleted, 1);
     QCOMPARE(result.refused, 0);
     QCOMPARE(listOf(*doc, list), QStringList({"1:28.0000"}));

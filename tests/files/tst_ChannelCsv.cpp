@@ -36,7 +36,8 @@ private slots:
         ch.Scan = 0;
         ch.RogerTone = 3;
         ch.Modulation = 2;
-        doc->Channels[kModeCB][1][2].RxFreq.set(QStringLiteral("28x")); // M1 of group B, damaged
+        doc->Channels[kModeCB][1][2].RxFreq =
+            ChannelFrequency::fromStoredText(QStringLiteral("28x")); // M1 of group B, damaged
         const QStringList lines = QString::fromUtf8(ChannelsToCsv(*doc)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.first(), QStringLiteral("Work Mode,Group,CH No.,Frequency,TSQ,Mode,HI-CUT,NB/ANL,ECHO,+10KHz,"
                                                "BUSY,REP,Public,Scan,Roger,BOT,EOT,Call"));
@@ -44,7 +45,9 @@ private slots:
         QCOMPARE(lines[1], QStringLiteral("CB,A,1,28.0150,D_001(023N),USB,OFF,ON,OFF,OFF,OFF,-,ON,Del,3,OFF,OFF,OFF"));
         QCOMPARE(lines[2],
                  QStringLiteral("CB,A,M1,28.0150,C_008(88.5Hz),FM,OFF,ON,OFF,OFF,OFF,OFF,OFF,Add,OFF,OFF,OFF,OFF"));
-        QVERIFY(lines[9].startsWith(QStringLiteral("CB,B,M1,,C_008(88.5Hz),"))); // no plausible stand-in
+        // A damaged frequency as everywhere: the band's lower limit and the stored text, which no
+        // import takes for a frequency.
+        QVERIFY(lines[9].startsWith(QStringLiteral("CB,B,M1,25.615 [28x],C_008(88.5Hz),")));
         QCOMPARE(lines.size(), 1 + 2 * 10 * 7 + 1); // header, every channel, the final line break
         QVERIFY(lines[140].startsWith(QStringLiteral("HF,J,M6,28.0250,")));
     }
@@ -113,7 +116,7 @@ private slots:
         QCOMPARE(doc->Data.ChannelCount[kModeCB][2], int16_t(7));
         const ChannelRecord& ch = doc->Channels[kModeCB][1][1];
         QCOMPARE(ch.ChId, int16_t(1));
-        QCOMPARE(ch.RxFreq.text(), QStringLiteral("28015000")); // the stored digits, as before
+        QCOMPARE(ch.RxFreq.field().text(), QStringLiteral("28015000")); // the stored digits, as before
         QCOMPARE(ch.Scan, int16_t(scan));
     }
 

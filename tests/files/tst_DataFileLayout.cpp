@@ -106,8 +106,8 @@ class TestDataFileLayout : public QObject {
         c.ChId = 46;
         c.InUse = 1;
         c.Scan = 0x0100;
-        c.RxFreq.set("285000");
-        c.TxFreq.set("FFFFFFFF");
+        c.RxFreq = ChannelFrequency::fromStoredText("285000");
+        c.TxFreq = ChannelFrequency::fromStoredText("FFFFFFFF");
         c.Reserved1 = -1;
         c.Reserved2 = 0x7FFF;
         c.TsqCode = 142;

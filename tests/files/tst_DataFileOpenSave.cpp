@@ -189,6 +189,36 @@ private slots:
         QVERIFY(IsDocumentModified(app.Doc, app.Saved));
     }
 
+    // Every form a channel frequency may be stored in, damaged ones too, is read as a value
+    // and written back unedited to the byte, in the data file and in the channel file.
+    void everyStoredFormSavesBackAsItCame_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        for (const char* form : {"28015000", "285000  ", "28      ", "28015040", "+2801500", "-28     ", " 2850000",
+                                 "FFFFFFFF", "        ", "28x     ", "28.5    ", "28 50000", "\x01\x7f\xff,\"q\" "})
+            QTest::newRow(form) << QByteArray(form);
+        QTest::newRow("NUL first") << QByteArray("\0"
+                                                 "2801500",
+                                                 8);
+    }
+    void everyStoredFormSavesBackAsItCame()
+    {
+        QFETCH(QByteArray, field);
+        app.Doc.Channels[kModeCB][1][1].RxFreq = ChannelFrequency::fromStoredText(QString::fromLatin1(field));
+        app.Doc.Channels[kModeHF][2][3].TxFreq = ChannelFrequency::fromStoredText(QString::fromLatin1(field));
+        // The band an opened file gets from its work mode, so that the band code saves back too.
+        app.DocState.WorkBand = BandOf(WorkModeOf(app.Doc.Data.WorkMode));
+        writeGoodPair();
+        const QByteArray data = fileBytes(path("good.dat"));
+        const QByteArray channels = fileBytes(path("good.fre"));
+        QVERIFY(channels.contains(field));
+        QCOMPARE(OpenDataFile(app, prompt, launcher), OpenResult::Opened);
+        app.DocState.DocPath = path("again.dat");
+        QVERIFY(SaveDataFile(app, prompt));
+        QCOMPARE(fileBytes(path("again.dat")), data);
+        QCOMPARE(fileBytes(path("again.fre")), channels);
+    }
+
     void saveOverLongerFileAndReopen()
     {
         writeBytes(path("long.dat"), QByteArray(5000, 'x'));

@@ -25,6 +25,8 @@ template <typename Field> void nudge(Field& field)
 {
     if constexpr (requires { field.bytes; })
         field.set(QStringLiteral("Z"));
+    else if constexpr (std::is_same_v<Field, ChannelFrequency>)
+        field = ChannelFrequency::fromStoredText(QStringLiteral("Z"));
     else if constexpr (requires { Field::low; }) {
         for (int i = Field::low; i <= Field::high; ++i)
             nudge(field[i]);

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(program.app.Doc.Data.ChannelCount[kModeCB][2], int16_t(2));
         const int slot = FindChannelSlot(program.app.Doc, kModeCB, 2, 5);
         QVERIFY(slot > 0);
-        QCOMPARE(program.app.Doc.Channels[kModeCB][slot][2].RxFreq.text(), QStringLiteral("281230  "));
+        QCOMPARE(program.app.Doc.Channels[kModeCB][slot][2].RxFreq.field().text(), QStringLiteral("281230  "));
         QCOMPARE(program.app.Doc.Channels[kModeCB][slot][2].TsqCode, int16_t(39));
         QCOMPARE(program.app.Doc.Data.Opt.EmgCh1[kModeCB][2], int16_t(5));
         // One change of the open document, not saved, shown by a channel window built anew.

@@ -108,7 +108,7 @@ void ChannelGridTest::typingGoesStraightIn()
     QVERIFY(w->frequencyEditor()->isVisible());
     QCOMPARE(w->frequencyEditor()->text(), QStringLiteral("28.3"));
     QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
-    QCOMPARE(find(doc, mode, group, 3)->RxFreq.text(), QStringLiteral("283000  "));
+    QCOMPARE(find(doc, mode, group, 3)->RxFreq.field().text(), QStringLiteral("283000  "));
     QCOMPARE(w->currentRow(), 4);
     typeIn(QStringLiteral(".5"));
     QCOMPARE(w->frequencyEditor()->text(), QStringLiteral(".5"));
@@ -167,7 +167,7 @@ void ChannelGridTest::refusedTextStaysForCorrection()
     // Corrected, it is stored as typed text always is.
     QTest::keyClicks(w->frequencyEditor(), QStringLiteral("29.5"));
     QTest::keyClick(w->frequencyEditor(), Qt::Key_Return);
-    QCOMPARE(find(doc, mode, group, 1)->RxFreq.text(), QStringLiteral("295000  "));
+    QCOMPARE(find(doc, mode, group, 1)->RxFreq.field().text(), QStringLiteral("295000  "));
     QCOMPARE(cell(w, 1), QStringLiteral("29.5000"));
     QVERIFY(before != cell(w, 1));
 

@@ -90,7 +90,7 @@ void ChannelWindowTest::typingCreatesAndClearingDeletes()
     QCOMPARE(w->currentRow(), 6); // Enter went on to the next row
     const ChannelRecord* ch = find(program.app.Doc, mode, group, 5);
     QVERIFY(ch);
-    QCOMPARE(ch->RxFreq.text(), QStringLiteral("285000  "));
+    QCOMPARE(ch->RxFreq.field().text(), QStringLiteral("285000  "));
 
     // Saved and opened again, the pair holds it.
     const QString path = install.filePath(QStringLiteral("edited.dat"));
@@ -146,7 +146,7 @@ void ChannelWindowTest::frequencyBoxesKeepTheirWording()
     const int lang = program.app.Settings.LanguageIndex;
     const int slot = FindChannelSlot(program.app.Doc, mode, 1, 1);
     QVERIFY(slot != 0);
-    program.app.Doc.Channels[mode][slot][1].RxFreq.set(QStringLiteral("28x"));
+    program.app.Doc.Channels[mode][slot][1].RxFreq = ChannelFrequency::fromStoredText(QStringLiteral("28x"));
     program.window->CloseOtherWindows();
     program.window->ShowChildWindow(ChildKind::ChannelInfo);
     ChannelWindow* w = showChannels(program);
@@ -253,7 +253,7 @@ void ChannelWindowTest::workModesKeepTheirPlaceAndBand()
     QVERIFY(!w->groupPanel()->validSelector()->isVisible());
     QCOMPARE(w->groupPanel()->title(), QStringLiteral("Band -- MEM"));
     typeAt(w, 2, QStringLiteral("29.1"));
-    QCOMPARE(find(doc, 1, 1, 42)->RxFreq.text(), QStringLiteral("291000  "));
+    QCOMPARE(find(doc, 1, 1, 42)->RxFreq.field().text(), QStringLiteral("291000  "));
     QCOMPARE(w->detailPanel()->selector(DetailField::Mode)->findText(QStringLiteral("PA")), -1);
 }
 

@@ -69,7 +69,7 @@ ChannelRecord PlainChannel(int id, const QByteArray& rxFreq)
     r.ChId = static_cast<int16_t>(id);
     r.InUse = 1;
     r.Scan = 1;
-    r.RxFreq.setRaw(rxFreq);
+    r.RxFreq = ChannelFrequency::fromStoredText(QString::fromLatin1(rxFreq));
     r.TsqCode = 8;
     return r;
 }
@@ -99,8 +99,9 @@ std::unique_ptr<RadioDocument> RandomCanonicalDocument(quint32 seed)
                 r.ChId = static_cast<int16_t>(ids[pos - 1]);
                 r.InUse = 1;
                 r.Scan = pick(0, 1);
-                r.RxFreq.set(QStringLiteral("%1").arg(rng.bounded(256150, 301051), 6, 10, QLatin1Char('0')) +
-                             QStringLiteral("00"));
+                r.RxFreq = ChannelFrequency::fromStoredText(
+                    QStringLiteral("%1").arg(rng.bounded(256150, 301051), 6, 10, QLatin1Char('0')) +
+                    QStringLiteral("00"));
                 r.TsqCode = pick(0, 142);
                 r.Modulation = pick(0, 4);
                 r.HiCut = pick(0, 1);
@@ -350,7 +351,7 @@ void TestMemoryImage::frequencyBytes()
     const auto doc = SingleChannelDocument(PlainChannel(5, rxFreq));
     const auto image = EncodedImage(*doc);
     QCOMPARE(Bytes(*image, 0x0040, 5), bytes + QByteArray(2, '\0'));
-    QCOMPARE(doc->Channels[kModeCB][1][1].RxFreq.raw(), rxFreq);
+    QCOMPARE(doc->Channels[kModeCB][1][1].RxFreq.field().raw(), rxFreq);
 
     auto back = DefaultDocument();
     DocumentState state;
@@ -360,7 +361,7 @@ void TestMemoryImage::frequencyBytes()
     } else {
         QCOMPARE(back->Data.ChannelCount[kModeCB][1], int16_t(1));
         QCOMPARE(back->Channels[kModeCB][1][1].ChId, int16_t(5));
-        QCOMPARE(back->Channels[kModeCB][1][1].RxFreq.text(), decoded);
+        QCOMPARE(back->Channels[kModeCB][1][1].RxFreq.field().text(), decoded);
     }
 }
 
@@ -595,7 +596,7 @@ void TestMemoryImage::roundTripOfRandomDocuments()
                 const ChannelRecord& y = back->Channels[mode][p][g];
                 QCOMPARE(y.ChId, x.ChId);
                 QCOMPARE(y.Scan, x.Scan);
-                QCOMPARE(y.RxFreq.text(), x.RxFreq.text());
+                QCOMPARE(y.RxFreq.field().text(), x.RxFreq.field().text());
                 QCOMPARE(y.TsqCode, x.TsqCode);
                 QVERIFY(y == x);
             }
@@ -622,7 +623,7 @@ void TestMemoryImage::decodeKeepsFieldsTheImageDoesNotCarry()
     DecodeImage(*image, *target, state);
     QCOMPARE(target->Data.ChannelCount[kModeCB][1], int16_t(1));
     QCOMPARE(slot1.ChId, int16_t(9));
-    QCOMPARE(slot1.RxFreq.text(), QStringLiteral("29000000"));
+    QCOMPARE(slot1.RxFreq.field().text(), QStringLiteral("29000000"));
     QCOMPARE(slot1.TxFreq, before.TxFreq); // 28015000 of the default channel 41
     QCOMPARE(slot1.EncCode, before.EncCode);
     QCOMPARE(slot1.Reserved1, int16_t(11));
@@ -763,7 +764,7 @@ void TestMemoryImage::decodingArbitraryImagesGivesWellFormedLists()
                 for (int p = 1; p <= count; ++p) {
                     const ChannelRecord& c = doc->Channels[mode][p][g];
                     QVERIFY(c.ChId > previous && c.ChId <= kMaxChannels);
-                    QVERIFY(IsDigitsOnly(c.RxFreq.text()));
+                    QVERIFY(IsDigitsOnly(c.RxFreq.field().text()));
                     QVERIFY(c.TsqCode >= 0 && c.TsqCode <= 255 + 38);
                     previous = c.ChId;
                 }

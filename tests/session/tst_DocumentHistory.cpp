@@ -36,7 +36,7 @@ private slots:
         doc.Data.Opt.TotTime = 3;
         QVERIFY(history.record(doc, QStringLiteral("TOT")));
         const RadioDocument afterTot = doc;
-        doc.Channels[1][5][2].RxFreq.set(QStringLiteral("28500000"));
+        doc.Channels[1][5][2].RxFreq = ChannelFrequency::fromStoredText(QStringLiteral("28500000"));
         doc.Data.Opt.EmgCh1[1][2] = 5; // a side effect of the same change
         QVERIFY(history.record(doc, QStringLiteral("frequency of HF B 5")));
         const RadioDocument afterFrequency = doc;

@@ -2,7 +2,7 @@
 #include "FileBytes.h"
 #include "StartupDocument.h"
 
-#include "document/FrequencyField.h"
+#include "document/ChannelFrequency.h"
 #include "editors/channels/FrequencyRules.h"
 #include "files/BackupCatalog.h"
 #include "files/ImageBackup.h"
@@ -96,7 +96,7 @@ private slots:
         const auto withTot = [](RadioDocument& doc, int tot) { doc.Data.Opt.TotTime = int16_t(tot); };
         const auto withFirstHfChannel = [](RadioDocument& doc, const char* mhz) {
             const int slot = FindChannelSlot(doc, kModeHF, 1, 1);
-            WriteFrequencyField(doc.Channels[kModeHF][slot][1].RxFreq, ParseFrequency(QLatin1String(mhz))->value);
+            doc.Channels[kModeHF][slot][1].RxFreq = ChannelFrequency::of(ParseFrequency(QLatin1String(mhz))->value);
         };
         const struct {
             std::function<void(RadioDocument&)> radio, written;

@@ -1,8 +1,8 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "document/ChannelFrequency.h"
 #include "document/Conversions.h"
-#include "document/FrequencyField.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
 #include "files/SettingFields.h"
@@ -22,20 +22,10 @@ template <int N> QString printable(const FixedText<N>& field)
     return EscapeControlCharacters(TrimFixed(field.text()));
 }
 
-// The frequency as the channel grid shows it: MHz with four decimals.
-QString frequencyText(const FixedText<8>& stored)
+// The frequency as the channel grid shows it, a damaged field with its stored text; "-" for none.
+QString frequencyText(const ChannelFrequency& stored, int mode)
 {
-    const StoredFrequency field = ReadFrequencyField(stored);
-    switch (field.form) {
-    case StoredFrequency::Form::Blank:
-        return QStringLiteral("-");
-    case StoredFrequency::Form::Digits:
-        return FormatFrequency(field.value);
-    case StoredFrequency::Form::Signed:
-    case StoredFrequency::Form::Damaged:
-        break;
-    }
-    return QStringLiteral("?") + EscapeControlCharacters(field.text);
+    return stored.isBlank() ? QStringLiteral("-") : ChannelFrequencyNote(stored, BandOf(WorkModeOf(mode)));
 }
 
 QString reference(int value)
@@ -165,13 +155,13 @@ void printChannels(QTextStream& out, const RadioDocument& doc)
             std::stable_sort(channels.begin(), channels.end(),
                              [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChId < b->ChId; });
             for (const ChannelRecord* c : channels) {
-                out << "  " << GetCHName(c->ChId).leftJustified(4) << frequencyText(c->RxFreq).rightJustified(8) << "  "
-                    << ToneCodeText(c->TsqCode).leftJustified(14) << ' ' << ModeName(c->Modulation).leftJustified(4)
-                    << (c->Scan == 1 ? "Add" : "Del") << " HI-CUT " << c->HiCut << " NB/ANL " << c->NbAnl << " ECHO "
-                    << c->Echo << " +10KHz " << c->Add10k << " BUSY " << c->BusyLock << " REP "
-                    << repeaterShift(c->RptShift) << " Public " << c->PublicCh << " roger " << reference(c->RogerTone)
-                    << " BOT " << reference(c->BotCode) << " EOT " << reference(c->EotCode) << " call "
-                    << reference(c->CallCode) << '\n';
+                out << "  " << GetCHName(c->ChId).leftJustified(4) << frequencyText(c->RxFreq, mode).rightJustified(8)
+                    << "  " << ToneCodeText(c->TsqCode).leftJustified(14) << ' '
+                    << ModeName(c->Modulation).leftJustified(4) << (c->Scan == 1 ? "Add" : "Del") << " HI-CUT "
+                    << c->HiCut << " NB/ANL " << c->NbAnl << " ECHO " << c->Echo << " +10KHz " << c->Add10k << " BUSY "
+                    << c->BusyLock << " REP " << repeaterShift(c->RptShift) << " Public " << c->PublicCh << " roger "
+                    << reference(c->RogerTone) << " BOT " << reference(c->BotCode) << " EOT " << reference(c->EotCode)
+                    << " call " << reference(c->CallCode) << '\n';
             }
         }
     }

@@ -41,14 +41,12 @@ int FindChannelSlot(const RadioDocument& doc, int mode, int group, int id)
     return 0;
 }
 
-ShownFrequency ShowStoredFrequency(const FixedText<8>& stored, const Band& band)
+ShownFrequency ShowStoredFrequency(const ChannelFrequency& stored, const Band& band)
 {
-    const StoredFrequency field = ReadFrequencyField(stored);
-    if (field.form == StoredFrequency::Form::Blank)
-        return {};
-    if (field.isNumber())
-        return {FormatFrequency(field.value), {}};
-    return {FormatFrequencyShortest(band.low), {RuleOutcome::Warned, FrequencyMessage::StoredNotNumeric}};
+    const ChannelFrequencyText shown = ShowChannelFrequency(stored, band);
+    if (!shown.damaged)
+        return {shown.text, {}};
+    return {shown.text, {RuleOutcome::Warned, FrequencyMessage::StoredNotNumeric}};
 }
 
 CheckedFrequency CheckTypedFrequency(const QString& typed, const Band& band, DecimalMarks marks)
@@ -107,7 +105,7 @@ FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, in
         if (slot != 0 && !value) {
             DeleteChannelSlot(doc, slot, mode, 1);
         } else if (slot != 0) {
-            WriteFrequencyField(doc.Channels[mode][slot][1].RxFreq, *value);
+            doc.Channels[mode][slot][1].RxFreq = ChannelFrequency::of(*value);
         } else if (value) {
             AddChannel(doc, id, mode, 1, *value);
             RevalidateGroupReferences(doc, mode, 1);
@@ -143,7 +141,7 @@ FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, in
             result.refused = true;
         }
     } else if (slot != 0) {
-        WriteFrequencyField(doc.Channels[mode][slot][group].RxFreq, *value);
+        doc.Channels[mode][slot][group].RxFreq = ChannelFrequency::of(*value);
     } else if (value) {
         AddChannel(doc, row, mode, group, *value);
         RevalidateGroupReferences(doc, mode, group);

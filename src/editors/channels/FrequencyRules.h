@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/ChannelFrequency.h"
 #include "document/DataRecord.h"
 #include "document/Frequency.h"
-#include "document/FrequencyField.h"
 
 #include <QString>
 
@@ -28,13 +28,12 @@ struct FrequencyVerdict {
     bool operator==(const FrequencyVerdict&) const = default;
 };
 
-// A stored frequency as the grid shows it ("#0.0000" MHz), "" for no frequency. A stored
-// text that is not a number is warned about and shows the lower band limit.
+// A stored frequency as the grid shows it (ShowChannelFrequency), a damaged one warned about.
 struct ShownFrequency {
     QString text;
     FrequencyVerdict verdict;
 };
-ShownFrequency ShowStoredFrequency(const FixedText<8>& stored, const Band& band);
+ShownFrequency ShowStoredFrequency(const ChannelFrequency& stored, const Band& band);
 
 // A typed text as a frequency inside the band (limits included) on its raster; none, and a
 // warning, for a text outside the band or no number at all.

@@ -1,6 +1,6 @@
 #include "editors/channels/GridRules.h"
 
-#include "document/FrequencyField.h"
+#include "document/ChannelFrequency.h"
 
 #include <algorithm>
 
@@ -153,8 +153,7 @@ RenumberOutcome SortByFrequency(RadioDocument& doc, int mode, int group)
         const ChannelRecord& ch = doc.Channels[mode][slot][list];
         if (ch.ChId < first || ch.ChId > last)
             continue;
-        const StoredFrequency stored = ReadFrequencyField(ch.RxFreq);
-        entries.push_back({ch.ChId, stored.isNumber() ? std::optional(stored.value) : std::nullopt});
+        entries.push_back({ch.ChId, ch.RxFreq.hasValue() ? std::optional(ch.RxFreq.value()) : std::nullopt});
     }
     // Equal frequencies keep the order of their numbers.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
