@@ -176,11 +176,13 @@ protected:
                    : QStringLiteral("%1 shows item %2 where the rules give %3").arg(what).arg(shown).arg(expected);
     }
 
-    // Undo or Redo; the window must show the document the trail went back (on) to.
-    QString restore(const SessionAction& action)
+    // Undo or Redo; the window must show the document the trail went back (on) to. `offered`:
+    // the caller saw the menu offer it before a field stored its text on the way (which may
+    // leave nothing to redo: the item was clicked all the same).
+    QString restore(const SessionAction& action, bool offered = false)
     {
         const bool back = action.verb == QLatin1String("undo");
-        if (back ? !canUndo() : !canRedo())
+        if (!offered && (back ? !canUndo() : !canRedo()))
             return QString();
         const bool byKey = action.word(0) == QLatin1String("key");
         if (QString wrong = back ? undo(byKey) : redo(byKey); !wrong.isEmpty())
@@ -332,7 +334,7 @@ public:
                 leaveField(focusedField, fieldText(focusedField));
                 anticipate(expected_);
             }
-            wrong = restore(action);
+            wrong = restore(action, true);
         } else if (verb == QLatin1String("keys") || verb == QLatin1String("click")) {
             wrong = pick(action, focusedField);
         } else if (verb == QLatin1String("check")) {
