@@ -2,9 +2,11 @@
 
 #include "document/DataRecord.h"
 #include "document/DocumentState.h"
+#include "document/FieldLayout.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The radio's 16 KiB memory as the program holds it, and the codec between it and the document.
 constexpr int kImageSize = 0x4000;
@@ -34,6 +36,12 @@ bool IsDtmfStorageSlot(int mode, int group, int slot);
 // The six packed-decimal digits (100 Hz steps) the image holds of a channel's stored frequency;
 // empty when the field holds none, and the slot keeps its erased bytes.
 QString ImageFrequencyDigits(const FixedText<8>& rxFreq);
+
+// The image addresses a setting's layout row covers, every element's, and the offsets inside a
+// channel slot a channel field's row covers (none for the bitmaps' bits and the slot number):
+// what a change to that field alone may touch.
+std::vector<int> ImageBytesOf(const SettingLayout& row);
+std::vector<int> SlotBytesOf(const ChannelLayout& row);
 
 ToneImageCode ToneCodeToImage(int toneCode);
 int ToneCodeFromImage(int type, int number);
