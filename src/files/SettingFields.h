@@ -104,16 +104,19 @@ struct SettingField {
     ShowEntry show;
     const char* jsonKey; // where the JSON key is not the record's name
     ImagePlace image;
+    // The id of its editor in the optional-features window (OptId::None: edited elsewhere);
+    // the editor's objectName is the field's name, its caption the row's (EditorCaption).
+    int editor;
 
-    constexpr SettingField(const char* field, bool isCompared, JsonPart jsonPart, DiffEntry diffEntry,
+    constexpr SettingField(const char* field, int editorId, bool isCompared, JsonPart jsonPart, DiffEntry diffEntry,
                            ShowEntry showEntry, const char* key = nullptr)
-        : SettingField(SettingLayoutOf(field), isCompared, jsonPart, diffEntry, showEntry, key)
+        : SettingField(SettingLayoutOf(field), editorId, isCompared, jsonPart, diffEntry, showEntry, key)
     {
     }
-    constexpr SettingField(const SettingLayout& layout, bool isCompared, JsonPart jsonPart, DiffEntry diffEntry,
-                           ShowEntry showEntry, const char* key)
+    constexpr SettingField(const SettingLayout& layout, int editorId, bool isCompared, JsonPart jsonPart,
+                           DiffEntry diffEntry, ShowEntry showEntry, const char* key)
         : name(layout.name), member(layout.member), offset(layout.fileOffset), compared(isCompared), json(jsonPart),
-          diff(diffEntry), show(showEntry), jsonKey(key), image(layout.image)
+          diff(diffEntry), show(showEntry), jsonKey(key), image(layout.image), editor(editorId)
     {
     }
 };
@@ -125,145 +128,145 @@ constexpr bool NotCompared = false; // a change to it alone leaves the document 
 
 // clang-format off
 inline constexpr SettingField kSettingFields[] = {
-    // name, compared, JSON object,
+    // name, editor in the optional-features window, compared, JSON object,
     //     {diff part, order, place, caption, suffix, shown, param, each}, {show line, order, label, as}
-    {"GroupValid", SettingRow::Compared, JsonPart::Group,
+    {"GroupValid", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 2, {}, ChannelText::GroupValid, "", DiffShown::ChannelOffOn}, {}},
-    {"GroupName", SettingRow::Compared, JsonPart::Group,
+    {"GroupName", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 1, {}, DiffText::GroupName, "", DiffShown::Text}, {}},
-    {"EmgCh1", SettingRow::Compared, JsonPart::Group,
+    {"EmgCh1", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 3, {}, ChannelText::EmgChx, "1", DiffShown::ChannelName}, {}},
-    {"EmgCh2", SettingRow::Compared, JsonPart::Group,
+    {"EmgCh2", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 4, {}, ChannelText::EmgChx, "2", DiffShown::ChannelName}, {}},
-    {"WorkModeValid", SettingRow::Compared, JsonPart::Options,
+    {"WorkModeValid", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 29, DiffText::WorkModeValid}, {ShowLine::Work, 1, "WorkModeValid"}},
-    {"OptWorkMode", SettingRow::Compared, JsonPart::Options,
+    {"OptWorkMode", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::FileOnly, 1, DiffText::OptWorkMode}, {ShowLine::Work, 2, "OptWorkMode"}},
-    {"CBWorkGroup", SettingRow::Compared, JsonPart::Options,
+    {"CBWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::WorkGroups, 1, DiffText::ModeCB, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
         {ShowLine::Work, 3, "CBWorkGroup", ShowAs::GroupLetter}},
-    {"HFWorkGroup", SettingRow::Compared, JsonPart::Options,
+    {"HFWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::WorkGroups, 2, DiffText::ModeHF, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
         {ShowLine::Work, 4, "HFWorkGroup", ShowAs::GroupLetter}},
-    {"VoxFunction", SettingRow::Compared, JsonPart::Options,
+    {"VoxFunction", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 30, DiffText::Vox, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 1, "VOX"}},
-    {"ChannelMode", SettingRow::Compared, JsonPart::Options,
+    {"ChannelMode", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 31, DiffText::ChannelMode, {}, "", DiffShown::ChannelView},
         {ShowLine::Switches, 2, "ChannelMode", ShowAs::ChannelView}},
-    {"MemMenu", SettingRow::Compared, JsonPart::Options,
+    {"MemMenu", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 32, DiffText::MemMenu, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 3, "MemMenu"}},
-    {"WorkCh", SettingRow::Compared, JsonPart::Group,
+    {"WorkCh", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 7, {}, DiffText::WorkChx, "", DiffShown::ChannelName}, {}},
-    {"DwCh1", SettingRow::Compared, JsonPart::Group,
+    {"DwCh1", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 5, {}, ChannelText::DwChx, "1", DiffShown::ChannelName}, {}},
-    {"DwCh2", SettingRow::Compared, JsonPart::Group,
+    {"DwCh2", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 6, {}, ChannelText::DwChx, "2", DiffShown::ChannelName}, {}},
-    {"MemCh", SettingRow::Compared, JsonPart::Group,
+    {"MemCh", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 8, {}, DiffText::MemChx, "", DiffShown::ChannelName}, {}},
-    {"PubBot", SettingRow::Compared, JsonPart::Options,
+    {"PubBot", OptId::PubBot, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 18, FeatureText::Public, FeatureText::Bot, "", DiffShown::Reference},
         {ShowLine::Public, 8, "BOT", ShowAs::Reference}},
-    {"PubEot", SettingRow::Compared, JsonPart::Options,
+    {"PubEot", OptId::PubEot, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 19, FeatureText::Public, FeatureText::Eot, "", DiffShown::Reference},
         {ShowLine::Public, 9, "EOT", ShowAs::Reference}},
-    {"PubCall", SettingRow::Compared, JsonPart::Options,
+    {"PubCall", OptId::PubCall, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 20, FeatureText::Public, FeatureText::Call, "", DiffShown::Reference},
         {ShowLine::Public, 10, "call", ShowAs::Reference}},
-    {"Rtix", SettingRow::NotCompared, JsonPart::Options,
+    {"Rtix", OptId::None, SettingRow::NotCompared, JsonPart::Options,
         {DiffPart::FileOnly, 2, DiffText::Rtix}, {ShowLine::Limits, 4, "Rtix"}},
-    {"Ttix", SettingRow::NotCompared, JsonPart::Options,
+    {"Ttix", OptId::None, SettingRow::NotCompared, JsonPart::Options,
         {DiffPart::FileOnly, 3, DiffText::Ttix}, {ShowLine::Limits, 5, "Ttix"}},
-    {"PubHiCut", SettingRow::Compared, JsonPart::Options,
+    {"PubHiCut", OptId::PubHiCut, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 21, FeatureText::Public, FeatureText::HiCut, "", DiffShown::OnOff},
         {ShowLine::Public, 2, "HI-CUT"}},
-    {"PubNbAnl", SettingRow::Compared, JsonPart::Options,
+    {"PubNbAnl", OptId::PubNbAnl, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 22, FeatureText::Public, FeatureText::NbAnl, "", DiffShown::OnOff},
         {ShowLine::Public, 3, "NB/ANL"}},
-    {"PubEcho", SettingRow::Compared, JsonPart::Options,
+    {"PubEcho", OptId::PubEcho, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 23, FeatureText::Public, FeatureText::Echo, "", DiffShown::OnOff},
         {ShowLine::Public, 4, "ECHO"}},
-    {"PubAdd10k", SettingRow::Compared, JsonPart::Options,
+    {"PubAdd10k", OptId::PubAdd10k, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 24, FeatureText::Public, FeatureText::Add10k, "", DiffShown::OnOff},
         {ShowLine::Public, 5, "+10KHz"}},
-    {"PubBusy", SettingRow::Compared, JsonPart::Options,
+    {"PubBusy", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 27, FeatureText::Public, ChannelText::Busy, "", DiffShown::OnOff},
         {ShowLine::Public, 6, "BUSY"}},
-    {"PubRoger", SettingRow::NotCompared, JsonPart::Options,
+    {"PubRoger", OptId::PubRoger, SettingRow::NotCompared, JsonPart::Options,
         {DiffPart::Options, 25, FeatureText::Public, FeatureText::Roger, "", DiffShown::Reference},
         {ShowLine::Public, 7, "roger", ShowAs::Reference}},
-    {"Beep", SettingRow::Compared, JsonPart::Options,
+    {"Beep", OptId::Beep, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 12, FeatureText::Beep, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 4, "Beep"}},
-    {"TxDisplay", SettingRow::Compared, JsonPart::Options,
+    {"TxDisplay", OptId::TxDisplay, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 2, FeatureText::Indic, {}, "", DiffShown::WindowList, OptId::TxDisplay},
         {ShowLine::Switches, 5, "TxDisplay"}},
-    {"MicLevel", SettingRow::Compared, JsonPart::Options,
+    {"MicLevel", OptId::Mic, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 3, FeatureText::Mic}, {ShowLine::Switches, 6, "MicLevel"}},
-    {"Nog", SettingRow::Compared, JsonPart::Options,
+    {"Nog", OptId::Nog, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 5, FeatureText::Nog, {}, "", DiffShown::WindowList, OptId::Nog},
         {ShowLine::Switches, 7, "NOG"}},
-    {"TotTime", SettingRow::Compared, JsonPart::Options,
+    {"TotTime", OptId::Tot, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 1, FeatureText::Tot, {}, "", DiffShown::Tot}, {ShowLine::Switches, 8, "TOT"}},
-    {"SwrProtect", SettingRow::Compared, JsonPart::Options,
+    {"SwrProtect", OptId::SwrProtect, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 13, FeatureText::SwrProtect, {}, "", DiffShown::OnOff},
         {ShowLine::Protection, 1, "SwrProtect"}},
-    {"VoltProtect", SettingRow::Compared, JsonPart::Options,
+    {"VoltProtect", OptId::VoltProtect, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 15, FeatureText::VoltProtect, {}, "", DiffShown::OnOff},
         {ShowLine::Protection, 2, "VoltProtect"}},
-    {"ScanMode", SettingRow::Compared, JsonPart::Options,
+    {"ScanMode", OptId::ScanMode, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 7, FeatureText::Scm, {}, "", DiffShown::WindowList, OptId::ScanMode},
         {ShowLine::Protection, 3, "ScanMode"}},
-    {"Fin", SettingRow::Compared, JsonPart::Options,
+    {"Fin", OptId::Fin, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 8, FeatureText::Fin, {}, "", DiffShown::WindowList, OptId::Fin},
         {ShowLine::Protection, 4, "Fin"}},
-    {"BacklightColor", SettingRow::Compared, JsonPart::Options,
+    {"BacklightColor", OptId::Color, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 6, FeatureText::Color, {}, "", DiffShown::WindowList, OptId::Color},
         {ShowLine::Protection, 5, "Backlight"}},
-    {"MenuPage", SettingRow::Compared, JsonPart::Options,
+    {"MenuPage", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 33, DiffText::MenuPage}, {ShowLine::Protection, 6, "MenuPage"}},
-    {"VoltMin", SettingRow::Compared, JsonPart::Options,
+    {"VoltMin", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 16, FeatureText::VoltMin, {}, "", DiffShown::Tenths},
         {ShowLine::Limits, 1, "VoltMin", ShowAs::Volts}},
-    {"VoltMax", SettingRow::Compared, JsonPart::Options,
+    {"VoltMax", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 17, FeatureText::VoltMax, {}, "", DiffShown::Tenths},
         {ShowLine::Limits, 2, "VoltMax", ShowAs::Volts}},
-    {"SwrMax", SettingRow::Compared, JsonPart::Options,
+    {"SwrMax", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 14, FeatureText::SwrProtect, FeatureText::SwrMax, "", DiffShown::Tenths},
         {ShowLine::Limits, 3, "SwrMax", ShowAs::Tenths}},
-    {"PubMode", SettingRow::Compared, JsonPart::Options,
+    {"PubMode", OptId::PubMode, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 26, FeatureText::Public, FeatureText::Mode, "", DiffShown::Modulation},
         {ShowLine::Public, 1, "Public:", ShowAs::ModeName}},
-    {"ModeEnable", SettingRow::Compared, JsonPart::Options,
+    {"ModeEnable", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 28, DiffText::ModeEnable, {}, "", DiffShown::OnOff, 0, DiffEach::ModeName},
         {ShowLine::Modes, 1, "Modes enabled:", ShowAs::ModeFlags}},
-    {"DtmfSendTime", SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfSendTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 1, FeatureText::DtmfSendTime, {}, "", DiffShown::Scaled, 10},
         {ShowLine::Dtmf, 1, "send time"}},
-    {"DtmfFirstDigitTime", SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfFirstDigitTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 2, FeatureText::DtmfFirstDigitTime, {}, "", DiffShown::Scaled, 100},
         {ShowLine::Dtmf, 2, "first digit time"}},
-    {"DtmfFirstDigitDelay", SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfFirstDigitDelay", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 3, FeatureText::DtmfFirstDigitDelay, {}, "", DiffShown::Scaled, 100},
         {ShowLine::Dtmf, 3, "first digit delay"}},
-    {"DtmfStarHashTone", SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfStarHashTone", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 4, FeatureText::DtmfStarHashTone, {}, "", DiffShown::Scaled, 100},
         {ShowLine::Dtmf, 4, "*/# tone"}},
-    {"DtmfDKey", SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfDKey", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 5, FeatureText::DtmfDKeyAssignment, {}, "", DiffShown::DtmfDKeyList},
         {ShowLine::Dtmf, 5, "D key"}},
-    {"DtmfDisplay", SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfDisplay", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 6, FeatureText::DtmfDisplay, {}, "", DiffShown::OnOff}, {ShowLine::Dtmf, 6, "display"}},
-    {"AutodialCode", SettingRow::Compared, JsonPart::Dtmf,
+    {"AutodialCode", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 7, DiffText::DtmfCode, {}, "", DiffShown::Text}, {}},
     // After the roger beeps
-    {"TxOffset", SettingRow::Compared, JsonPart::Header,
+    {"TxOffset", OptId::None, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 10, FeatureText::TxOffset, {}, "", DiffShown::TxOffsetMHz},
         {ShowLine::Public, 11, "TxOffset", ShowAs::TxOffsetMHz}},
-    {"FreqChMode", SettingRow::Compared, JsonPart::Header,
+    {"FreqChMode", OptId::FreqCh, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 9, FeatureText::FreqCh, {}, "", DiffShown::WindowList, OptId::FreqCh},
         {ShowLine::Receiver, 1, "FreqChMode", ShowAs::FreqChMode}},
-    {"AsqLevel", SettingRow::Compared, JsonPart::Header,
+    {"AsqLevel", OptId::AsqLevel, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 4, FeatureText::AsqLevel}, {ShowLine::Receiver, 2, "ASQ"}},
-    {"RssiLevel", SettingRow::Compared, JsonPart::Header,
+    {"RssiLevel", OptId::None, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 11, {}, {}, "", DiffShown::RssiThreshold, 0, DiffEach::RssiStep},
         {ShowLine::Receiver, 3, "RSSI", ShowAs::Thresholds}, "rssiStored"},
 };
@@ -288,6 +291,42 @@ constexpr bool EverySettingLayoutIsDescribed()
     return true;
 }
 static_assert(EverySettingLayoutIsDescribed(), "a setting's layout row has no row in the settings table, or two");
+
+// The row an optional-features editor id edits; nullptr for an id no row has.
+constexpr const SettingField* SettingOfEditor(int id)
+{
+    if (id == OptId::None)
+        return nullptr;
+    for (const SettingField& field : kSettingFields)
+        if (field.editor == id)
+            return &field;
+    return nullptr;
+}
+
+// The caption of a field's editor: the row's caption, or its place where it has none ("TOT";
+// "BOT" of the public channel).
+constexpr FeatureText EditorCaption(const SettingField& field)
+{
+    return std::holds_alternative<FeatureText>(field.diff.caption) ? std::get<FeatureText>(field.diff.caption)
+                                                                   : std::get<FeatureText>(field.diff.place);
+}
+
+// Every editor row is a single number with a caption of the optional-features window.
+constexpr bool EditorRowsAreWindowFields()
+{
+    for (const SettingField& field : kSettingFields) {
+        if (field.editor == OptId::None)
+            continue;
+        const bool number = std::holds_alternative<int16_t OptionRecord::*>(field.member) ||
+                            std::holds_alternative<int16_t DataRecord::*>(field.member);
+        const bool captioned = std::holds_alternative<FeatureText>(field.diff.caption) ||
+                               std::holds_alternative<FeatureText>(field.diff.place);
+        if (!number || !captioned || SettingOfEditor(field.editor) != &field)
+            return false;
+    }
+    return true;
+}
+static_assert(EditorRowsAreWindowFields(), "an editor row is not a captioned single number, or shares its id");
 
 // Bytes a field takes in the data file.
 template <typename T> constexpr int FileSizeOf()
