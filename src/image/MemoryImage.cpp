@@ -251,6 +251,10 @@ void DecodeSetting(const SettingLayout& row, const MemoryImage& image, DataRecor
         row.member);
 }
 
+// The type the channel record keeps its receive frequency in; the channel walk hands such a
+// field to the two functions below and to nothing else.
+using RxFreqField = decltype(ChannelRecord::RxFreq);
+
 // The frequency's packed decimal, in one place each way: `at` is the address of its first byte.
 void EncodeImageFrequency(const FixedText<8>& rxFreq, MemoryImage& image, int at)
 {
@@ -359,10 +363,10 @@ void EncodeChannel(const ChannelRecord& record, int slot, int group, int mode, M
         std::visit(
             [&](auto member) {
                 const auto& value = record.*member;
-                if constexpr (requires { value.bytes; }) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, RxFreqField>) {
                     if (place.rule == ImageRule::Frequency)
                         EncodeImageFrequency(value, image, c + place.address); // the frequency, in one call
-                } else {
+                } else if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(value)>>) {
                     switch (place.rule) {
                     case ImageRule::Number:
                         PutNumber(image, place, {c + place.address, place.shift}, value);
@@ -419,10 +423,10 @@ void DecodeChannel(const MemoryImage& image, int mode, int channel, int group, R
             [&](auto member) {
                 auto& value = record.*member;
                 using Value = std::remove_cvref_t<decltype(value)>;
-                if constexpr (requires { value.bytes; }) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, RxFreqField>) {
                     if (place.rule == ImageRule::Frequency)
                         isChannel = DecodeImageFrequency(image, c + place.address, value); // the frequency, in one call
-                } else {
+                } else if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(value)>>) {
                     switch (place.rule) {
                     case ImageRule::Number:
                         value = static_cast<Value>(GetNumber(image, place, {c + place.address, place.shift}));
