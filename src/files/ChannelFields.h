@@ -1,18 +1,19 @@
 #pragma once
 
 #include "document/DataRecord.h"
+#include "document/FieldLayout.h"
 #include "editors/channels/ChannelRules.h"
 #include "files/SettingFields.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/DiffTexts.h"
 
+#include <iterator>
+#include <string_view>
 #include <variant>
 
 // The fields of a channel record, each described once: the channel file layout, the
-// unchanged-document check, the list of differences and the JSON export walk this table.
-
-// Where the field lives; its C++ type is also its type in the channel file.
-using ChannelMember = std::variant<int16_t ChannelRecord::*, ChannelFrequency ChannelRecord::*>;
+// unchanged-document check, the list of differences and the JSON export walk this table; the
+// image codec walks the same fields' layout rows.
 
 // How the list of differences shows a stored value: as the channel window does.
 enum class ChannelShown {
@@ -34,40 +35,67 @@ struct ChannelDiff {
     bool wholeDocumentOnly = false;
 };
 
+// A row names its field; the member, the channel file offset and the place in the image's
+// channel slot come from the field's layout row (document/FieldLayout.h).
 struct ChannelField {
     const char* name; // the record's field name, also the JSON key
     ChannelMember member;
     int offset;    // the first byte in the 54-byte channel record
     bool compared; // whether a change makes the document differ from its file
     ChannelDiff diff;
+    ImagePlace image;
+
+    constexpr ChannelField(const char* field, bool isCompared, ChannelDiff diffEntry)
+        : ChannelField(ChannelLayoutOf(field), isCompared, diffEntry)
+    {
+    }
+    constexpr ChannelField(const ChannelLayout& layout, bool isCompared, ChannelDiff diffEntry)
+        : name(layout.name), member(layout.member), offset(layout.fileOffset), compared(isCompared), diff(diffEntry),
+          image(layout.image)
+    {
+    }
 };
 
 // clang-format off
 inline constexpr ChannelField kChannelFields[] = {
-    // name, member, offset, compared, {diff order, caption, shown, list, whole document only}
-    {"ChId", &ChannelRecord::ChId, 0, SettingRow::Compared, {}},
-    {"InUse", &ChannelRecord::InUse, 2, SettingRow::Compared, {15, DiffText::InUse, ChannelShown::Number, DetailField::Tsq, true}},
-    {"Scan", &ChannelRecord::Scan, 4, SettingRow::Compared, {9, ChannelText::Scan, ChannelShown::DetailList, DetailField::Scan}},
-    {"RxFreq", &ChannelRecord::RxFreq, 6, SettingRow::Compared, {}},
-    {"TxFreq", &ChannelRecord::TxFreq, 14, SettingRow::NotCompared, {}},
-    {"Reserved1", &ChannelRecord::Reserved1, 22, SettingRow::NotCompared, {}},
-    {"Reserved2", &ChannelRecord::Reserved2, 24, SettingRow::NotCompared, {}},
-    {"TsqCode", &ChannelRecord::TsqCode, 26, SettingRow::Compared, {1, ChannelText::Tsq, ChannelShown::Tone}},
-    {"EncCode", &ChannelRecord::EncCode, 28, SettingRow::Compared, {16, DiffText::EncCode, ChannelShown::Tone, DetailField::Tsq, true}},
-    {"Modulation", &ChannelRecord::Modulation, 30, SettingRow::Compared, {11, ChannelText::Mode, ChannelShown::Modulation}},
-    {"HiCut", &ChannelRecord::HiCut, 32, SettingRow::Compared, {2, ChannelText::HiCut, ChannelShown::DetailList, DetailField::HiCut}},
-    {"NbAnl", &ChannelRecord::NbAnl, 34, SettingRow::Compared, {3, ChannelText::NbAnl, ChannelShown::DetailList, DetailField::NbAnl}},
-    {"Echo", &ChannelRecord::Echo, 36, SettingRow::Compared, {4, ChannelText::Echo, ChannelShown::DetailList, DetailField::Echo}},
-    {"Add10k", &ChannelRecord::Add10k, 38, SettingRow::Compared, {5, ChannelText::Add10k, ChannelShown::DetailList, DetailField::Add10k}},
-    {"BusyLock", &ChannelRecord::BusyLock, 40, SettingRow::Compared, {6, ChannelText::Busy, ChannelShown::DetailList, DetailField::Busy}},
-    {"RogerTone", &ChannelRecord::RogerTone, 42, SettingRow::NotCompared, {10, ChannelText::Roger, ChannelShown::Reference}},
-    {"RptShift", &ChannelRecord::RptShift, 44, SettingRow::Compared, {7, ChannelText::Rep, ChannelShown::DetailList, DetailField::Rep}},
-    {"PublicCh", &ChannelRecord::PublicCh, 46, SettingRow::Compared, {8, ChannelText::Public, ChannelShown::DetailList, DetailField::Public}},
-    {"BotCode", &ChannelRecord::BotCode, 48, SettingRow::Compared, {12, ChannelText::Bot, ChannelShown::Reference}},
-    {"EotCode", &ChannelRecord::EotCode, 50, SettingRow::Compared, {13, ChannelText::Eot, ChannelShown::Reference}},
-    {"CallCode", &ChannelRecord::CallCode, 52, SettingRow::Compared, {14, ChannelText::Call, ChannelShown::Reference}},
+    // name, compared, {diff order, caption, shown, list, whole document only}
+    {"ChId", SettingRow::Compared, {}},
+    {"InUse", SettingRow::Compared, {15, DiffText::InUse, ChannelShown::Number, DetailField::Tsq, true}},
+    {"Scan", SettingRow::Compared, {9, ChannelText::Scan, ChannelShown::DetailList, DetailField::Scan}},
+    {"RxFreq", SettingRow::Compared, {}},
+    {"TxFreq", SettingRow::NotCompared, {}},
+    {"Reserved1", SettingRow::NotCompared, {}},
+    {"Reserved2", SettingRow::NotCompared, {}},
+    {"TsqCode", SettingRow::Compared, {1, ChannelText::Tsq, ChannelShown::Tone}},
+    {"EncCode", SettingRow::Compared, {16, DiffText::EncCode, ChannelShown::Tone, DetailField::Tsq, true}},
+    {"Modulation", SettingRow::Compared, {11, ChannelText::Mode, ChannelShown::Modulation}},
+    {"HiCut", SettingRow::Compared, {2, ChannelText::HiCut, ChannelShown::DetailList, DetailField::HiCut}},
+    {"NbAnl", SettingRow::Compared, {3, ChannelText::NbAnl, ChannelShown::DetailList, DetailField::NbAnl}},
+    {"Echo", SettingRow::Compared, {4, ChannelText::Echo, ChannelShown::DetailList, DetailField::Echo}},
+    {"Add10k", SettingRow::Compared, {5, ChannelText::Add10k, ChannelShown::DetailList, DetailField::Add10k}},
+    {"BusyLock", SettingRow::Compared, {6, ChannelText::Busy, ChannelShown::DetailList, DetailField::Busy}},
+    {"RogerTone", SettingRow::NotCompared, {10, ChannelText::Roger, ChannelShown::Reference}},
+    {"RptShift", SettingRow::Compared, {7, ChannelText::Rep, ChannelShown::DetailList, DetailField::Rep}},
+    {"PublicCh", SettingRow::Compared, {8, ChannelText::Public, ChannelShown::DetailList, DetailField::Public}},
+    {"BotCode", SettingRow::Compared, {12, ChannelText::Bot, ChannelShown::Reference}},
+    {"EotCode", SettingRow::Compared, {13, ChannelText::Eot, ChannelShown::Reference}},
+    {"CallCode", SettingRow::Compared, {14, ChannelText::Call, ChannelShown::Reference}},
 };
 // clang-format on
+
+// Each channel field's layout row has exactly one row here.
+constexpr bool EveryChannelLayoutIsDescribed()
+{
+    for (const ChannelLayout& layout : kChannelLayout) {
+        int rows = 0;
+        for (const ChannelField& field : kChannelFields)
+            rows += std::string_view(field.name) == layout.name ? 1 : 0;
+        if (rows != 1)
+            return false;
+    }
+    return std::size(kChannelFields) == std::size(kChannelLayout);
+}
+static_assert(EveryChannelLayoutIsDescribed(), "a channel field's layout row has no row in the channel table, or two");
 
 constexpr int FileSizeOf(const ChannelMember& member)
 {

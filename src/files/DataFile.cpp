@@ -174,15 +174,15 @@ template <typename Io, typename Record> void dataRecordLayout(Io& io, Record& da
         VisitSetting(
             field, [&io](auto& value) { settingLayout(io, value); }, data);
     }
-    io.seek(kOptionRecordEnd);
-    for (int i = 1; i <= 8; ++i) { // 832, 60 bytes each
-        auto& entry = data.RogerSeq[i];
-        for (int j = 1; j <= 14; ++j) {
-            io.number(entry.Tone[j].Freq);
-            io.number(entry.Tone[j].Length);
+    // 832 .. 1311, the roger beeps, where their table puts them
+    for (int i = 1; i <= 8; ++i) {
+        const int base = kRogerSeqFileOffset + kRogerSeqFileSize * (i - 1);
+        for (const RogerLayout& row : kRogerSeqLayout) {
+            VisitRogerField(row, data.RogerSeq[i], [&](auto& value, int k) {
+                io.seek(base + row.fileOffset + k * row.fileStride);
+                io.number(value);
+            });
         }
-        io.number(entry.Recycle);   // +56
-        io.number(entry.InterTime); // +58
     }
 }
 

@@ -1,29 +1,23 @@
 #pragma once
 
 #include "document/DataRecord.h"
+#include "document/FieldLayout.h"
 #include "editors/features/OptionFeatureRules.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/DiffTexts.h"
 #include "i18n/FeatureTexts.h"
 
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
 // The radio-wide settings, each described once: every field of the option record and the four
 // settings the data record keeps after the roger beeps. The data file layout, the unchanged-
 // document check, the list of differences, the JSON export and the command-line `show` all
-// walk this table, so for them a new setting is one more row. (The memory image has its own
-// addresses in image/MemoryImage.cpp, and the windows their own editors.)
-
-// Where the field lives; its C++ type is also its type in the data file (int16_t: 2 bytes,
-// int32_t: 4, little-endian; FixedText<N>: N bytes; arrays element after element, tables
-// [mode][group] with the mode varying fastest).
-using SettingMember =
-    std::variant<int16_t OptionRecord::*, ModeGroupTable<int16_t> OptionRecord::*,
-                 ModeGroupTable<FixedText<4>> OptionRecord::*, BasedArray<int16_t, 0, 4> OptionRecord::*,
-                 BasedArray<FixedText<16>, 1, 16> OptionRecord::*, int16_t DataRecord::*, int32_t DataRecord::*,
-                 BasedArray<int16_t, 0, 11> DataRecord::*>;
+// walk this table, so for them a new setting is one more row. Its bytes, in the data file and in
+// the memory image, are the field's layout row in document/FieldLayout.h. (The windows have
+// their own editors.)
 
 // The JSON object a field is a key of; Group fields sit in each group's object.
 enum class JsonPart { Header, Options, Group, Dtmf };
@@ -98,6 +92,8 @@ struct ShowEntry {
     ShowAs as = ShowAs::Number;
 };
 
+// A row names its field; the member, the data file offset and the image place come from the
+// field's layout row (document/FieldLayout.h), the rest is how the field is compared and shown.
 struct SettingField {
     const char* name; // the record's field name, also the JSON key
     SettingMember member;
@@ -106,7 +102,23 @@ struct SettingField {
     JsonPart json;
     DiffEntry diff;
     ShowEntry show;
-    const char* jsonKey = nullptr; // where the JSON key is not the record's name
+    const char* jsonKey; // where the JSON key is not the record's name
+    ImagePlace image;
+    // The id of its editor in the optional-features window (OptId::None: edited elsewhere);
+    // the editor's objectName is the field's name, its caption the row's (EditorCaption).
+    int editor;
+
+    constexpr SettingField(const char* field, int editorId, bool isCompared, JsonPart jsonPart, DiffEntry diffEntry,
+                           ShowEntry showEntry, const char* key = nullptr)
+        : SettingField(SettingLayoutOf(field), editorId, isCompared, jsonPart, diffEntry, showEntry, key)
+    {
+    }
+    constexpr SettingField(const SettingLayout& layout, int editorId, bool isCompared, JsonPart jsonPart,
+                           DiffEntry diffEntry, ShowEntry showEntry, const char* key)
+        : name(layout.name), member(layout.member), offset(layout.fileOffset), compared(isCompared), json(jsonPart),
+          diff(diffEntry), show(showEntry), jsonKey(key), image(layout.image), editor(editorId)
+    {
+    }
 };
 
 namespace SettingRow {
@@ -116,145 +128,145 @@ constexpr bool NotCompared = false; // a change to it alone leaves the document 
 
 // clang-format off
 inline constexpr SettingField kSettingFields[] = {
-    // name, member, offset, compared, JSON object,
+    // name, editor in the optional-features window, compared, JSON object,
     //     {diff part, order, place, caption, suffix, shown, param, each}, {show line, order, label, as}
-    {"GroupValid", &OptionRecord::GroupValid, 128, SettingRow::Compared, JsonPart::Group,
+    {"GroupValid", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 2, {}, ChannelText::GroupValid, "", DiffShown::ChannelOffOn}, {}},
-    {"GroupName", &OptionRecord::GroupName, 168, SettingRow::Compared, JsonPart::Group,
+    {"GroupName", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 1, {}, DiffText::GroupName, "", DiffShown::Text}, {}},
-    {"EmgCh1", &OptionRecord::EmgCh1, 248, SettingRow::Compared, JsonPart::Group,
+    {"EmgCh1", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 3, {}, ChannelText::EmgChx, "1", DiffShown::ChannelName}, {}},
-    {"EmgCh2", &OptionRecord::EmgCh2, 288, SettingRow::Compared, JsonPart::Group,
+    {"EmgCh2", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 4, {}, ChannelText::EmgChx, "2", DiffShown::ChannelName}, {}},
-    {"WorkModeValid", &OptionRecord::WorkModeValid, 328, SettingRow::Compared, JsonPart::Options,
+    {"WorkModeValid", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 29, DiffText::WorkModeValid}, {ShowLine::Work, 1, "WorkModeValid"}},
-    {"OptWorkMode", &OptionRecord::OptWorkMode, 330, SettingRow::Compared, JsonPart::Options,
+    {"OptWorkMode", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::FileOnly, 1, DiffText::OptWorkMode}, {ShowLine::Work, 2, "OptWorkMode"}},
-    {"CBWorkGroup", &OptionRecord::CBWorkGroup, 332, SettingRow::Compared, JsonPart::Options,
+    {"CBWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::WorkGroups, 1, DiffText::ModeCB, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
         {ShowLine::Work, 3, "CBWorkGroup", ShowAs::GroupLetter}},
-    {"HFWorkGroup", &OptionRecord::HFWorkGroup, 334, SettingRow::Compared, JsonPart::Options,
+    {"HFWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::WorkGroups, 2, DiffText::ModeHF, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
         {ShowLine::Work, 4, "HFWorkGroup", ShowAs::GroupLetter}},
-    {"VoxFunction", &OptionRecord::VoxFunction, 336, SettingRow::Compared, JsonPart::Options,
+    {"VoxFunction", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 30, DiffText::Vox, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 1, "VOX"}},
-    {"ChannelMode", &OptionRecord::ChannelMode, 338, SettingRow::Compared, JsonPart::Options,
+    {"ChannelMode", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 31, DiffText::ChannelMode, {}, "", DiffShown::ChannelView},
         {ShowLine::Switches, 2, "ChannelMode", ShowAs::ChannelView}},
-    {"MemMenu", &OptionRecord::MemMenu, 340, SettingRow::Compared, JsonPart::Options,
+    {"MemMenu", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 32, DiffText::MemMenu, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 3, "MemMenu"}},
-    {"WorkCh", &OptionRecord::WorkCh, 342, SettingRow::Compared, JsonPart::Group,
+    {"WorkCh", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 7, {}, DiffText::WorkChx, "", DiffShown::ChannelName}, {}},
-    {"DwCh1", &OptionRecord::DwCh1, 382, SettingRow::Compared, JsonPart::Group,
+    {"DwCh1", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 5, {}, ChannelText::DwChx, "1", DiffShown::ChannelName}, {}},
-    {"DwCh2", &OptionRecord::DwCh2, 422, SettingRow::Compared, JsonPart::Group,
+    {"DwCh2", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 6, {}, ChannelText::DwChx, "2", DiffShown::ChannelName}, {}},
-    {"MemCh", &OptionRecord::MemCh, 462, SettingRow::Compared, JsonPart::Group,
+    {"MemCh", OptId::None, SettingRow::Compared, JsonPart::Group,
         {DiffPart::Group, 8, {}, DiffText::MemChx, "", DiffShown::ChannelName}, {}},
-    {"PubBot", &OptionRecord::PubBot, 502, SettingRow::Compared, JsonPart::Options,
+    {"PubBot", OptId::PubBot, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 18, FeatureText::Public, FeatureText::Bot, "", DiffShown::Reference},
         {ShowLine::Public, 8, "BOT", ShowAs::Reference}},
-    {"PubEot", &OptionRecord::PubEot, 504, SettingRow::Compared, JsonPart::Options,
+    {"PubEot", OptId::PubEot, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 19, FeatureText::Public, FeatureText::Eot, "", DiffShown::Reference},
         {ShowLine::Public, 9, "EOT", ShowAs::Reference}},
-    {"PubCall", &OptionRecord::PubCall, 506, SettingRow::Compared, JsonPart::Options,
+    {"PubCall", OptId::PubCall, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 20, FeatureText::Public, FeatureText::Call, "", DiffShown::Reference},
         {ShowLine::Public, 10, "call", ShowAs::Reference}},
-    {"Rtix", &OptionRecord::Rtix, 508, SettingRow::NotCompared, JsonPart::Options,
+    {"Rtix", OptId::None, SettingRow::NotCompared, JsonPart::Options,
         {DiffPart::FileOnly, 2, DiffText::Rtix}, {ShowLine::Limits, 4, "Rtix"}},
-    {"Ttix", &OptionRecord::Ttix, 510, SettingRow::NotCompared, JsonPart::Options,
+    {"Ttix", OptId::None, SettingRow::NotCompared, JsonPart::Options,
         {DiffPart::FileOnly, 3, DiffText::Ttix}, {ShowLine::Limits, 5, "Ttix"}},
-    {"PubHiCut", &OptionRecord::PubHiCut, 512, SettingRow::Compared, JsonPart::Options,
+    {"PubHiCut", OptId::PubHiCut, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 21, FeatureText::Public, FeatureText::HiCut, "", DiffShown::OnOff},
         {ShowLine::Public, 2, "HI-CUT"}},
-    {"PubNbAnl", &OptionRecord::PubNbAnl, 514, SettingRow::Compared, JsonPart::Options,
+    {"PubNbAnl", OptId::PubNbAnl, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 22, FeatureText::Public, FeatureText::NbAnl, "", DiffShown::OnOff},
         {ShowLine::Public, 3, "NB/ANL"}},
-    {"PubEcho", &OptionRecord::PubEcho, 516, SettingRow::Compared, JsonPart::Options,
+    {"PubEcho", OptId::PubEcho, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 23, FeatureText::Public, FeatureText::Echo, "", DiffShown::OnOff},
         {ShowLine::Public, 4, "ECHO"}},
-    {"PubAdd10k", &OptionRecord::PubAdd10k, 518, SettingRow::Compared, JsonPart::Options,
+    {"PubAdd10k", OptId::PubAdd10k, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 24, FeatureText::Public, FeatureText::Add10k, "", DiffShown::OnOff},
         {ShowLine::Public, 5, "+10KHz"}},
-    {"PubBusy", &OptionRecord::PubBusy, 520, SettingRow::Compared, JsonPart::Options,
+    {"PubBusy", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 27, FeatureText::Public, ChannelText::Busy, "", DiffShown::OnOff},
         {ShowLine::Public, 6, "BUSY"}},
-    {"PubRoger", &OptionRecord::PubRoger, 522, SettingRow::NotCompared, JsonPart::Options,
+    {"PubRoger", OptId::PubRoger, SettingRow::NotCompared, JsonPart::Options,
         {DiffPart::Options, 25, FeatureText::Public, FeatureText::Roger, "", DiffShown::Reference},
         {ShowLine::Public, 7, "roger", ShowAs::Reference}},
-    {"Beep", &OptionRecord::Beep, 524, SettingRow::Compared, JsonPart::Options,
+    {"Beep", OptId::Beep, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 12, FeatureText::Beep, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 4, "Beep"}},
-    {"TxDisplay", &OptionRecord::TxDisplay, 526, SettingRow::Compared, JsonPart::Options,
+    {"TxDisplay", OptId::TxDisplay, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 2, FeatureText::Indic, {}, "", DiffShown::WindowList, OptId::TxDisplay},
         {ShowLine::Switches, 5, "TxDisplay"}},
-    {"MicLevel", &OptionRecord::MicLevel, 528, SettingRow::Compared, JsonPart::Options,
+    {"MicLevel", OptId::Mic, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 3, FeatureText::Mic}, {ShowLine::Switches, 6, "MicLevel"}},
-    {"Nog", &OptionRecord::Nog, 530, SettingRow::Compared, JsonPart::Options,
+    {"Nog", OptId::Nog, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 5, FeatureText::Nog, {}, "", DiffShown::WindowList, OptId::Nog},
         {ShowLine::Switches, 7, "NOG"}},
-    {"TotTime", &OptionRecord::TotTime, 532, SettingRow::Compared, JsonPart::Options,
+    {"TotTime", OptId::Tot, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 1, FeatureText::Tot, {}, "", DiffShown::Tot}, {ShowLine::Switches, 8, "TOT"}},
-    {"SwrProtect", &OptionRecord::SwrProtect, 534, SettingRow::Compared, JsonPart::Options,
+    {"SwrProtect", OptId::SwrProtect, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 13, FeatureText::SwrProtect, {}, "", DiffShown::OnOff},
         {ShowLine::Protection, 1, "SwrProtect"}},
-    {"VoltProtect", &OptionRecord::VoltProtect, 536, SettingRow::Compared, JsonPart::Options,
+    {"VoltProtect", OptId::VoltProtect, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 15, FeatureText::VoltProtect, {}, "", DiffShown::OnOff},
         {ShowLine::Protection, 2, "VoltProtect"}},
-    {"ScanMode", &OptionRecord::ScanMode, 538, SettingRow::Compared, JsonPart::Options,
+    {"ScanMode", OptId::ScanMode, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 7, FeatureText::Scm, {}, "", DiffShown::WindowList, OptId::ScanMode},
         {ShowLine::Protection, 3, "ScanMode"}},
-    {"Fin", &OptionRecord::Fin, 540, SettingRow::Compared, JsonPart::Options,
+    {"Fin", OptId::Fin, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 8, FeatureText::Fin, {}, "", DiffShown::WindowList, OptId::Fin},
         {ShowLine::Protection, 4, "Fin"}},
-    {"BacklightColor", &OptionRecord::BacklightColor, 542, SettingRow::Compared, JsonPart::Options,
+    {"BacklightColor", OptId::Color, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 6, FeatureText::Color, {}, "", DiffShown::WindowList, OptId::Color},
         {ShowLine::Protection, 5, "Backlight"}},
-    {"MenuPage", &OptionRecord::MenuPage, 544, SettingRow::Compared, JsonPart::Options,
+    {"MenuPage", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 33, DiffText::MenuPage}, {ShowLine::Protection, 6, "MenuPage"}},
-    {"VoltMin", &OptionRecord::VoltMin, 546, SettingRow::Compared, JsonPart::Options,
+    {"VoltMin", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 16, FeatureText::VoltMin, {}, "", DiffShown::Tenths},
         {ShowLine::Limits, 1, "VoltMin", ShowAs::Volts}},
-    {"VoltMax", &OptionRecord::VoltMax, 548, SettingRow::Compared, JsonPart::Options,
+    {"VoltMax", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 17, FeatureText::VoltMax, {}, "", DiffShown::Tenths},
         {ShowLine::Limits, 2, "VoltMax", ShowAs::Volts}},
-    {"SwrMax", &OptionRecord::SwrMax, 550, SettingRow::Compared, JsonPart::Options,
+    {"SwrMax", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 14, FeatureText::SwrProtect, FeatureText::SwrMax, "", DiffShown::Tenths},
         {ShowLine::Limits, 3, "SwrMax", ShowAs::Tenths}},
-    {"PubMode", &OptionRecord::PubMode, 552, SettingRow::Compared, JsonPart::Options,
+    {"PubMode", OptId::PubMode, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 26, FeatureText::Public, FeatureText::Mode, "", DiffShown::Modulation},
         {ShowLine::Public, 1, "Public:", ShowAs::ModeName}},
-    {"ModeEnable", &OptionRecord::ModeEnable, 554, SettingRow::Compared, JsonPart::Options,
+    {"ModeEnable", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 28, DiffText::ModeEnable, {}, "", DiffShown::OnOff, 0, DiffEach::ModeName},
         {ShowLine::Modes, 1, "Modes enabled:", ShowAs::ModeFlags}},
-    {"DtmfSendTime", &OptionRecord::DtmfSendTime, 564, SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfSendTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 1, FeatureText::DtmfSendTime, {}, "", DiffShown::Scaled, 10},
         {ShowLine::Dtmf, 1, "send time"}},
-    {"DtmfFirstDigitTime", &OptionRecord::DtmfFirstDigitTime, 566, SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfFirstDigitTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 2, FeatureText::DtmfFirstDigitTime, {}, "", DiffShown::Scaled, 100},
         {ShowLine::Dtmf, 2, "first digit time"}},
-    {"DtmfFirstDigitDelay", &OptionRecord::DtmfFirstDigitDelay, 568, SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfFirstDigitDelay", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 3, FeatureText::DtmfFirstDigitDelay, {}, "", DiffShown::Scaled, 100},
         {ShowLine::Dtmf, 3, "first digit delay"}},
-    {"DtmfStarHashTone", &OptionRecord::DtmfStarHashTone, 570, SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfStarHashTone", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 4, FeatureText::DtmfStarHashTone, {}, "", DiffShown::Scaled, 100},
         {ShowLine::Dtmf, 4, "*/# tone"}},
-    {"DtmfDKey", &OptionRecord::DtmfDKey, 572, SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfDKey", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 5, FeatureText::DtmfDKeyAssignment, {}, "", DiffShown::DtmfDKeyList},
         {ShowLine::Dtmf, 5, "D key"}},
-    {"DtmfDisplay", &OptionRecord::DtmfDisplay, 574, SettingRow::Compared, JsonPart::Dtmf,
+    {"DtmfDisplay", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 6, FeatureText::DtmfDisplay, {}, "", DiffShown::OnOff}, {ShowLine::Dtmf, 6, "display"}},
-    {"AutodialCode", &OptionRecord::AutodialCode, 576, SettingRow::Compared, JsonPart::Dtmf,
+    {"AutodialCode", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 7, DiffText::DtmfCode, {}, "", DiffShown::Text}, {}},
     // After the roger beeps
-    {"TxOffset", &DataRecord::TxOffset, 1312, SettingRow::Compared, JsonPart::Header,
+    {"TxOffset", OptId::None, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 10, FeatureText::TxOffset, {}, "", DiffShown::TxOffsetMHz},
         {ShowLine::Public, 11, "TxOffset", ShowAs::TxOffsetMHz}},
-    {"FreqChMode", &DataRecord::FreqChMode, 1316, SettingRow::Compared, JsonPart::Header,
+    {"FreqChMode", OptId::FreqCh, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 9, FeatureText::FreqCh, {}, "", DiffShown::WindowList, OptId::FreqCh},
         {ShowLine::Receiver, 1, "FreqChMode", ShowAs::FreqChMode}},
-    {"AsqLevel", &DataRecord::AsqLevel, 1318, SettingRow::Compared, JsonPart::Header,
+    {"AsqLevel", OptId::AsqLevel, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 4, FeatureText::AsqLevel}, {ShowLine::Receiver, 2, "ASQ"}},
-    {"RssiLevel", &DataRecord::RssiLevel, 1320, SettingRow::Compared, JsonPart::Header,
+    {"RssiLevel", OptId::None, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 11, {}, {}, "", DiffShown::RssiThreshold, 0, DiffEach::RssiStep},
         {ShowLine::Receiver, 3, "RSSI", ShowAs::Thresholds}, "rssiStored"},
 };
@@ -264,6 +276,57 @@ inline constexpr SettingField kSettingFields[] = {
 constexpr int kOptionRecordOffset = 128;
 constexpr int kOptionRecordEnd = 832;
 constexpr int kSettingsTailOffset = 1312;
+
+// Each layout row in the settings' part of the data record has exactly one row here (the work
+// mode's layout row lies in the file's header, which the data file code writes itself).
+constexpr bool EverySettingLayoutIsDescribed()
+{
+    for (const SettingLayout& layout : kSettingLayout) {
+        int rows = 0;
+        for (const SettingField& field : kSettingFields)
+            rows += std::string_view(field.name) == layout.name ? 1 : 0;
+        if (rows != (layout.fileOffset >= kOptionRecordOffset ? 1 : 0))
+            return false;
+    }
+    return true;
+}
+static_assert(EverySettingLayoutIsDescribed(), "a setting's layout row has no row in the settings table, or two");
+
+// The row an optional-features editor id edits; nullptr for an id no row has.
+constexpr const SettingField* SettingOfEditor(int id)
+{
+    if (id == OptId::None)
+        return nullptr;
+    for (const SettingField& field : kSettingFields)
+        if (field.editor == id)
+            return &field;
+    return nullptr;
+}
+
+// The caption of a field's editor: the row's caption, or its place where it has none ("TOT";
+// "BOT" of the public channel).
+constexpr FeatureText EditorCaption(const SettingField& field)
+{
+    return std::holds_alternative<FeatureText>(field.diff.caption) ? std::get<FeatureText>(field.diff.caption)
+                                                                   : std::get<FeatureText>(field.diff.place);
+}
+
+// Every editor row is a single number with a caption of the optional-features window.
+constexpr bool EditorRowsAreWindowFields()
+{
+    for (const SettingField& field : kSettingFields) {
+        if (field.editor == OptId::None)
+            continue;
+        const bool number = std::holds_alternative<int16_t OptionRecord::*>(field.member) ||
+                            std::holds_alternative<int16_t DataRecord::*>(field.member);
+        const bool captioned = std::holds_alternative<FeatureText>(field.diff.caption) ||
+                               std::holds_alternative<FeatureText>(field.diff.place);
+        if (!number || !captioned || SettingOfEditor(field.editor) != &field)
+            return false;
+    }
+    return true;
+}
+static_assert(EditorRowsAreWindowFields(), "an editor row is not a captioned single number, or shares its id");
 
 // Bytes a field takes in the data file.
 template <typename T> constexpr int FileSizeOf()
@@ -276,24 +339,9 @@ template <typename T> constexpr int FileSizeOf()
         return static_cast<int>(sizeof(T));
 }
 
-template <typename M> struct SettingOwner;
-template <typename T, typename C> struct SettingOwner<T C::*> {
-    using Owner = C;
-    using Field = T;
-};
-
 constexpr int FileSizeOf(const SettingMember& member)
 {
     return std::visit([](auto m) { return FileSizeOf<typename SettingOwner<decltype(m)>::Field>(); }, member);
-}
-
-// The field `member` names in a data record (const or not, as the record is).
-template <typename Record, typename Member> auto& SettingIn(Record& data, Member member)
-{
-    if constexpr (std::is_same_v<typename SettingOwner<Member>::Owner, OptionRecord>)
-        return data.Opt.*member;
-    else
-        return data.*member;
 }
 
 // Calls visit with the field the row describes in each of the records.

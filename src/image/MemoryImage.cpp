@@ -1,12 +1,14 @@
 #include "image/MemoryImage.h"
 
 #include "document/Conversions.h"
+#include "document/FieldLayout.h"
 #include "document/RadioDocumentOps.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <iterator>
+#include <type_traits>
+#include <variant>
 
 // Every document value is treated as untrusted here: it may come from a file or from a
 // radio that was never programmed. Indexes are range-checked before they touch an array,
@@ -15,68 +17,21 @@
 
 namespace {
 
-// The address map of the radio's memory. Per (mode, group) tables are indexed by the
-// running pair number n = mode x 10 + group - 1.
+// The areas of the radio's memory the codec walks itself; where each field lies is in the
+// field descriptions (document/FieldLayout.h).
 namespace Addr {
 constexpr int ModeBlock = 0x1E00; // HF channel slots start one block after the CB ones
 constexpr int GroupBlock = 0x300; // 48 slots of 16 bytes per group
 constexpr int SlotSize = 16;
-constexpr int DtmfCodes1To8 = 0x3880;  // over HF group 9, slots 41..48
-constexpr int DtmfCodes9To16 = 0x3B80; // over HF group 10, slots 41..48
-constexpr int DtmfCodeSize = 16;
-constexpr int GroupValid = 0x3C00;  // two bytes per mode
-constexpr int GroupName = 0x3C04;   // 4 bytes per pair
-constexpr int EmergencyCh = 0x3C54; // EmgCh1 - 1, EmgCh2 - 1 per pair
-constexpr int ModeByte = 0x3C7C;    // high nibble WorkModeValid + 1, low nibble WorkMode
-constexpr int CBWorkGroup = 0x3C7D;
-constexpr int HFWorkGroup = 0x3C7E;
-constexpr int ModeSwitches = 0x3C7F; // bit 0 Vox, bit 1 ChannelMode, bit 2 MemMenu
 constexpr int ScanBitmap[2] = {0x3C80, 0x3CC0};
 constexpr int PresenceBitmap[2] = {0x3D80, 0x3DC0};
 constexpr int BitmapBytesPerGroup = 6;
 constexpr int BitmapAreaSize = 0x80; // each pair of bitmaps, spare bytes included
-constexpr int WorkCh = 0x3D00;
-constexpr int DualWatchCh = 0x3D14; // DwCh1 - 1, DwCh2 - 1 per pair
-constexpr int MemCh = 0x3D40;       // MemCh - 41
-constexpr int RogerSeqs = 0x3E00;   // two sequences of 30 bytes per 64-byte block
-constexpr int RogerSeqBlock = 64;
-constexpr int RogerSeqSize = 30;
-constexpr int VoltMax = 0x3F00; // ADC code, low byte then high byte
-constexpr int VoltMin = 0x3F02;
-constexpr int SwrMax = 0x3F04;
-constexpr int PubMode = 0x3F05;
-constexpr int ModeEnable = 0x3F06;  // bits 0..4
-constexpr int PubSwitches = 0x3F07; // bits 0..4 HiCut, NbAnl, Echo, Add10k, Busy
-constexpr int PubRoger = 0x3F08;
-constexpr int PubBot = 0x3F09;
-constexpr int PubEot = 0x3F0A;
-constexpr int PubCall = 0x3F0B;
-constexpr int Beep = 0x3F0C; // then nine more settings, one byte each
-constexpr int Spare = 0x3F16;
-constexpr int TxOffset = 0x3F17; // low byte, high byte
-constexpr int FreqChMode = 0x3F19;
-constexpr int AsqLevel = 0x3F1A;
-constexpr int DtmfTimes = 0x3F1B; // six DTMF settings, one byte each
-constexpr int MenuPage = 0x3F21;
-constexpr int RssiLevel = 0x3F30;
-constexpr int Tail = 0x3FF8; // eight 0x55 bytes up to the end
+constexpr int Spare = 0x3F16;        // between the single settings, always 0
+constexpr int Tail = 0x3FF8;         // eight 0x55 bytes up to the end
 } // namespace Addr
 
-// Offsets inside a 16-byte channel slot.
-namespace Slot {
-constexpr int Freq = 0; // 3 bytes packed decimal, lowest digit pair first
-constexpr int Zero1 = 3;
-constexpr int Zero2 = 4;
-constexpr int ToneNumber = 5;
-constexpr int Modulation = 6;
-constexpr int Switches = 9; // bits 0..4 HiCut, NbAnl, Echo, Add10k, BusyLock
-constexpr int RogerTone = 10;
-constexpr int Flags = 11; // bits 0-1 RptShift, 4-5 tone type, 7 PublicCh
-constexpr int BotCode = 12;
-constexpr int EotCode = 13;
-constexpr int CallCode = 14;
-} // namespace Slot
-
+constexpr int kSlotZeros[] = {3, 4}; // the two bytes after the frequency, always 0
 constexpr int kDualWatchSlot1 = 47;
 constexpr int kDualWatchSlot2 = 48;
 constexpr int kSlotsPerGroup = 48;
@@ -93,11 +48,6 @@ bool IsGroup(int group)
     return group >= 1 && group <= kGroupCount;
 }
 
-int PairNumber(int mode, int group)
-{
-    return mode * kGroupCount + group - 1;
-}
-
 int SlotAddress(int mode, int group, int slot)
 {
     return mode * Addr::ModeBlock + (group - 1) * Addr::GroupBlock + (slot - 1) * Addr::SlotSize;
@@ -106,14 +56,6 @@ int SlotAddress(int mode, int group, int slot)
 uint8_t Byte(int value)
 {
     return static_cast<uint8_t>(value & 0xFF);
-}
-uint8_t Bit(int value, int bit)
-{
-    return static_cast<uint8_t>((value & 1) << bit);
-}
-int16_t BitOf(uint8_t byte, int bit)
-{
-    return static_cast<int16_t>((byte >> bit) & 1);
 }
 
 // The byte and bit of a slot in a scan or presence bitmap.
@@ -127,45 +69,218 @@ BitmapPosition BitmapBit(int base, int group, int slot)
             static_cast<uint8_t>(1u << ((slot - 1) % 8))};
 }
 
-int DtmfCodeAddress(int code)
-{
-    return code <= 8 ? Addr::DtmfCodes1To8 + Addr::DtmfCodeSize * (code - 1)
-                     : Addr::DtmfCodes9To16 + Addr::DtmfCodeSize * (code - 9);
-}
-
-int RogerSeqAddress(int seq)
-{
-    return Addr::RogerSeqs + ((seq - 1) / 2) * Addr::RogerSeqBlock + ((seq - 1) % 2) * Addr::RogerSeqSize;
-}
-
 int ClampCount(int count)
 {
     return count < 0 ? 0 : (count > kMaxChannels ? kMaxChannels : count);
 }
 
-void WriteVolt(MemoryImage& image, int address, int tenthsOfVolt)
+// Where one element of a described field lies: its byte, and for a bit field the bit it starts at.
+struct ElementAt {
+    int address;
+    int shift;
+};
+
+ElementAt TableElement(const ImagePlace& place, int mode, int group)
+{
+    const int bit = (group - 1) * place.bitStride;
+    return {place.address + mode * place.modeStride + (group - 1) * place.stride + bit / 8, place.shift + bit % 8};
+}
+
+ElementAt ArrayElement(const ImagePlace& place, int index)
+{
+    const int bytes = place.run > 0 ? (index / place.run) * place.runStride + (index % place.run) * place.stride
+                                    : index * place.stride;
+    const int bit = index * place.bitStride;
+    return {place.address + bytes + bit / 8, place.shift + bit % 8};
+}
+
+template <typename T> struct TableOf {
+    static constexpr bool is = false;
+};
+template <typename T> struct TableOf<ModeGroupTable<T>> {
+    static constexpr bool is = true;
+};
+
+// Calls visit(element, where) for every element of a field: each (mode, group) of a table,
+// each index of an array, or the field itself.
+template <typename Field, typename Visit> void ForEachElement(const ImagePlace& place, Field& field, Visit&& visit)
+{
+    using Plain = std::remove_cvref_t<Field>;
+    if constexpr (TableOf<Plain>::is) {
+        for (int mode = kModeCB; mode <= kModeHF; ++mode)
+            for (int group = 1; group <= kGroupCount; ++group)
+                visit(field[mode][group], TableElement(place, mode, group));
+    } else if constexpr (requires { Plain::low; }) {
+        for (int i = Plain::low; i <= Plain::high; ++i)
+            visit(field[i], ArrayElement(place, i - Plain::low));
+    } else {
+        visit(field, ElementAt{place.address, place.shift});
+    }
+}
+
+int BitMask(int bits)
+{
+    return (1 << bits) - 1;
+}
+
+void PutNumber(MemoryImage& image, const ImagePlace& place, ElementAt at, int value)
+{
+    const int stored = value - place.bias;
+    if (place.bits > 0) {
+        image[at.address] |= Byte((stored & BitMask(place.bits)) << at.shift);
+        return;
+    }
+    for (int i = 0; i < place.width; ++i)
+        image[at.address + i] = Byte(stored >> (8 * i));
+}
+
+int GetNumber(const MemoryImage& image, const ImagePlace& place, ElementAt at)
+{
+    if (place.bits > 0)
+        return ((image[at.address] >> at.shift) & BitMask(place.bits)) + place.bias;
+    int stored = 0;
+    for (int i = place.width - 1; i >= 0; --i)
+        stored = stored * 256 + image[at.address + i];
+    return stored + place.bias;
+}
+
+void PutVolt(MemoryImage& image, ElementAt at, int tenthsOfVolt)
 {
     const int code = static_cast<int>(RoundHalfEven(tenthsOfVolt * kVoltScale));
-    image[address] = Byte(code);
-    image[address + 1] = Byte(code >> 8);
+    image[at.address] = Byte(code);
+    image[at.address + 1] = Byte(code >> 8);
 }
 
-int16_t ReadVolt(const MemoryImage& image, int address)
+int GetVolt(const MemoryImage& image, ElementAt at)
 {
-    const int code = image[address + 1] * 256 + image[address];
-    return static_cast<int16_t>(RoundHalfEven(code / kVoltScale));
+    const int code = image[at.address + 1] * 256 + image[at.address];
+    return static_cast<int>(RoundHalfEven(code / kVoltScale));
 }
 
-// The fields from Beep to BacklightColor lie one byte each in this order.
-constexpr int16_t OptionRecord::*kByteSettings[] = {
-    &OptionRecord::Beep,    &OptionRecord::TxDisplay,      &OptionRecord::MicLevel,    &OptionRecord::Nog,
-    &OptionRecord::TotTime, &OptionRecord::SwrProtect,     &OptionRecord::VoltProtect, &OptionRecord::ScanMode,
-    &OptionRecord::Fin,     &OptionRecord::BacklightColor,
-};
-constexpr int16_t OptionRecord::*kDtmfSettings[] = {
-    &OptionRecord::DtmfSendTime,     &OptionRecord::DtmfFirstDigitTime, &OptionRecord::DtmfFirstDigitDelay,
-    &OptionRecord::DtmfStarHashTone, &OptionRecord::DtmfDKey,           &OptionRecord::DtmfDisplay,
-};
+template <int N> void PutText(MemoryImage& image, const ImagePlace& place, ElementAt at, const FixedText<N>& text)
+{
+    if (place.rule == ImageRule::Name) {
+        const QByteArray name = TrimFixed(text.text()).toLatin1();
+        for (int i = 0; i < place.width; ++i)
+            image[at.address + i] = i < name.size() ? static_cast<uint8_t>(name[i]) : 0;
+    } else if (place.rule == ImageRule::DtmfDigits) {
+        const QString digits = TrimFixed(text.text());
+        for (int k = 0; k < place.width; ++k)
+            image[at.address + k] = k < digits.size() ? Byte(DtmfDigitValue(digits.mid(k, 1))) : kDtmfFiller;
+    }
+}
+
+template <int N> void GetText(const MemoryImage& image, const ImagePlace& place, ElementAt at, FixedText<N>& text)
+{
+    if (place.rule == ImageRule::Name) {
+        QByteArray name;
+        bool stopped = false;
+        for (int i = 0; i < place.width && !stopped; ++i) {
+            const uint8_t b = image[at.address + i];
+            if (b == 0xFF || b == 0)
+                stopped = true;
+            else
+                name.append(static_cast<char>(b));
+        }
+        if (stopped)
+            name.append('\0');
+        text.setRaw(name);
+    } else if (place.rule == ImageRule::DtmfDigits) {
+        QString digits;
+        bool stopped = false;
+        for (int k = 0; k < place.width && !stopped; ++k) {
+            const uint8_t b = image[at.address + k];
+            if (b > 15)
+                stopped = true;
+            else
+                digits += DtmfDigitText(b);
+        }
+        if (stopped)
+            digits += QChar(0);
+        text.set(digits);
+    }
+}
+
+// Bytes shared by several bit fields are built from zero, so bits no field claims read 0.
+void ClearBitFields(MemoryImage& image, const DataRecord& data)
+{
+    for (const SettingLayout& row : kSettingLayout) {
+        if (row.image.rule != ImageRule::Number || row.image.bits == 0)
+            continue;
+        std::visit(
+            [&](auto member) {
+                ForEachElement(row.image, SettingIn(data, member),
+                               [&](const auto&, ElementAt at) { image[at.address] = 0; });
+            },
+            row.member);
+    }
+}
+
+void EncodeSetting(const SettingLayout& row, const DataRecord& data, MemoryImage& image)
+{
+    const ImagePlace& place = row.image;
+    std::visit(
+        [&](auto member) {
+            ForEachElement(place, SettingIn(data, member), [&](const auto& value, ElementAt at) {
+                if constexpr (requires { value.bytes; })
+                    PutText(image, place, at, value);
+                else if (place.rule == ImageRule::VoltCode)
+                    PutVolt(image, at, value);
+                else if (place.rule == ImageRule::Number)
+                    PutNumber(image, place, at, value);
+            });
+        },
+        row.member);
+}
+
+void DecodeSetting(const SettingLayout& row, const MemoryImage& image, DataRecord& data)
+{
+    const ImagePlace& place = row.image;
+    std::visit(
+        [&](auto member) {
+            ForEachElement(place, SettingIn(data, member), [&](auto& value, ElementAt at) {
+                using Value = std::remove_cvref_t<decltype(value)>;
+                if constexpr (requires { value.bytes; })
+                    GetText(image, place, at, value);
+                else if (place.rule == ImageRule::VoltCode)
+                    value = static_cast<Value>(GetVolt(image, at));
+                else if (place.rule == ImageRule::Number)
+                    value = static_cast<Value>(GetNumber(image, place, at));
+            });
+        },
+        row.member);
+}
+
+// The type the channel record keeps its receive frequency in; the channel walk hands such a
+// field to the two functions below and to nothing else.
+using RxFreqField = decltype(ChannelRecord::RxFreq);
+
+// The frequency's packed decimal, in one place each way: `at` is the address of its first byte.
+void EncodeImageFrequency(const ChannelFrequency& rxFreq, MemoryImage& image, int at)
+{
+    if (const std::optional<int> steps = ImageFrequencySteps(rxFreq)) {
+        // Packed decimal, the lowest digit pair first.
+        for (int i = 0, rest = *steps; i < 3; ++i, rest /= 100)
+            image[at + i] = static_cast<uint8_t>((rest % 100 / 10) << 4 | rest % 10);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            image[at + i] = 0xFF;
+    }
+}
+
+// False when the bytes are not packed decimal (an erased slot, say): the slot holds no channel.
+bool DecodeImageFrequency(const MemoryImage& image, int at, ChannelFrequency& rxFreq)
+{
+    int steps = 0;
+    for (int i = 2; i >= 0; --i) {
+        const uint8_t pair = image[at + i];
+        if ((pair >> 4) > 9 || (pair & 0x0F) > 9)
+            return false;
+        steps = steps * 100 + (pair >> 4) * 10 + (pair & 0x0F);
+    }
+    rxFreq = ChannelFrequency::fromRadioSteps(steps);
+    return true;
+}
 
 } // namespace
 
@@ -241,38 +356,54 @@ void EncodeChannel(const ChannelRecord& record, int slot, int group, int mode, M
     if (!IsMode(mode) || !IsGroup(group) || slot < 1 || slot > kSlotsPerGroup || IsDtmfStorageSlot(mode, group, slot))
         return;
     const int c = SlotAddress(mode, group, slot);
-
-    if (const std::optional<int> steps = ImageFrequencySteps(record.RxFreq)) {
-        // Packed decimal, the lowest digit pair first.
-        for (int i = 0, rest = *steps; i < 3; ++i, rest /= 100)
-            image[c + Slot::Freq + i] = static_cast<uint8_t>((rest % 100 / 10) << 4 | rest % 10);
-    } else {
-        for (int i = 0; i < 3; ++i)
-            image[c + Slot::Freq + i] = 0xFF;
+    for (int zero : kSlotZeros)
+        image[c + zero] = 0;
+    for (const ChannelLayout& row : kChannelLayout) {
+        const ImagePlace& place = row.image;
+        if (place.rule == ImageRule::ToneCode)
+            image[c + place.partAddress] = 0;
+        else if (place.rule == ImageRule::Number && place.bits > 0)
+            image[c + place.address] = 0;
     }
-    image[c + Slot::Zero1] = 0;
-    image[c + Slot::Zero2] = 0;
 
-    const ToneImageCode tone = ToneCodeToImage(record.TsqCode);
-    image[c + Slot::ToneNumber] = Byte(tone.number);
-    image[c + Slot::Modulation] = Byte(record.Modulation);
-    image[c + Slot::Switches] = Bit(record.HiCut, 0) | Bit(record.NbAnl, 1) | Bit(record.Echo, 2) |
-                                Bit(record.Add10k, 3) | Bit(record.BusyLock, 4);
-    image[c + Slot::RogerTone] = Byte(record.RogerTone);
-    image[c + Slot::Flags] =
-        static_cast<uint8_t>(((tone.type & 3) << 4) | (record.RptShift & 3)) | Bit(record.PublicCh, 7);
-    image[c + Slot::BotCode] = Byte(record.BotCode);
-    image[c + Slot::EotCode] = Byte(record.EotCode);
-    image[c + Slot::CallCode] = Byte(record.CallCode);
-
-    // The dual-watch copies in slots 47 and 48 have no presence bit, but do have a scan bit.
-    if (slot <= kMaxChannels) {
-        const BitmapPosition present = BitmapBit(Addr::PresenceBitmap[mode], group, slot);
-        image[present.address] |= present.mask;
-    }
-    if (record.Scan & 1) {
-        const BitmapPosition scan = BitmapBit(Addr::ScanBitmap[mode], group, slot);
-        image[scan.address] |= scan.mask;
+    for (const ChannelLayout& row : kChannelLayout) {
+        const ImagePlace& place = row.image;
+        std::visit(
+            [&](auto member) {
+                const auto& value = record.*member;
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, RxFreqField>) {
+                    if (place.rule == ImageRule::Frequency)
+                        EncodeImageFrequency(value, image, c + place.address); // the frequency, in one call
+                } else if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(value)>>) {
+                    switch (place.rule) {
+                    case ImageRule::Number:
+                        PutNumber(image, place, {c + place.address, place.shift}, value);
+                        break;
+                    case ImageRule::ToneCode: {
+                        const ToneImageCode tone = ToneCodeToImage(value);
+                        image[c + place.address] = Byte(tone.number);
+                        image[c + place.partAddress] |= Byte((tone.type & BitMask(place.bits)) << place.shift);
+                        break;
+                    }
+                    case ImageRule::Presence:
+                        // The dual-watch copies in slots 47 and 48 have no presence bit.
+                        if (slot <= kMaxChannels) {
+                            const BitmapPosition present = BitmapBit(Addr::PresenceBitmap[mode], group, slot);
+                            image[present.address] |= present.mask;
+                        }
+                        break;
+                    case ImageRule::ScanBit:
+                        if (value & 1) {
+                            const BitmapPosition scan = BitmapBit(Addr::ScanBitmap[mode], group, slot);
+                            image[scan.address] |= scan.mask;
+                        }
+                        break;
+                    default: // not in the slot, or the slot number itself
+                        break;
+                    }
+                }
+            },
+            row.member);
     }
 }
 
@@ -289,200 +420,82 @@ void DecodeChannel(const MemoryImage& image, int mode, int channel, int group, R
     if (pos < 1 || pos > kMaxChannels)
         return;
 
+    // Fields the image does not carry (TxFreq, EncCode, the reserved words) keep what the table
+    // position held.
     const int c = SlotAddress(mode, group, channel);
-    // A slot that does not hold packed decimal (an erased one, say) is no channel.
-    int steps = 0;
-    for (int i = 2; i >= 0; --i) {
-        const uint8_t pair = image[c + Slot::Freq + i];
-        if ((pair >> 4) > 9 || (pair & 0x0F) > 9)
-            return;
-        steps = steps * 100 + (pair >> 4) * 10 + (pair & 0x0F);
+    ChannelRecord record = doc.Channels[mode][pos][group];
+    bool isChannel = true;
+    for (const ChannelLayout& row : kChannelLayout) {
+        const ImagePlace& place = row.image;
+        std::visit(
+            [&](auto member) {
+                auto& value = record.*member;
+                using Value = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, RxFreqField>) {
+                    if (place.rule == ImageRule::Frequency)
+                        isChannel = DecodeImageFrequency(image, c + place.address, value); // the frequency, in one call
+                } else if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(value)>>) {
+                    switch (place.rule) {
+                    case ImageRule::Number:
+                        value = static_cast<Value>(GetNumber(image, place, {c + place.address, place.shift}));
+                        break;
+                    case ImageRule::ToneCode:
+                        value = static_cast<Value>(
+                            ToneCodeFromImage((image[c + place.partAddress] >> place.shift) & BitMask(place.bits),
+                                              image[c + place.address]));
+                        break;
+                    case ImageRule::Presence:
+                        value = 1;
+                        break;
+                    case ImageRule::SlotNumber:
+                        value = static_cast<Value>(channel);
+                        break;
+                    case ImageRule::ScanBit: {
+                        const BitmapPosition scan = BitmapBit(Addr::ScanBitmap[mode], group, channel);
+                        value = (image[scan.address] & scan.mask) ? 1 : 0;
+                        break;
+                    }
+                    default:
+                        break;
+                    }
+                }
+            },
+            row.member);
     }
-
-    // TxFreq, EncCode and the reserved fields are not in the image: the table position keeps them.
-    ChannelRecord& record = doc.Channels[mode][pos][group];
-    const BitmapPosition scan = BitmapBit(Addr::ScanBitmap[mode], group, channel);
-    record.InUse = 1;
-    record.ChId = static_cast<int16_t>(channel);
-    record.Scan = (image[scan.address] & scan.mask) ? 1 : 0;
-    record.RxFreq = ChannelFrequency::fromRadioSteps(steps);
-    record.Modulation = image[c + Slot::Modulation];
-    const uint8_t switches = image[c + Slot::Switches];
-    record.HiCut = BitOf(switches, 0);
-    record.NbAnl = BitOf(switches, 1);
-    record.Echo = BitOf(switches, 2);
-    record.Add10k = BitOf(switches, 3);
-    record.BusyLock = BitOf(switches, 4);
-    record.RogerTone = image[c + Slot::RogerTone];
-    const uint8_t flags = image[c + Slot::Flags];
-    record.RptShift = static_cast<int16_t>(flags & 3);
-    record.PublicCh = BitOf(flags, 7);
-    record.BotCode = image[c + Slot::BotCode];
-    record.EotCode = image[c + Slot::EotCode];
-    record.CallCode = image[c + Slot::CallCode];
-    record.TsqCode = static_cast<int16_t>(ToneCodeFromImage((flags >> 4) & 3, image[c + Slot::ToneNumber]));
+    // A slot that does not hold packed decimal (an erased one, say) is no channel.
+    if (!isChannel)
+        return;
+    doc.Channels[mode][pos][group] = record;
     count = static_cast<int16_t>(pos);
 }
 
 void EncodeOptions(const DataRecord& data, MemoryImage& image)
 {
-    const OptionRecord& opt = data.Opt;
-    for (int mode = kModeCB; mode <= kModeHF; ++mode) {
-        image[Addr::GroupValid + 2 * mode] = 0;
-        image[Addr::GroupValid + 2 * mode + 1] = 0;
-        for (int group = 1; group <= kGroupCount; ++group) {
-            const int n = PairNumber(mode, group);
-            image[Addr::GroupValid + 2 * mode + (group - 1) / 8] |= Bit(opt.GroupValid[mode][group], (group - 1) % 8);
-
-            const QByteArray name = TrimFixed(opt.GroupName[mode][group].text()).toLatin1();
-            for (int i = 0; i < 4; ++i)
-                image[Addr::GroupName + 4 * n + i] = i < name.size() ? static_cast<uint8_t>(name[i]) : 0;
-
-            image[Addr::EmergencyCh + 2 * n] = Byte(opt.EmgCh1[mode][group] - 1);
-            image[Addr::EmergencyCh + 2 * n + 1] = Byte(opt.EmgCh2[mode][group] - 1);
-            image[Addr::WorkCh + n] = Byte(opt.WorkCh[mode][group] - 1);
-            image[Addr::DualWatchCh + 2 * n] = Byte(opt.DwCh1[mode][group] - 1);
-            image[Addr::DualWatchCh + 2 * n + 1] = Byte(opt.DwCh2[mode][group] - 1);
-            image[Addr::MemCh + n] = Byte(opt.MemCh[mode][group] - kFirstMemoryChannel);
-        }
-    }
-    image[Addr::ModeByte] = static_cast<uint8_t>((((opt.WorkModeValid + 1) & 0x0F) << 4) | (data.WorkMode & 0x0F));
-    image[Addr::CBWorkGroup] = Byte(opt.CBWorkGroup - 1);
-    image[Addr::HFWorkGroup] = Byte(opt.HFWorkGroup - 1);
-    image[Addr::ModeSwitches] = Bit(opt.VoxFunction, 0) | Bit(opt.ChannelMode, 1) | Bit(opt.MemMenu, 2);
-
-    WriteVolt(image, Addr::VoltMax, opt.VoltMax);
-    WriteVolt(image, Addr::VoltMin, opt.VoltMin);
-    image[Addr::SwrMax] = Byte(opt.SwrMax);
-    image[Addr::PubMode] = Byte(opt.PubMode);
-    uint8_t modes = 0;
-    for (int i = 0; i <= 4; ++i)
-        modes |= Bit(opt.ModeEnable[i], i);
-    image[Addr::ModeEnable] = modes;
-    image[Addr::PubSwitches] =
-        Bit(opt.PubHiCut, 0) | Bit(opt.PubNbAnl, 1) | Bit(opt.PubEcho, 2) | Bit(opt.PubAdd10k, 3) | Bit(opt.PubBusy, 4);
-    image[Addr::PubRoger] = Byte(opt.PubRoger);
-    image[Addr::PubBot] = Byte(opt.PubBot);
-    image[Addr::PubEot] = Byte(opt.PubEot);
-    image[Addr::PubCall] = Byte(opt.PubCall);
-    for (int i = 0; i < static_cast<int>(std::size(kByteSettings)); ++i)
-        image[Addr::Beep + i] = Byte(opt.*kByteSettings[i]);
+    ClearBitFields(image, data);
+    for (const SettingLayout& row : kSettingLayout)
+        EncodeSetting(row, data, image);
     image[Addr::Spare] = 0;
-    image[Addr::TxOffset] = Byte(data.TxOffset);
-    image[Addr::TxOffset + 1] = Byte(data.TxOffset >> 8);
-    image[Addr::FreqChMode] = Bit(data.FreqChMode, 0);
-    image[Addr::AsqLevel] = Byte(data.AsqLevel);
-    for (int i = 0; i < static_cast<int>(std::size(kDtmfSettings)); ++i)
-        image[Addr::DtmfTimes + i] = Byte(opt.*kDtmfSettings[i]);
-    image[Addr::MenuPage] = Byte(opt.MenuPage);
-    for (int i = 0; i <= 11; ++i)
-        image[Addr::RssiLevel + i] = Byte(data.RssiLevel[i]);
-
-    for (int code = 1; code <= 16; ++code) {
-        const QString digits = TrimFixed(opt.AutodialCode[code].text());
-        const int base = DtmfCodeAddress(code);
-        for (int k = 0; k < Addr::DtmfCodeSize; ++k)
-            image[base + k] = k < digits.size() ? Byte(DtmfDigitValue(digits.mid(k, 1))) : kDtmfFiller;
-    }
-
     for (int a = Addr::Tail; a < kImageSize; ++a)
         image[a] = 0x55;
 }
 
 void DecodeOptions(const MemoryImage& image, DataRecord& data, DocumentState& state)
 {
-    OptionRecord& opt = data.Opt;
-    for (int mode = kModeCB; mode <= kModeHF; ++mode) {
-        for (int group = 1; group <= kGroupCount; ++group) {
-            const int n = PairNumber(mode, group);
-            opt.GroupValid[mode][group] = BitOf(image[Addr::GroupValid + 2 * mode + (group - 1) / 8], (group - 1) % 8);
-
-            QByteArray name;
-            bool stopped = false;
-            for (int i = 0; i < 4 && !stopped; ++i) {
-                const uint8_t b = image[Addr::GroupName + 4 * n + i];
-                if (b == 0xFF || b == 0)
-                    stopped = true;
-                else
-                    name.append(static_cast<char>(b));
-            }
-            if (stopped)
-                name.append('\0');
-            opt.GroupName[mode][group].setRaw(name);
-
-            opt.EmgCh1[mode][group] = static_cast<int16_t>(image[Addr::EmergencyCh + 2 * n] + 1);
-            opt.EmgCh2[mode][group] = static_cast<int16_t>(image[Addr::EmergencyCh + 2 * n + 1] + 1);
-            opt.WorkCh[mode][group] = static_cast<int16_t>(image[Addr::WorkCh + n] + 1);
-            opt.DwCh1[mode][group] = static_cast<int16_t>(image[Addr::DualWatchCh + 2 * n] + 1);
-            opt.DwCh2[mode][group] = static_cast<int16_t>(image[Addr::DualWatchCh + 2 * n + 1] + 1);
-            opt.MemCh[mode][group] = static_cast<int16_t>(image[Addr::MemCh + n] + kFirstMemoryChannel);
-        }
-    }
-
-    // An erased radio yields 15 here; the value is kept as read, users index through ActiveMode().
-    data.WorkMode = static_cast<int16_t>(image[Addr::ModeByte] & 0x0F);
+    for (const SettingLayout& row : kSettingLayout)
+        DecodeSetting(row, image, data);
+    // An erased radio yields work mode 15; the value is kept as read, users index through ActiveMode().
     state.WorkBand = BandOf(WorkModeOf(data.WorkMode));
-    opt.WorkModeValid = static_cast<int16_t>(image[Addr::ModeByte] / 16 - 1);
-    opt.CBWorkGroup = static_cast<int16_t>(image[Addr::CBWorkGroup] + 1);
-    opt.HFWorkGroup = static_cast<int16_t>(image[Addr::HFWorkGroup] + 1);
-    opt.VoxFunction = BitOf(image[Addr::ModeSwitches], 0);
-    opt.ChannelMode = BitOf(image[Addr::ModeSwitches], 1);
-    opt.MemMenu = BitOf(image[Addr::ModeSwitches], 2);
-
-    opt.VoltMax = ReadVolt(image, Addr::VoltMax);
-    opt.VoltMin = ReadVolt(image, Addr::VoltMin);
-    opt.SwrMax = image[Addr::SwrMax];
-    opt.PubMode = image[Addr::PubMode];
-    for (int i = 0; i <= 4; ++i)
-        opt.ModeEnable[i] = BitOf(image[Addr::ModeEnable], i);
-    const uint8_t pub = image[Addr::PubSwitches];
-    opt.PubHiCut = BitOf(pub, 0);
-    opt.PubNbAnl = BitOf(pub, 1);
-    opt.PubEcho = BitOf(pub, 2);
-    opt.PubAdd10k = BitOf(pub, 3);
-    opt.PubBusy = BitOf(pub, 4);
-    opt.PubRoger = image[Addr::PubRoger];
-    opt.PubBot = image[Addr::PubBot];
-    opt.PubEot = image[Addr::PubEot];
-    opt.PubCall = image[Addr::PubCall];
-    for (int i = 0; i < static_cast<int>(std::size(kByteSettings)); ++i)
-        opt.*kByteSettings[i] = image[Addr::Beep + i];
-    data.TxOffset = image[Addr::TxOffset + 1] * 256 + image[Addr::TxOffset];
-    data.FreqChMode = BitOf(image[Addr::FreqChMode], 0);
-    data.AsqLevel = image[Addr::AsqLevel];
-    for (int i = 0; i < static_cast<int>(std::size(kDtmfSettings)); ++i)
-        opt.*kDtmfSettings[i] = image[Addr::DtmfTimes + i];
-    opt.MenuPage = image[Addr::MenuPage];
-    for (int i = 0; i <= 11; ++i)
-        data.RssiLevel[i] = image[Addr::RssiLevel + i];
-
-    for (int code = 1; code <= 16; ++code) {
-        const int base = DtmfCodeAddress(code);
-        QString digits;
-        bool stopped = false;
-        for (int k = 0; k < Addr::DtmfCodeSize && !stopped; ++k) {
-            const uint8_t b = image[base + k];
-            if (b > 15)
-                stopped = true;
-            else
-                digits += DtmfDigitText(b);
-        }
-        if (stopped)
-            digits += QChar(0);
-        opt.AutodialCode[code].set(digits);
-    }
 }
 
 void EncodeRogerSeqs(const DataRecord& data, MemoryImage& image)
 {
     for (int seq = 1; seq <= 8; ++seq) {
-        const RogerSeqEntry& entry = data.RogerSeq[seq];
-        const int b = RogerSeqAddress(seq);
-        image[b] = Byte(entry.Recycle);
-        image[b + 1] = Byte(entry.InterTime);
-        for (int j = 1; j <= 14; ++j) {
-            image[b + 1 + j] = Byte(entry.Tone[j].Freq);
-            image[b + 15 + j] = Byte(entry.Tone[j].Length);
+        const int base = ArrayElement(kRogerSeqPlace, seq - 1).address;
+        for (const RogerLayout& row : kRogerSeqLayout) {
+            VisitRogerField(row, data.RogerSeq[seq], [&](int16_t value, int k) {
+                const ElementAt at = ArrayElement(row.image, k);
+                PutNumber(image, row.image, {base + at.address, at.shift}, value);
+            });
         }
     }
 }
@@ -490,14 +503,50 @@ void EncodeRogerSeqs(const DataRecord& data, MemoryImage& image)
 void DecodeRogerSeqs(const MemoryImage& image, DataRecord& data)
 {
     for (int seq = 1; seq <= 8; ++seq) {
-        RogerSeqEntry& entry = data.RogerSeq[seq];
-        const int b = RogerSeqAddress(seq);
-        entry.Recycle = image[b];
-        entry.InterTime = image[b + 1];
-        for (int j = 1; j <= 14; ++j) {
-            entry.Tone[j].Freq = image[b + 1 + j];
-            entry.Tone[j].Length = image[b + 15 + j];
+        const int base = ArrayElement(kRogerSeqPlace, seq - 1).address;
+        for (const RogerLayout& row : kRogerSeqLayout) {
+            VisitRogerField(row, data.RogerSeq[seq], [&](int16_t& value, int k) {
+                const ElementAt at = ArrayElement(row.image, k);
+                value = static_cast<int16_t>(GetNumber(image, row.image, {base + at.address, at.shift}));
+            });
         }
+    }
+}
+
+std::vector<int> ImageBytesOf(const SettingLayout& row)
+{
+    std::vector<int> bytes;
+    const ImagePlace& place = row.image;
+    if (place.rule == ImageRule::None)
+        return bytes;
+    static const DataRecord shape;
+    std::visit(
+        [&](auto member) {
+            ForEachElement(place, SettingIn(shape, member), [&](const auto&, ElementAt at) {
+                for (int i = 0; i < (place.bits > 0 ? 1 : place.width); ++i)
+                    bytes.push_back(at.address + i);
+            });
+        },
+        row.member);
+    return bytes;
+}
+
+std::vector<int> SlotBytesOf(const ChannelLayout& row)
+{
+    const ImagePlace& place = row.image;
+    switch (place.rule) {
+    case ImageRule::Number:
+        return {place.address};
+    case ImageRule::ToneCode:
+        return {place.address, place.partAddress};
+    case ImageRule::Frequency: {
+        std::vector<int> bytes;
+        for (int i = 0; i < place.width; ++i)
+            bytes.push_back(place.address + i);
+        return bytes;
+    }
+    default:
+        return {};
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "document/DataRecord.h"
 #include "document/DocumentState.h"
+#include "document/FieldLayout.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The radio's 16 KiB memory as the program holds it, and the codec between it and the document.
 constexpr int kImageSize = 0x4000;
@@ -35,6 +37,12 @@ bool IsDtmfStorageSlot(int mode, int group, int slot);
 // The 100 Hz steps the image holds of a channel's stored frequency, written as six packed-
 // decimal digits; none when the field holds none, and the slot keeps its erased bytes.
 std::optional<int> ImageFrequencySteps(const ChannelFrequency& rxFreq);
+
+// The image addresses a setting's layout row covers, every element's, and the offsets inside a
+// channel slot a channel field's row covers (none for the bitmaps' bits and the slot number):
+// what a change to that field alone may touch.
+std::vector<int> ImageBytesOf(const SettingLayout& row);
+std::vector<int> SlotBytesOf(const ChannelLayout& row);
 
 ToneImageCode ToneCodeToImage(int toneCode);
 int ToneCodeFromImage(int type, int number);

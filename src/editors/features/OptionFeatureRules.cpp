@@ -4,10 +4,12 @@
 #include "document/DataRecord.h"
 #include "editors/features/DtmfRules.h"
 #include "editors/features/RogerBeepRules.h"
+#include "files/SettingFields.h"
 #include "i18n/FeatureTexts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -80,55 +82,20 @@ long scaled(const QString& text, double factor)
 
 int16_t* OptFeatField(DataRecord& data, int id)
 {
-    OptionRecord& o = data.Opt;
-    switch (id) {
-    case OptId::TxDisplay:
-        return &o.TxDisplay;
-    case OptId::Mic:
-        return &o.MicLevel;
-    case OptId::Nog:
-        return &o.Nog;
-    case OptId::Tot:
-        return &o.TotTime;
-    case OptId::ScanMode:
-        return &o.ScanMode;
-    case OptId::Fin:
-        return &o.Fin;
-    case OptId::Color:
-        return &o.BacklightColor;
-    case OptId::PubMode:
-        return &o.PubMode;
-    case OptId::FreqCh:
-        return &data.FreqChMode;
-    case OptId::AsqLevel:
-        return &data.AsqLevel;
-    case OptId::Beep:
-        return &o.Beep;
-    case OptId::SwrProtect:
-        return &o.SwrProtect;
-    case OptId::VoltProtect:
-        return &o.VoltProtect;
-    case OptId::PubHiCut:
-        return &o.PubHiCut;
-    case OptId::PubNbAnl:
-        return &o.PubNbAnl;
-    case OptId::PubEcho:
-        return &o.PubEcho;
-    case OptId::PubAdd10k:
-        return &o.PubAdd10k;
-    case OptId::PubRoger:
-        return &o.PubRoger;
-    case OptId::PubBot:
-        return &o.PubBot;
-    case OptId::PubEot:
-        return &o.PubEot;
-    case OptId::PubCall:
-        return &o.PubCall;
-    default:
-        if (id >= OptId::FmEnable && id <= OptId::PaEnable)
-            return &o.ModeEnable[id - OptId::FmEnable];
+    if (id >= OptId::FmEnable && id <= OptId::PaEnable)
+        return &data.Opt.ModeEnable[id - OptId::FmEnable];
+    const SettingField* field = SettingOfEditor(id);
+    if (field == nullptr)
         return nullptr;
-    }
+    int16_t* stored = nullptr;
+    VisitSetting(
+        *field,
+        [&stored](auto& value) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, int16_t>)
+                stored = &value;
+        },
+        data);
+    return stored;
 }
 
 const int16_t* OptFeatField(const DataRecord& data, int id)

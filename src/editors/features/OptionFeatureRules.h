@@ -13,6 +13,7 @@ struct RadioDocument;
 // main list by their own number, check boxes 100 + their number, selectors of the public
 // channel 200 + their number.
 namespace OptId {
+constexpr int None = 0; // a setting the window does not edit
 constexpr int TxDisplay = 2, Mic = 3, Nog = 8, Tot = 9, ScanMode = 10, Fin = 11, Color = 17, PubMode = 18, FreqCh = 23,
               AsqLevel = 24;
 constexpr int Beep = 102, SwrProtect = 103, VoltProtect = 104, FmEnable = 105, PaEnable = 109;

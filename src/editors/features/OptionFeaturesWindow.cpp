@@ -3,6 +3,7 @@
 #include "document/DataRecord.h"
 #include "editors/features/FeatureForm.h"
 #include "editors/features/OptionFeatureRules.h"
+#include "files/SettingFields.h"
 #include "i18n/EditTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/Texts.h"
@@ -70,13 +71,23 @@ OptionFeaturesWindow::~OptionFeaturesWindow()
         delete guard;
 }
 
-QComboBox* OptionFeaturesWindow::addSelector(int id, const char* name)
+QString OptionFeaturesWindow::editorCaption(int id) const
 {
-    QComboBox* combo = NewSelector(QLatin1String(name));
+    return Text(EditorCaption(*SettingOfEditor(id)), language_);
+}
+
+QComboBox* OptionFeaturesWindow::addSelector(int id)
+{
+    QComboBox* combo = NewSelector(QLatin1String(SettingOfEditor(id)->name));
     selectors_[id] = combo;
     combo->addItems(OptSelectorItems(id, app_.Doc.Data, language_));
     connect(combo, &QComboBox::activated, this, [this, id] { selectionMade(id); });
     return combo;
+}
+
+QCheckBox* OptionFeaturesWindow::addCheck(int id)
+{
+    return addCheck(id, SettingOfEditor(id)->name, editorCaption(id));
 }
 
 QCheckBox* OptionFeaturesWindow::addCheck(int id, const char* name, const QString& caption)
@@ -125,21 +136,12 @@ QWidget* OptionFeaturesWindow::buildLeftColumn()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     QFormLayout* form = NewCaptionForm();
-    const std::pair<int, std::pair<const char*, FeatureText>> rows[] = {
-        {OptId::Tot, {"TotTime", FeatureText::Tot}},
-        {OptId::TxDisplay, {"TxDisplay", FeatureText::Indic}},
-        {OptId::Mic, {"MicLevel", FeatureText::Mic}},
-        {OptId::AsqLevel, {"AsqLevel", FeatureText::AsqLevel}},
-        {OptId::Nog, {"Nog", FeatureText::Nog}},
-        {OptId::Color, {"BacklightColor", FeatureText::Color}},
-        {OptId::ScanMode, {"ScanMode", FeatureText::Scm}},
-        {OptId::Fin, {"Fin", FeatureText::Fin}},
-        {OptId::FreqCh, {"FreqChMode", FeatureText::FreqCh}},
-    };
-    for (const auto& [id, def] : rows) {
-        QComboBox* combo = addSelector(id, def.first);
-        form->addRow(buddyLabel(Text(def.second, language_), combo), combo);
-        stepNames_[id] = Text(def.second, language_);
+    for (int id : {OptId::Tot, OptId::TxDisplay, OptId::Mic, OptId::AsqLevel, OptId::Nog, OptId::Color, OptId::ScanMode,
+                   OptId::Fin, OptId::FreqCh}) {
+        const QString caption = editorCaption(id);
+        QComboBox* combo = addSelector(id);
+        form->addRow(buddyLabel(caption, combo), combo);
+        stepNames_[id] = caption;
     }
     txOffset_ = addTextField(QStringLiteral("TxOffset"), kTxOffsetLength, false, [this] { leaveTxOffset(); });
     auto* offsetRow = new QHBoxLayout;
@@ -177,11 +179,11 @@ QWidget* OptionFeaturesWindow::buildRightColumn()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     QFormLayout* form = NewCaptionForm();
-    form->addRow(addCheck(OptId::Beep, "Beep", Text(FeatureText::Beep, language_)));
-    form->addRow(addCheck(OptId::SwrProtect, "SwrProtect", Text(FeatureText::SwrProtect, language_)));
+    form->addRow(addCheck(OptId::Beep));
+    form->addRow(addCheck(OptId::SwrProtect));
     swrMax_ = addTextField(QStringLiteral("SwrMax"), 0, false, [this] { leaveSwrMax(); });
     form->addRow(buddyLabel(Text(FeatureText::SwrMax, language_), swrMax_), swrMax_);
-    form->addRow(addCheck(OptId::VoltProtect, "VoltProtect", Text(FeatureText::VoltProtect, language_)));
+    form->addRow(addCheck(OptId::VoltProtect));
     voltMin_ = addTextField(QStringLiteral("VoltMin"), 0, false, [this] { leaveVolt(true); });
     form->addRow(buddyLabel(Text(FeatureText::VoltMin, language_), voltMin_), voltMin_);
     voltMax_ = addTextField(QStringLiteral("VoltMax"), 0, false, [this] { leaveVolt(false); });
@@ -204,18 +206,12 @@ QWidget* OptionFeaturesWindow::buildPublicColumn()
     auto* pub = new QGroupBox(Text(FeatureText::Public, language_));
     pub->setObjectName(QStringLiteral("Public"));
     QFormLayout* pubForm = NewCaptionForm();
-    const std::pair<int, std::pair<const char*, FeatureText>> rows[] = {
-        {OptId::PubBot, {"PubBot", FeatureText::Bot}},          {OptId::PubEot, {"PubEot", FeatureText::Eot}},
-        {OptId::PubCall, {"PubCall", FeatureText::Call}},       {OptId::PubHiCut, {"PubHiCut", FeatureText::HiCut}},
-        {OptId::PubNbAnl, {"PubNbAnl", FeatureText::NbAnl}},    {OptId::PubEcho, {"PubEcho", FeatureText::Echo}},
-        {OptId::PubAdd10k, {"PubAdd10k", FeatureText::Add10k}}, {OptId::PubRoger, {"PubRoger", FeatureText::Roger}},
-        {OptId::PubMode, {"PubMode", FeatureText::Mode}},
-    };
-    for (const auto& [id, def] : rows) {
-        QComboBox* combo = addSelector(id, def.first);
-        pubForm->addRow(buddyLabel(Text(def.second, language_), combo), combo);
-        stepNames_[id] =
-            StepName(EditText::FieldOf, language_, Text(def.second, language_), Text(FeatureText::Public, language_));
+    for (int id : {OptId::PubBot, OptId::PubEot, OptId::PubCall, OptId::PubHiCut, OptId::PubNbAnl, OptId::PubEcho,
+                   OptId::PubAdd10k, OptId::PubRoger, OptId::PubMode}) {
+        const QString caption = editorCaption(id);
+        QComboBox* combo = addSelector(id);
+        pubForm->addRow(buddyLabel(caption, combo), combo);
+        stepNames_[id] = StepName(EditText::FieldOf, language_, caption, Text(FeatureText::Public, language_));
     }
     pub->setLayout(pubForm);
     return pub;

@@ -33,7 +33,10 @@ public:
     void reloadFromDocument();
 
 private:
-    QComboBox* addSelector(int id, const char* name);
+    // A setting's editor takes its objectName and caption from the setting's row.
+    QString editorCaption(int id) const;
+    QComboBox* addSelector(int id);
+    QCheckBox* addCheck(int id);
     QCheckBox* addCheck(int id, const char* name, const QString& caption);
     QLineEdit* addTextField(const QString& name, int maxLength, bool digitsOnly, std::function<void()> onLeave);
     QWidget* buildLeftColumn();
