@@ -947,7 +947,9 @@ private:
         if (n == current_)
             return;
         current_ = n;
+        // Values the lists cannot show are replaced, announced as a step of their own.
         ApplyShownSequence(expected_, current_);
+        announce(QStringLiteral("shown %1").arg(current_));
     }
 
     // The rule of a list for a picked item, as its signal runs it.
