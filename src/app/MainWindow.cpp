@@ -22,6 +22,7 @@
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
 #include "i18n/BackupTexts.h"
+#include "i18n/DesktopTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/SafeguardTexts.h"
@@ -32,6 +33,7 @@
 #include "session/PortDirectory.h"
 #include "session/RadioOperation.h"
 #include "session/RadioTransfer.h"
+#include "session/RecentFiles.h"
 #include "session/Settings.h"
 #include "session/UserPrompt.h"
 
@@ -171,6 +173,8 @@ MainWindow::~MainWindow()
 void MainWindow::buildMenus()
 {
     menus_ = BuildMainMenus(*this);
+    recentFiles_ = LoadRecentFiles();
+    fillRecentFilesMenu();
     const auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
     on(menus_.fileNew, [this] { fileNew(true); });
     on(menus_.fileOpen, [this] { fileOpen(); });
@@ -532,7 +536,10 @@ bool MainWindow::saveUnderCurrentName()
     // there would put the data where the user never finds it, so ask for a name.
     if (!session_.hasFile())
         return fileSaveAs();
-    return session_.save(services_.prompt).done;
+    const bool saved = session_.save(services_.prompt).done;
+    if (saved)
+        rememberDocumentFile();
+    return saved;
 }
 
 bool MainWindow::settleModifiedDocument()
@@ -558,12 +565,64 @@ void MainWindow::fileOpen()
     const std::optional<QString> chosen = services_.files.chooseOpen(this, openFileFilter());
     if (!chosen || chosen->isEmpty())
         return;
+    openChosenFile(*chosen);
+}
+
+void MainWindow::openChosenFile(const QString& path)
+{
     // A backup of a read, or any image the command-line tool wrote, opens as the read did.
-    const QFileInfo file(*chosen);
-    if (file.suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || file.size() == kImageSize)
-        present(session_.openImage(*chosen));
-    else
-        present(session_.open(*chosen, services_.prompt, services_.launcher));
+    const QFileInfo file(path);
+    if (file.suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || file.size() == kImageSize) {
+        present(session_.openImage(path));
+        return;
+    }
+    const SessionResult result = session_.open(path, services_.prompt, services_.launcher);
+    present(result);
+    if (result.done)
+        rememberDocumentFile();
+}
+
+void MainWindow::openRecentFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        recentFiles_ = WithoutRecentFile(recentFiles_, path);
+        SaveRecentFiles(recentFiles_);
+        fillRecentFilesMenu();
+        services_.prompt.tell(PromptId::RecentFileMissing,
+                              FillText(DesktopText::RecentFileMissing, app_.Settings.LanguageIndex, {path}),
+                              PromptIcon::Exclamation);
+        return;
+    }
+    if (!settleModifiedDocument())
+        return;
+    openChosenFile(path);
+}
+
+void MainWindow::rememberDocumentFile()
+{
+    if (!session_.hasFile())
+        return;
+    // Another instance may have added files since this one started: its list is kept too.
+    recentFiles_ = WithRecentFile(LoadRecentFiles(), app_.DocState.DocPath);
+    SaveRecentFiles(recentFiles_);
+    fillRecentFilesMenu();
+}
+
+void MainWindow::fillRecentFilesMenu()
+{
+    QMenu* menu = menus_.recentFiles;
+    menu->clear();
+    int number = 1;
+    for (const QString& path : std::as_const(recentFiles_)) {
+        // Numbered 1..8 as access keys; an "&" in a folder's name is shown, not taken as one.
+        QString caption = QDir::toNativeSeparators(path);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = menu->addAction(QLatin1Char('&') + QString::number(number) + QLatin1Char(' ') + caption);
+        entry->setObjectName(QStringLiteral("mnuFileRecent") + QString::number(number));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+        ++number;
+    }
+    menu->setEnabled(!recentFiles_.isEmpty());
 }
 
 void MainWindow::fileSave()
@@ -577,7 +636,10 @@ void MainWindow::fileSave()
     if (services_.prompt.ask(PromptId::OverwriteFile, question, PromptButtons::OkCancel, PromptIcon::Question) !=
         PromptAnswer::Ok)
         return;
-    present(session_.save(services_.prompt));
+    const SessionResult result = session_.save(services_.prompt);
+    present(result);
+    if (result.done)
+        rememberDocumentFile();
 }
 
 bool MainWindow::fileSaveAs()
@@ -588,6 +650,8 @@ bool MainWindow::fileSaveAs()
         return false;
     const SessionResult result = session_.saveAs(*chosen, services_.prompt);
     present(result);
+    if (result.done)
+        rememberDocumentFile();
     return result.done;
 }
 

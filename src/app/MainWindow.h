@@ -105,6 +105,10 @@ public:
     // Commands, as the menu items and toolbar buttons run them.
     void fileNew(bool confirm);
     void fileOpen();
+    // File > Recent Files: opens one of the data files opened or saved last; a file that is
+    // gone is taken off the list, with a message.
+    void openRecentFile(const QString& path);
+    QStringList recentFiles() const { return recentFiles_; }
     void fileSave();
     bool fileSaveAs();
     // The channel list as CSV, and its import into the open document as one change.
@@ -147,6 +151,10 @@ private:
     // Asks whether to save a modified document; false when the caller must stop.
     bool settleModifiedDocument();
     bool saveUnderCurrentName();
+    void openChosenFile(const QString& path);
+    // The document's data file goes to the top of File > Recent Files.
+    void rememberDocumentFile();
+    void fillRecentFilesMenu();
     void onSplitterMoved();
     // Port, confirmation and image, then the engine (read or write).
     void startRadioOperation(LinkOperationKind operation);
@@ -182,4 +190,5 @@ private:
     SystemClock systemClock_; // names backups when the services give no clock
     QString portDevice_;
     bool portDeviceSet_ = false;
+    QStringList recentFiles_;
 };

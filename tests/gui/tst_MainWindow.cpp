@@ -144,8 +144,8 @@ void MainWindowTest::menusToolbarAndTreeInEnglish()
     QCOMPARE(titles, QStringList({"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
     const std::pair<const char*, QStringList> menus[] = {
         {"mnuFile",
-         {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "&Backups...",
-          "&Print Channel List...", "Export Channel List as P&DF...", "E&xit"}},
+         {"&New", "&Open", "&Save", "Save &As", "&Export Channels...", "&Import Channels...", "&Backups...",
+          "&Print Channel List...", "Export Channel List as P&DF...", "Recent &Files", "E&xit"}},
         {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "Roger &Beep", "&DTMF"}},
         {"mnuProgram", {"&Read from Radio", "&Write to Radio", "Write to &Several Radios..."}},
         {"mnuSet", {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write", "&Theme"}},
