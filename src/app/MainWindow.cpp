@@ -19,12 +19,15 @@
 #include "document/Clock.h"
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
+#include "editors/channels/ChannelRules.h"
+#include "editors/channels/ChannelWindow.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
 #include "i18n/BackupTexts.h"
 #include "i18n/DesktopTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/ExchangeTexts.h"
+#include "i18n/GridTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
@@ -194,12 +197,18 @@ void MainWindow::buildMenus()
     // A frequency still in the grid's editor belongs to the printed list.
     on(menus_.printChannels, [this] {
         commitPendingEdits({ChildKind::ChannelInfo});
-        PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex);
+        if (const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.printChannels))
+            PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex, *choice);
     });
     on(menus_.exportChannelsPdf, [this] {
         commitPendingEdits({ChildKind::ChannelInfo});
-        ExportChannelListPdf(this, services_.files, services_.prompt, app_.Doc, app_.Settings.LanguageIndex,
-                             app_.DocState.DocPath);
+        const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.exportChannelsPdf);
+        if (!choice)
+            return;
+        const int lang = app_.Settings.LanguageIndex;
+        if (const std::optional<QString> written = ExportChannelListPdf(this, services_.files, services_.prompt,
+                                                                        app_.Doc, lang, app_.DocState.DocPath, *choice))
+            statusBar()->showMessage(Text(GridText::PdfExported, lang).arg(QDir::toNativeSeparators(*written)));
     });
     auto* switchPane = new QAction(this);
     switchPane->setObjectName(QStringLiteral("actionSwitchPane"));
@@ -235,6 +244,28 @@ void MainWindow::buildMenus()
     connect(menus_.treeView, &QAction::toggled, this, [this](bool on) { treePanel_->setVisible(on); });
     connect(menus_.toolbarView, &QAction::toggled, this, [this](bool on) { menus_.toolBar->setVisible(on); });
     connect(menus_.statusBarView, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+}
+
+std::optional<GroupChoice> MainWindow::askPrintedGroups(const QAction& item)
+{
+    // The changed groups are those New would not give: measured against the new-document
+    // template of the document's band, read afresh so the list follows the installed one.
+    auto scratch = std::make_unique<AppState>(app_);
+    printReference_.reset();
+    // Without it every valid group counts as changed.
+    if (LoadNewTemplate(*scratch))
+        printReference_ = std::make_unique<RadioDocument>(scratch->Doc);
+    std::optional<GroupChoice> current;
+    if (const auto* channels = qobject_cast<const ChannelWindow*>(childWindow(ChildKind::ChannelInfo))) {
+        const int mode = ActiveMode(app_.Doc.Data);
+        const int group = channels->shownGroup();
+        // The memory view holds no group of its own to print.
+        if (group >= 1 && group <= GroupsOfMode(mode))
+            current = GroupChoice{PrintedGroups::Current, mode, group};
+    }
+    const QString title = WithoutAccessKey(item.text()).remove(QStringLiteral("..."));
+    return AskPrintedGroups(this, title, PrintOffer{app_.Doc, printReference_.get(), current},
+                            app_.Settings.LanguageIndex);
 }
 
 void MainWindow::updateUndoItems()

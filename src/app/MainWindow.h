@@ -2,6 +2,7 @@
 
 #include "app/ChildWindows.h"
 #include "app/MainMenus.h"
+#include "app/PrintGroupsWindow.h"
 #include "document/Clock.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
@@ -156,6 +157,8 @@ private:
     void rememberDocumentFile();
     void fillRecentFilesMenu();
     void onSplitterMoved();
+    // The print and PDF dialog, titled after the menu item; nothing when it was cancelled.
+    std::optional<GroupChoice> askPrintedGroups(const QAction& item);
     // Port, confirmation and image, then the engine (read or write).
     void startRadioOperation(LinkOperationKind operation);
     // After a read the session has adopted the image; a write reports with what its read-back found.
@@ -191,4 +194,5 @@ private:
     QString portDevice_;
     bool portDeviceSet_ = false;
     QStringList recentFiles_;
+    std::unique_ptr<RadioDocument> printReference_; // the template the last print dialog measured against
 };

@@ -77,7 +77,7 @@ void DesktopHabitsTest::standardKeysRunTheirCommands_data()
     QTest::newRow("Ctrl+Shift+S") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "mnuFileSaveAs"
                                   << "save dialog";
     QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << "mnuFilePrintChannels"
-                            << "print preview";
+                            << "print dialog";
     QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "mnuFileExit"
                             << "closed";
 }
@@ -107,8 +107,8 @@ void DesktopHabitsTest::standardKeysRunTheirCommands()
         seen << "open dialog";
     if (program.files.saves == 1)
         seen << "save dialog";
-    if (modal == QLatin1String("ChannelListPreview"))
-        seen << "print preview";
+    if (modal == QLatin1String("PrintGroupsWindow"))
+        seen << "print dialog";
     if (!main.isVisible())
         seen << "closed";
     QCOMPARE(seen, QStringList{effect});
