@@ -51,6 +51,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -872,7 +873,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (!isMinimized())
-        SaveWindowPlacement(NormalPlacement());
+        SaveWindowPlacement(NormalPlacement(), screen()->geometry());
     CloseOtherWindows();
     event->accept();
 }
