@@ -20,7 +20,16 @@ PaperSize SystemPaper()
 }
 } // namespace
 
-void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language)
+std::optional<GroupChoice> AskPrintedGroups(QWidget* parent, const QString& title, const PrintOffer& offer,
+                                            int language)
+{
+    PrintGroupsWindow window(title, offer, language, parent);
+    if (window.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return window.choice();
+}
+
+void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language, const GroupChoice& choice)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(SystemPaper() == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4));
@@ -31,12 +40,13 @@ void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int 
     preview.setWindowTitle(title);
     preview.setAccessibleName(title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&doc, language](QPrinter* target) { PrintChannelList(doc, language, *target); });
+                     [&doc, language, &choice](QPrinter* target) { PrintChannelList(doc, language, *target, choice); });
     preview.exec();
 }
 
-void ExportChannelListPdf(QWidget* parent, FileChooser& files, UserPrompt& prompt, const RadioDocument& doc,
-                          int language, const QString& docPath)
+std::optional<QString> ExportChannelListPdf(QWidget* parent, FileChooser& files, UserPrompt& prompt,
+                                            const RadioDocument& doc, int language, const QString& docPath,
+                                            const GroupChoice& choice)
 {
     QString suggested = docPath;
     if (suggested.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
@@ -44,10 +54,13 @@ void ExportChannelListPdf(QWidget* parent, FileChooser& files, UserPrompt& promp
     suggested += QStringLiteral(".pdf");
     const std::optional<QString> chosen = files.chooseSave(parent, Text(GridText::PdfFilter, language), suggested);
     if (!chosen || chosen->isEmpty())
-        return;
-    if (const WriteResult written = WriteChannelListPdf(doc, language, *chosen, SystemPaper()); !written)
+        return std::nullopt;
+    if (const WriteResult written = WriteChannelListPdf(doc, language, *chosen, SystemPaper(), choice); !written) {
         prompt.tell(PromptId::FileError,
                     Text(GridText::PdfFailed, language).arg(*chosen) + QLatin1Char('\n') +
                         WriteFailureLine(written.failure, language),
                     PromptIcon::Critical);
+        return std::nullopt;
+    }
+    return *chosen;
 }

@@ -1,16 +1,25 @@
 #pragma once
 
+#include "app/PrintGroupsWindow.h"
 #include "document/DataRecord.h"
 
 #include <QString>
+
+#include <optional>
 
 class FileChooser;
 class QWidget;
 class UserPrompt;
 
-// File > Print Channel List...: the printed list in a print preview, from which it is printed.
-void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language);
+// The print and PDF dialog: which groups the list holds; nothing when the user cancels.
+std::optional<GroupChoice> AskPrintedGroups(QWidget* parent, const QString& title, const PrintOffer& offer,
+                                            int language);
+// File > Print Channel List...: the printed list of the chosen groups in a print preview, from
+// which it is printed.
+void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language, const GroupChoice& choice);
 // File > Export Channel List as PDF...: the same pages as a PDF file beside the data file, on
-// the paper of the system's measurement (Letter in the US, A4 elsewhere).
-void ExportChannelListPdf(QWidget* parent, FileChooser& files, UserPrompt& prompt, const RadioDocument& doc,
-                          int language, const QString& docPath);
+// the paper of the system's measurement (Letter in the US, A4 elsewhere). The file written, or
+// nothing when the user cancelled or it could not be written (which the user was told).
+std::optional<QString> ExportChannelListPdf(QWidget* parent, FileChooser& files, UserPrompt& prompt,
+                                            const RadioDocument& doc, int language, const QString& docPath,
+                                            const GroupChoice& choice);

@@ -20,6 +20,8 @@ public:
 // become "list.dat", and a data file needs one for its channel file's name.
 QString SaveNameWithFilterExtension(const QString& name, const QString& filter);
 
+// The desktop's dialogs. Each opens in the folder the last one was left in (kept per user, so
+// also from one run to the next) unless it is given a file with a folder of its own.
 class DialogFileChooser final : public FileChooser {
 public:
     std::optional<QString> chooseOpen(QWidget* parent, const QString& filter) override;

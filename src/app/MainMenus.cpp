@@ -1,6 +1,7 @@
 #include "app/MainMenus.h"
 
 #include "i18n/BackupTexts.h"
+#include "i18n/DesktopTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/FleetTexts.h"
@@ -119,6 +120,22 @@ const MenuDef kMenus[] = {
      {{&MainMenus::about, "mnuHelpAbout", menuText<Menu::HelpAbout>}}},
 };
 
+// The keys every desktop program answers to. Each item takes the desktop's own binding for
+// the command, and the key named here too where the desktop has none (the plain X11 and the
+// Windows schemes bind no Save As and no Quit), so the keys people expect always work.
+struct StandardKeyDef {
+    QAction* MainMenus::*action;
+    QKeySequence::StandardKey key;
+    QKeyCombination expected;
+};
+const StandardKeyDef kStandardKeys[] = {
+    {&MainMenus::fileNew, QKeySequence::New, Qt::CTRL | Qt::Key_N},
+    {&MainMenus::fileOpen, QKeySequence::Open, Qt::CTRL | Qt::Key_O},
+    {&MainMenus::fileSaveAs, QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    {&MainMenus::printChannels, QKeySequence::Print, Qt::CTRL | Qt::Key_P},
+    {&MainMenus::fileExit, QKeySequence::Quit, Qt::CTRL | Qt::Key_Q},
+};
+
 // Toolbar buttons: their tooltips are the captions of the menu items they stand for.
 struct ToolButtonDef {
     QAction* MainMenus::*action;
@@ -158,6 +175,16 @@ MainMenus BuildMainMenus(QMainWindow& window)
             menus.*item.action = action;
         }
     }
+    for (const StandardKeyDef& def : kStandardKeys) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(def.key);
+        if (!keys.contains(QKeySequence(def.expected)))
+            keys << QKeySequence(def.expected);
+        (menus.*def.action)->setShortcuts(keys);
+    }
+    // The recent files sit just above Exit, where desktop programs keep them.
+    menus.recentFiles = new QMenu(menus.file);
+    menus.recentFiles->setObjectName(QStringLiteral("mnuFileRecent"));
+    menus.file->insertMenu(menus.fileExit, menus.recentFiles);
     menus.toolBar = window.addToolBar(QString());
     menus.toolBar->setObjectName(QStringLiteral("tbToolBar"));
     menus.toolBar->setMovable(false);
@@ -177,6 +204,7 @@ void SetMenuCaptions(const MainMenus& menus, int language)
             if (item.action && item.caption)
                 (menus.*item.action)->setText(item.caption(language));
     }
+    menus.recentFiles->setTitle(Text(DesktopText::RecentFilesMenu, language));
     for (const ToolButtonDef& def : kToolButtons) {
         const QString tip = WithoutAccessKey(Text(def.tip, language));
         (menus.*def.action)->setText(tip);

@@ -15,6 +15,7 @@ struct MainMenus {
     QMenu* view = nullptr;
     QMenu* window = nullptr;
     QMenu* help = nullptr;
+    QMenu* recentFiles = nullptr; // File > Recent Files; the window fills it
 
     QAction* fileNew = nullptr;
     QAction* fileOpen = nullptr;
@@ -60,5 +61,5 @@ struct MainMenus {
 // Builds the menus and the toolbar into window, in the order the user sees them; the View
 // items and Verify after Write are check marks.
 MainMenus BuildMainMenus(QMainWindow& window);
-// Every caption and tooltip in the language, except Undo and Redo.
+// Every caption and tooltip in the language, except Undo and Redo and the recent files.
 void SetMenuCaptions(const MainMenus& menus, int language);

@@ -19,11 +19,15 @@
 #include "document/Clock.h"
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
+#include "editors/channels/ChannelRules.h"
+#include "editors/channels/ChannelWindow.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
 #include "i18n/BackupTexts.h"
+#include "i18n/DesktopTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/ExchangeTexts.h"
+#include "i18n/GridTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
@@ -32,6 +36,7 @@
 #include "session/PortDirectory.h"
 #include "session/RadioOperation.h"
 #include "session/RadioTransfer.h"
+#include "session/RecentFiles.h"
 #include "session/Settings.h"
 #include "session/UserPrompt.h"
 
@@ -46,6 +51,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -171,6 +177,8 @@ MainWindow::~MainWindow()
 void MainWindow::buildMenus()
 {
     menus_ = BuildMainMenus(*this);
+    recentFiles_ = LoadRecentFiles();
+    fillRecentFilesMenu();
     const auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
     on(menus_.fileNew, [this] { fileNew(true); });
     on(menus_.fileOpen, [this] { fileOpen(); });
@@ -190,12 +198,18 @@ void MainWindow::buildMenus()
     // A frequency still in the grid's editor belongs to the printed list.
     on(menus_.printChannels, [this] {
         commitPendingEdits({ChildKind::ChannelInfo});
-        PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex);
+        if (const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.printChannels))
+            PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex, *choice);
     });
     on(menus_.exportChannelsPdf, [this] {
         commitPendingEdits({ChildKind::ChannelInfo});
-        ExportChannelListPdf(this, services_.files, services_.prompt, app_.Doc, app_.Settings.LanguageIndex,
-                             app_.DocState.DocPath);
+        const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.exportChannelsPdf);
+        if (!choice)
+            return;
+        const int lang = app_.Settings.LanguageIndex;
+        if (const std::optional<QString> written = ExportChannelListPdf(this, services_.files, services_.prompt,
+                                                                        app_.Doc, lang, app_.DocState.DocPath, *choice))
+            statusBar()->showMessage(Text(GridText::PdfExported, lang).arg(QDir::toNativeSeparators(*written)));
     });
     auto* switchPane = new QAction(this);
     switchPane->setObjectName(QStringLiteral("actionSwitchPane"));
@@ -231,6 +245,28 @@ void MainWindow::buildMenus()
     connect(menus_.treeView, &QAction::toggled, this, [this](bool on) { treePanel_->setVisible(on); });
     connect(menus_.toolbarView, &QAction::toggled, this, [this](bool on) { menus_.toolBar->setVisible(on); });
     connect(menus_.statusBarView, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+}
+
+std::optional<GroupChoice> MainWindow::askPrintedGroups(const QAction& item)
+{
+    // The changed groups are those New would not give: measured against the new-document
+    // template of the document's band, read afresh so the list follows the installed one.
+    auto scratch = std::make_unique<AppState>(app_);
+    printReference_.reset();
+    // Without it every valid group counts as changed.
+    if (LoadNewTemplate(*scratch))
+        printReference_ = std::make_unique<RadioDocument>(scratch->Doc);
+    std::optional<GroupChoice> current;
+    if (const auto* channels = qobject_cast<const ChannelWindow*>(childWindow(ChildKind::ChannelInfo))) {
+        const int mode = ActiveMode(app_.Doc.Data);
+        const int group = channels->shownGroup();
+        // The memory view holds no group of its own to print.
+        if (group >= 1 && group <= GroupsOfMode(mode))
+            current = GroupChoice{PrintedGroups::Current, mode, group};
+    }
+    const QString title = WithoutAccessKey(item.text()).remove(QStringLiteral("..."));
+    return AskPrintedGroups(this, title, PrintOffer{app_.Doc, printReference_.get(), current},
+                            app_.Settings.LanguageIndex);
 }
 
 void MainWindow::updateUndoItems()
@@ -532,7 +568,10 @@ bool MainWindow::saveUnderCurrentName()
     // there would put the data where the user never finds it, so ask for a name.
     if (!session_.hasFile())
         return fileSaveAs();
-    return session_.save(services_.prompt).done;
+    const bool saved = session_.save(services_.prompt).done;
+    if (saved)
+        rememberDocumentFile();
+    return saved;
 }
 
 bool MainWindow::settleModifiedDocument()
@@ -558,12 +597,64 @@ void MainWindow::fileOpen()
     const std::optional<QString> chosen = services_.files.chooseOpen(this, openFileFilter());
     if (!chosen || chosen->isEmpty())
         return;
+    openChosenFile(*chosen);
+}
+
+void MainWindow::openChosenFile(const QString& path)
+{
     // A backup of a read, or any image the command-line tool wrote, opens as the read did.
-    const QFileInfo file(*chosen);
-    if (file.suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || file.size() == kImageSize)
-        present(session_.openImage(*chosen));
-    else
-        present(session_.open(*chosen, services_.prompt, services_.launcher));
+    const QFileInfo file(path);
+    if (file.suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || file.size() == kImageSize) {
+        present(session_.openImage(path));
+        return;
+    }
+    const SessionResult result = session_.open(path, services_.prompt, services_.launcher);
+    present(result);
+    if (result.done)
+        rememberDocumentFile();
+}
+
+void MainWindow::openRecentFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        recentFiles_ = WithoutRecentFile(recentFiles_, path);
+        SaveRecentFiles(recentFiles_);
+        fillRecentFilesMenu();
+        services_.prompt.tell(PromptId::RecentFileMissing,
+                              FillText(DesktopText::RecentFileMissing, app_.Settings.LanguageIndex, {path}),
+                              PromptIcon::Exclamation);
+        return;
+    }
+    if (!settleModifiedDocument())
+        return;
+    openChosenFile(path);
+}
+
+void MainWindow::rememberDocumentFile()
+{
+    if (!session_.hasFile())
+        return;
+    // Another instance may have added files since this one started: its list is kept too.
+    recentFiles_ = WithRecentFile(LoadRecentFiles(), app_.DocState.DocPath);
+    SaveRecentFiles(recentFiles_);
+    fillRecentFilesMenu();
+}
+
+void MainWindow::fillRecentFilesMenu()
+{
+    QMenu* menu = menus_.recentFiles;
+    menu->clear();
+    int number = 1;
+    for (const QString& path : std::as_const(recentFiles_)) {
+        // Numbered 1..8 as access keys; an "&" in a folder's name is shown, not taken as one.
+        QString caption = QDir::toNativeSeparators(path);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = menu->addAction(QLatin1Char('&') + QString::number(number) + QLatin1Char(' ') + caption);
+        entry->setObjectName(QStringLiteral("mnuFileRecent") + QString::number(number));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+        ++number;
+    }
+    menu->setEnabled(!recentFiles_.isEmpty());
 }
 
 void MainWindow::fileSave()
@@ -577,7 +668,10 @@ void MainWindow::fileSave()
     if (services_.prompt.ask(PromptId::OverwriteFile, question, PromptButtons::OkCancel, PromptIcon::Question) !=
         PromptAnswer::Ok)
         return;
-    present(session_.save(services_.prompt));
+    const SessionResult result = session_.save(services_.prompt);
+    present(result);
+    if (result.done)
+        rememberDocumentFile();
 }
 
 bool MainWindow::fileSaveAs()
@@ -588,6 +682,8 @@ bool MainWindow::fileSaveAs()
         return false;
     const SessionResult result = session_.saveAs(*chosen, services_.prompt);
     present(result);
+    if (result.done)
+        rememberDocumentFile();
     return result.done;
 }
 
@@ -777,7 +873,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (!isMinimized())
-        SaveWindowPlacement(NormalPlacement());
+        SaveWindowPlacement(NormalPlacement(), screen()->geometry());
     CloseOtherWindows();
     event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "app/ChildWindows.h"
 #include "app/MainMenus.h"
+#include "app/PrintGroupsWindow.h"
 #include "document/Clock.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
@@ -105,6 +106,10 @@ public:
     // Commands, as the menu items and toolbar buttons run them.
     void fileNew(bool confirm);
     void fileOpen();
+    // File > Recent Files: opens one of the data files opened or saved last; a file that is
+    // gone is taken off the list, with a message.
+    void openRecentFile(const QString& path);
+    QStringList recentFiles() const { return recentFiles_; }
     void fileSave();
     bool fileSaveAs();
     // The channel list as CSV, and its import into the open document as one change.
@@ -147,7 +152,13 @@ private:
     // Asks whether to save a modified document; false when the caller must stop.
     bool settleModifiedDocument();
     bool saveUnderCurrentName();
+    void openChosenFile(const QString& path);
+    // The document's data file goes to the top of File > Recent Files.
+    void rememberDocumentFile();
+    void fillRecentFilesMenu();
     void onSplitterMoved();
+    // The print and PDF dialog, titled after the menu item; nothing when it was cancelled.
+    std::optional<GroupChoice> askPrintedGroups(const QAction& item);
     // Port, confirmation and image, then the engine (read or write).
     void startRadioOperation(LinkOperationKind operation);
     // After a read the session has adopted the image; a write reports with what its read-back found.
@@ -182,4 +193,6 @@ private:
     SystemClock systemClock_; // names backups when the services give no clock
     QString portDevice_;
     bool portDeviceSet_ = false;
+    QStringList recentFiles_;
+    std::unique_ptr<RadioDocument> printReference_; // the template the last print dialog measured against
 };

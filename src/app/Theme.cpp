@@ -5,10 +5,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace {
 
@@ -41,14 +44,17 @@ QPalette darkPalette()
     const QColor base(0x24, 0x24, 0x27);
     const QColor text(0xe8, 0xe8, 0xe8);
     const QColor disabledText(0x80, 0x80, 0x80);
-    const QColor highlight(0x2f, 0x7f, 0xd6);
+    // Placeholders are read, unlike greyed text: they keep 4.5:1 on the fields.
+    const QColor placeholder(0x9a, 0x9a, 0x9e);
+    // White on it keeps 4.5:1.
+    const QColor highlight(0x2a, 0x6c, 0xb8);
     p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, base);
     p.setColor(QPalette::AlternateBase, window);
     p.setColor(QPalette::ToolTipBase, QColor(0x45, 0x45, 0x48));
     p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::PlaceholderText, disabledText);
+    p.setColor(QPalette::PlaceholderText, placeholder);
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Button, window);
     p.setColor(QPalette::ButtonText, text);
@@ -67,6 +73,47 @@ QPalette darkPalette()
     p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x50, 0x50, 0x54));
     return p;
 }
+
+// Fusion's standard colours, with a selection dark enough for white text at 4.5:1.
+QPalette lightPalette(const QStyle& style)
+{
+    QPalette p = style.standardPalette();
+    p.setColor(QPalette::Active, QPalette::Highlight, QColor(0x2a, 0x6c, 0xb0));
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x2a, 0x6c, 0xb0));
+    return p;
+}
+
+// Fusion outlines a check box or radio button in a shade of the window colour: an unticked
+// box all but disappears, in the dark palette entirely. A frame of the text colour half mixed
+// into the window colour stands out at 3:1 or more in both palettes.
+class VisibleIndicatorStyle final : public QProxyStyle {
+public:
+    explicit VisibleIndicatorStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
+            return;
+        const QColor window = option->palette.color(QPalette::Window);
+        const QColor text = option->palette.color(QPalette::WindowText);
+        constexpr double kTextShare = 0.6;
+        const QColor frame = QColor::fromRgbF(float(window.redF() + (text.redF() - window.redF()) * kTextShare),
+                                              float(window.greenF() + (text.greenF() - window.greenF()) * kTextShare),
+                                              float(window.blueF() + (text.blueF() - window.blueF()) * kTextShare));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+        painter->setPen(QPen(frame, 1));
+        painter->setBrush(Qt::NoBrush);
+        const QRect box = option->rect.adjusted(0, 0, -1, -1);
+        if (element == PE_IndicatorRadioButton)
+            painter->drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+        else
+            painter->drawRect(box);
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -93,8 +140,8 @@ void ApplyTheme(Theme theme)
         QApplication::setPalette(QApplication::style()->standardPalette());
         return;
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(theme == Theme::Dark ? darkPalette() : QApplication::style()->standardPalette());
+    QApplication::setStyle(new VisibleIndicatorStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QApplication::setPalette(theme == Theme::Dark ? darkPalette() : lightPalette(*QApplication::style()));
 }
 
 ThemeMenu::ThemeMenu(QMenu& setup, QObject* parent) : QObject(parent)

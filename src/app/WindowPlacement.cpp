@@ -37,6 +37,10 @@ QSettings placementStore()
     return QSettings(QStringLiteral("TRK5120"), QStringLiteral("TRK5120"));
 }
 
+// Which screen the plain keys were kept on, and the group of the copies kept per screen.
+constexpr const char* kScreenKey = "MainScreen";
+constexpr const char* kScreensGroup = "Screen";
+
 // Room for the title bar and borders the window manager adds around the client area: a
 // window never gets taller than the screen less this.
 constexpr int kFrameAllowance = 40;
@@ -77,10 +81,22 @@ QRect FirstPlacement(const QSize& hint, const QRect& available)
     return PullOntoScreen(placed, available);
 }
 
+QString ScreenKey(const QRect& screen)
+{
+    return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+}
+
 void RestoreWindowPlacement(QWidget& window)
 {
     QSettings settings = placementStore();
     settings.beginGroup(QStringLiteral("Settings"));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QString current = screen ? ScreenKey(screen->geometry()) : QString();
+    // The placement was kept on another screen (another monitor, resolution or scale): this
+    // screen's own, when one was kept here before, else a first placement for this screen.
+    const QString savedOn = settings.value(QLatin1String(kScreenKey)).toString();
+    if (!savedOn.isEmpty() && savedOn != current)
+        settings.beginGroup(QLatin1String(kScreensGroup) + current);
     const bool stored = settings.contains(QLatin1String(kWidth.key)) && settings.contains(QLatin1String(kHeight.key));
     const int left = readPlacement(settings, kLeft);
     const int top = readPlacement(settings, kTop);
@@ -93,12 +109,19 @@ void RestoreWindowPlacement(QWidget& window)
     window.resize(placed.size());
 }
 
-void SaveWindowPlacement(const QRect& frame)
+void SaveWindowPlacement(const QRect& frame, const QRect& screen)
 {
     QSettings settings = placementStore();
     settings.beginGroup(QStringLiteral("Settings"));
-    settings.setValue(QLatin1String(kLeft.key), QString::number(frame.x() * kTwipsPerPixel));
-    settings.setValue(QLatin1String(kTop.key), QString::number(frame.y() * kTwipsPerPixel));
-    settings.setValue(QLatin1String(kWidth.key), QString::number(frame.width() * kTwipsPerPixel));
-    settings.setValue(QLatin1String(kHeight.key), QString::number(frame.height() * kTwipsPerPixel));
+    const auto write = [&settings, &frame] {
+        settings.setValue(QLatin1String(kLeft.key), QString::number(frame.x() * kTwipsPerPixel));
+        settings.setValue(QLatin1String(kTop.key), QString::number(frame.y() * kTwipsPerPixel));
+        settings.setValue(QLatin1String(kWidth.key), QString::number(frame.width() * kTwipsPerPixel));
+        settings.setValue(QLatin1String(kHeight.key), QString::number(frame.height() * kTwipsPerPixel));
+    };
+    // The keys every version reads, and a copy kept for this screen alone.
+    write();
+    settings.setValue(QLatin1String(kScreenKey), ScreenKey(screen));
+    settings.beginGroup(QLatin1String(kScreensGroup) + ScreenKey(screen));
+    write();
 }

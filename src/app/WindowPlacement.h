@@ -1,6 +1,7 @@
 #pragma once
 
 class QRect;
+class QString;
 class QSize;
 class QWidget;
 
@@ -13,9 +14,15 @@ constexpr int kTwipsPerPixel = 15;
 // to its default. Without a stored placement the window takes a first size from the screen it
 // opens on and its own size hint; a stored one that no longer fits the screen (a smaller
 // monitor, a larger scale) is pulled back onto it.
+// The placement is also kept per screen geometry ("1920x1080"; a scale gives its own logical
+// size): a start on another screen than the last one takes the placement last used on that
+// screen, or a first placement, never the other screen's window pulled into a corner.
 void RestoreWindowPlacement(QWidget& window);
-// frame: the frame's position and the client size of the normal (not maximised) window.
-void SaveWindowPlacement(const QRect& frame);
+// frame: the frame's position and the client size of the normal (not maximised) window;
+// screen: the geometry of the screen it was on.
+void SaveWindowPlacement(const QRect& frame, const QRect& screen);
+// The name a screen's own placement is kept under: its logical size, "1366x768".
+QString ScreenKey(const QRect& screen);
 
 // The frame that fits: no larger than the available area and wholly inside it, moved as
 // little as it can be.

@@ -29,6 +29,8 @@ target_sources(trk5120gui PRIVATE
   app/MessageBoxPrompt.h
   app/ModMain.cpp
   app/ModMain.h
+  app/PrintGroupsWindow.cpp
+  app/PrintGroupsWindow.h
   app/PortWindow.cpp
   app/PortWindow.h
   app/ProgressWindow.cpp

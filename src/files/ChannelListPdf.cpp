@@ -60,9 +60,9 @@ void DrawSection(QPainter& painter, const ChannelListSection& section, const QRe
 
 } // namespace
 
-void PrintChannelList(const RadioDocument& doc, int language, QPagedPaintDevice& device)
+void PrintChannelList(const RadioDocument& doc, int language, QPagedPaintDevice& device, const GroupChoice& choice)
 {
-    const std::vector<ChannelListSection> sections = ChannelListSections(doc, language);
+    const std::vector<ChannelListSection> sections = ChannelListSections(doc, language, choice);
     QPainter painter(&device);
     if (!painter.isActive())
         return;
@@ -70,7 +70,9 @@ void PrintChannelList(const RadioDocument& doc, int language, QPagedPaintDevice&
     const QRectF area(0, 0, device.width(), device.height());
     painter.setPen(QPen(Qt::black, std::max(1.0, 0.5 * pointPx)));
     if (sections.empty()) {
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, Text(GridText::PrintNothing, language));
+        const GridText why =
+            choice.which == PrintedGroups::Changed ? GridText::PrintNoneChanged : GridText::PrintNothing;
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Text(why, language));
         return;
     }
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -81,7 +83,8 @@ void PrintChannelList(const RadioDocument& doc, int language, QPagedPaintDevice&
     }
 }
 
-WriteResult WriteChannelListPdf(const RadioDocument& doc, int language, const QString& path, PaperSize paper)
+WriteResult WriteChannelListPdf(const RadioDocument& doc, int language, const QString& path, PaperSize paper,
+                                const GroupChoice& choice)
 {
     // Laid out in memory and then written like every other file, so a failed write says why
     // and never leaves half a PDF over the one that was there.
@@ -92,7 +95,7 @@ WriteResult WriteChannelListPdf(const RadioDocument& doc, int language, const QS
         writer.setPageSize(QPageSize(paper == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("TRK5120"));
-        PrintChannelList(doc, language, writer);
+        PrintChannelList(doc, language, writer, choice);
     }
     if (pdf.data().isEmpty())
         return {false, {path, 0}};

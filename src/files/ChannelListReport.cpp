@@ -6,6 +6,7 @@
 #include "files/ChannelCsv.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/EditTexts.h"
+#include "i18n/GridTexts.h"
 
 #include <algorithm>
 
@@ -19,9 +20,44 @@ QString referenceText(int16_t id)
     return id >= 1 && id <= kMaxChannels ? GetCHName(id) : QStringLiteral("-");
 }
 
+// The group's channels as the list prints them: those with a channel number, by number.
+std::vector<const ChannelRecord*> printedChannels(const RadioDocument& doc, int mode, int group)
+{
+    std::vector<const ChannelRecord*> channels;
+    const int count = ChannelCountOf(doc, mode, group);
+    for (int slot = 1; slot <= count; ++slot)
+        if (doc.Channels[mode][slot][group].ChId >= 1 && doc.Channels[mode][slot][group].ChId <= kMaxChannels)
+            channels.push_back(&doc.Channels[mode][slot][group]);
+    std::stable_sort(channels.begin(), channels.end(),
+                     [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChId < b->ChId; });
+    return channels;
+}
+
+bool isPrinted(const RadioDocument& doc, const GroupChoice& choice, int mode, int group)
+{
+    switch (choice.which) {
+    case PrintedGroups::Current:
+        return mode == choice.mode && group == choice.group;
+    case PrintedGroups::Changed:
+        return doc.Data.Opt.GroupValid[mode][group] == 1 &&
+               (!choice.reference || !SameGroupChannels(doc, *choice.reference, mode, group));
+    case PrintedGroups::AllValid:
+        break;
+    }
+    return doc.Data.Opt.GroupValid[mode][group] == 1;
+}
+
 } // namespace
 
-std::vector<ChannelListSection> ChannelListSections(const RadioDocument& doc, int language)
+bool SameGroupChannels(const RadioDocument& doc, const RadioDocument& reference, int mode, int group)
+{
+    const std::vector<const ChannelRecord*> ours = printedChannels(doc, mode, group);
+    const std::vector<const ChannelRecord*> theirs = printedChannels(reference, mode, group);
+    return std::equal(ours.begin(), ours.end(), theirs.begin(), theirs.end(),
+                      [](const ChannelRecord* a, const ChannelRecord* b) { return *a == *b; });
+}
+
+std::vector<ChannelListSection> ChannelListSections(const RadioDocument& doc, int language, const GroupChoice& choice)
 {
     std::vector<ChannelListSection> sections;
     const OptionRecord& o = doc.Data.Opt;
@@ -30,12 +66,12 @@ std::vector<ChannelListSection> ChannelListSections(const RadioDocument& doc, in
         header << Text(DetailCaption(field), language);
     for (int mode = kModeCB; mode <= kModeHF; ++mode) {
         for (int group = 1; group <= GroupsOfMode(mode); ++group) {
-            if (o.GroupValid[mode][group] != 1)
+            if (!isPrinted(doc, choice, mode, group))
                 continue;
             ChannelListSection section;
             const QString letter = GroupLetter(static_cast<int16_t>(group));
-            section.title = WorkModeText(mode) + QStringLiteral(" -- ") + Text(ChannelText::GroupLabel, language) +
-                            QStringLiteral(" -- ") + letter;
+            section.title =
+                WorkModeText(mode) + QStringLiteral(" -- ") + Text(GridText::PrintGroupHeading, language).arg(letter);
             const QString name = TrimFixed(o.GroupName[mode][group].text());
             // A group is named by its letter until it is given a name of its own.
             if (!name.isEmpty() && name != letter)
@@ -48,13 +84,7 @@ std::vector<ChannelListSection> ChannelListSections(const RadioDocument& doc, in
                                              dw + QStringLiteral("2: ") + referenceText(o.DwCh2[mode][group])}
                                      .join(QStringLiteral("    "));
             section.header = header;
-            std::vector<const ChannelRecord*> channels;
-            const int count = ChannelCountOf(doc, mode, group);
-            for (int slot = 1; slot <= count; ++slot)
-                if (doc.Channels[mode][slot][group].ChId >= 1 && doc.Channels[mode][slot][group].ChId <= kMaxChannels)
-                    channels.push_back(&doc.Channels[mode][slot][group]);
-            std::stable_sort(channels.begin(), channels.end(),
-                             [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChId < b->ChId; });
+            const std::vector<const ChannelRecord*> channels = printedChannels(doc, mode, group);
             const Band band = BandOf(WorkModeOf(mode));
             for (const ChannelRecord* ch : channels) {
                 QStringList row{GetCHName(ch->ChId), ChannelFrequencyNote(ch->RxFreq, band)};

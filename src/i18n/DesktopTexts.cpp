@@ -30,6 +30,9 @@ constexpr TextEntry<DesktopText> kDesktopTexts[] = {
     {DesktopText::StoredInterTime, "Inter Time %1 ms", "间隔时间 %1 ms"},
     {DesktopText::StoredLength, "step %1 length %2 ms", "第 %1 个音时长 %2 ms"},
     {DesktopText::StoredFrequency, "step %1 frequency %2 Hz", "第 %1 个音频率 %2 Hz"},
+    {DesktopText::RecentFilesMenu, "Recent &Files", "最近的文件(&F)"},
+    {DesktopText::RecentFileMissing, "%1 no longer exists; it has been taken off the recent files.",
+     "%1 已不存在，已从最近的文件中删除。"},
 };
 static_assert(IsCompleteTable(kDesktopTexts));
 

@@ -22,12 +22,14 @@ enum class DesktopText {
     GridToneHz,   // %1 the tone in Hz
     GridToneCode, // %1 the DQT code
     GridToneOff,
-    RogerStepList, // %1 the step's name, %2 the column heading: "First Tone Frequency[Hz]"
-    StoredValues,    // %1 the stored values the lists cannot show, listed
-    StoredRecycle,   // %1 the stored Recycle
-    StoredInterTime, // %1 ms
-    StoredLength,    // %1 step, %2 ms
-    StoredFrequency, // %1 step, %2 Hz
+    RogerStepList,     // %1 the step's name, %2 the column heading: "First Tone Frequency[Hz]"
+    StoredValues,      // %1 the stored values the lists cannot show, listed
+    StoredRecycle,     // %1 the stored Recycle
+    StoredInterTime,   // %1 ms
+    StoredLength,      // %1 step, %2 ms
+    StoredFrequency,   // %1 step, %2 Hz
+    RecentFilesMenu,   // File > "Recent &Files"
+    RecentFileMissing, // %1 the file that is gone
     Count
 };
 

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr TextEntry<ExchangeText> kExchangeTexts[] = {
-    {ExchangeText::MenuExport, "Export Channels...", "导出信道..."},
-    {ExchangeText::MenuImport, "Import Channels...", "导入信道..."},
+    {ExchangeText::MenuExport, "&Export Channels...", "导出信道(&E)..."},
+    {ExchangeText::MenuImport, "&Import Channels...", "导入信道(&I)..."},
     {ExchangeText::FileFilter, "Channel list", "信道表"},
     {ExchangeText::ColumnWorkMode, "Work Mode", "工作模式"},
     {ExchangeText::ColumnGroup, "Group", "组"},

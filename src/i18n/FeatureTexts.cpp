@@ -87,6 +87,9 @@ constexpr TextEntry<FeatureText> kFeatureTexts[] = {
     {FeatureText::DtmfNumber, "No.", "编号"},
     {FeatureText::NoSoundDevice, "No sound device was found: the tones are played silently.",
      "未找到声音设备：提示音将静音播放。"},
+    {FeatureText::DtmfDecodeUnavailable,
+     "The MH5120 sends DTMF codes but does not decode them: there is nothing to set here.",
+     "MH5120 只发送 DTMF 码，不解码：此页没有可设置的项目。"},
 };
 static_assert(IsCompleteTable(kFeatureTexts));
 

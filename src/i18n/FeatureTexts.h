@@ -77,6 +77,7 @@ enum class FeatureText {
     DtmfNumber,
     // Roger beep: the preview without a sound device
     NoSoundDevice,
+    DtmfDecodeUnavailable, // why the Decode page is greyed
     Count
 };
 

@@ -34,6 +34,14 @@ constexpr TextEntry<GridText> kGridTexts[] = {
     {GridText::PdfFilter, "PDF files (*.pdf)", "PDF 文件 (*.pdf)"},
     {GridText::PrintNothing, "No group is valid: there are no channels to list.", "没有有效的组，没有可列出的信道。"},
     {GridText::PdfFailed, "The file %1 could not be written.", "无法写入文件 %1。"},
+    {GridText::PrintGroupHeading, "Group %1", "%1 组"},
+    {GridText::PrintGroupsLabel, "Groups to list:", "列出的组："},
+    {GridText::PrintChangedGroups, "Groups &changed from a new document (%1)", "与新文档不同的组(&C)（%1）"},
+    {GridText::PrintCurrentGroup, "The c&urrent group: %1", "当前组(&U)：%1"},
+    {GridText::PrintAllGroups, "&All valid groups (%1)", "所有有效组(&A)（%1）"},
+    {GridText::PrintNoneChanged, "No group has a channel other than a new document's: there are no channels to list.",
+     "没有与新文档不同信道的组，没有可列出的信道。"},
+    {GridText::PdfExported, "Channel list saved as %1", "信道表已保存为 %1"},
 };
 static_assert(IsCompleteTable(kGridTexts));
 

@@ -36,8 +36,15 @@ enum class GridText {
     MenuPrint,
     MenuExportPdf,
     PdfFilter,
-    PrintNothing, // no group is valid
-    PdfFailed,    // %1 the file
+    PrintNothing,       // no group is valid
+    PdfFailed,          // %1 the file
+    PrintGroupHeading,  // %1 the group's letter: "Group A"
+    PrintGroupsLabel,   // the print and PDF dialog's question
+    PrintChangedGroups, // %1 how many groups
+    PrintCurrentGroup,  // %1 the group, "CB A"
+    PrintAllGroups,     // %1 how many groups
+    PrintNoneChanged,   // the list of changed groups is empty
+    PdfExported,        // %1 the file, in the status bar
     Count
 };
 

@@ -39,6 +39,8 @@ enum class PromptId {
     DeleteBackupsFailed, // some of them could not be deleted
     // Pasted channel rows would replace existing channels.
     PasteOverwrite,
+    // A file chosen from File > Recent Files is gone and was taken off the list.
+    RecentFileMissing,
 };
 
 class UserPrompt {

@@ -20,6 +20,8 @@ target_sources(trk5120core PRIVATE
   session/RadioOperation.h
   session/RadioTransfer.cpp
   session/RadioTransfer.h
+  session/RecentFiles.cpp
+  session/RecentFiles.h
   session/Settings.cpp
   session/Settings.h
   session/SettingsLocation.cpp

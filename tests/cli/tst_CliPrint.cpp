@@ -77,10 +77,10 @@ void CliPrintTest::sectionsAreTheValidGroups()
             valid += doc->Data.Opt.GroupValid[mode][group] == 1;
     const auto sections = ChannelListSections(*doc, kEnglish);
     QCOMPARE(int(sections.size()), valid);
-    QCOMPARE(sections.front().title, QStringLiteral("CB -- Band -- A"));
+    QCOMPARE(sections.front().title, QStringLiteral("CB -- Group A"));
     QCOMPARE(sections.front().header, QStringList({"CH No.", "Frequency", "Mode", "TSQ", "Scan", "Roger"}));
     const auto full = std::find_if(sections.begin(), sections.end(), [](const ChannelListSection& s) {
-        return s.title == QStringLiteral("HF -- Band -- B");
+        return s.title == QStringLiteral("HF -- Group B");
     });
     QVERIFY(full != sections.end());
     QVERIFY(full->rows.size() >= kNumberedChannels);
@@ -88,7 +88,7 @@ void CliPrintTest::sectionsAreTheValidGroups()
     QCOMPARE(full->rows.at(1).at(1), QStringLiteral("28.0200"));
     QVERIFY(full->references.startsWith(QStringLiteral("EMG CHX1: ")));
     const auto chinese = ChannelListSections(*doc, kChinese);
-    QCOMPARE(chinese.front().title, QString::fromUtf8("CB -- 组 -- A"));
+    QCOMPARE(chinese.front().title, QString::fromUtf8("CB -- A 组"));
     QCOMPARE(chinese.front().header.first(), QString::fromUtf8("信道"));
 }
 

@@ -38,12 +38,12 @@ private slots:
         const qsizetype saveAs = actions.indexOf(item(program, "mnuFileSaveAs"));
         QCOMPARE(actions.indexOf(item(program, "mnuFileExportChannels")), saveAs + 1);
         QCOMPARE(actions.indexOf(item(program, "mnuFileImportChannels")), saveAs + 2);
-        QCOMPARE(item(program, "mnuFileExportChannels")->text(), QStringLiteral("Export Channels..."));
-        QCOMPARE(item(program, "mnuFileImportChannels")->text(), QStringLiteral("Import Channels..."));
+        QCOMPARE(item(program, "mnuFileExportChannels")->text(), QStringLiteral("&Export Channels..."));
+        QCOMPARE(item(program, "mnuFileImportChannels")->text(), QStringLiteral("&Import Channels..."));
         program.app.Settings.LanguageIndex = kChinese;
         program.window->Change_Language();
-        QCOMPARE(item(program, "mnuFileExportChannels")->text(), QString::fromUtf8("导出信道..."));
-        QCOMPARE(item(program, "mnuFileImportChannels")->text(), QString::fromUtf8("导入信道..."));
+        QCOMPARE(item(program, "mnuFileExportChannels")->text(), QString::fromUtf8("导出信道(&E)..."));
+        QCOMPARE(item(program, "mnuFileImportChannels")->text(), QString::fromUtf8("导入信道(&I)..."));
     }
 
     void exportThenImportThroughTheMenu()

@@ -700,10 +700,15 @@ void ChannelGridTest::fileMenuPrintsAndExportsTheList()
     // A frequency still being typed is part of the list.
     goTo(w, 7);
     typeIn(QStringLiteral("28.77"));
+    // The groups are asked first (Enter takes the proposed ones), then the preview shows.
     QString previewName;
-    WhenModalShown([&previewName](QWidget* modal) {
-        previewName = modal->objectName() + QLatin1Char('|') + modal->accessibleName();
-        modal->close();
+    WhenModalShown([&previewName](QWidget* groups) {
+        QCOMPARE(groups->objectName(), QStringLiteral("PrintGroupsWindow"));
+        QTest::keyClick(groups, Qt::Key_Return);
+        WhenModalShown([&previewName](QWidget* modal) {
+            previewName = modal->objectName() + QLatin1Char('|') + modal->accessibleName();
+            modal->close();
+        });
     });
     item(program, "mnuFilePrintChannels")->trigger();
     QCOMPARE(previewName, QStringLiteral("ChannelListPreview|Print Channel List"));
@@ -711,6 +716,7 @@ void ChannelGridTest::fileMenuPrintsAndExportsTheList()
 
     const QString pdf = install.filePath(QStringLiteral("list.pdf"));
     program.files.names = {pdf};
+    WhenModalShown([](QWidget* groups) { QTest::keyClick(groups, Qt::Key_Return); });
     item(program, "mnuFileExportChannelsPdf")->trigger();
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -10,6 +10,7 @@
 #include "session/DocumentEvents.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -19,7 +20,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyleOptionButton>
 #include <QTableWidget>
+
+#include <cmath>
 
 class DesktopChromeTest : public QObject {
     Q_OBJECT
@@ -28,6 +32,8 @@ private slots:
     void ctrlSSavesThroughSave();
     void windowMenuListsOpenWindows();
     void themeIsChosenAndRemembered();
+    void themesKeepTextAndCheckBoxesReadable_data();
+    void themesKeepTextAndCheckBoxesReadable();
     void placementIsPulledOntoTheScreen_data();
     void placementIsPulledOntoTheScreen();
     void childWindowsFitTheArea_data();
@@ -157,6 +163,73 @@ void DesktopChromeTest::themeIsChosenAndRemembered()
     system->trigger();
     QCOMPARE(StoredTheme(), Theme::System);
     QVERIFY(QApplication::palette().color(QPalette::Base).lightness() > 200);
+}
+
+namespace {
+// The contrast ratio of two colours as the web's accessibility guidelines define it (1 to 21).
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+void DesktopChromeTest::themesKeepTextAndCheckBoxesReadable_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("light") << int(Theme::Light);
+    QTest::newRow("dark") << int(Theme::Dark);
+}
+
+// Text at 4.5:1 on what it is written on, an unticked check box's frame at 3:1 on the window.
+void DesktopChromeTest::themesKeepTextAndCheckBoxesReadable()
+{
+    QFETCH(int, theme);
+    ApplyTheme(Theme(theme));
+    const QPalette palette = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Text, QPalette::Base},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+        {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::PlaceholderText, QPalette::Base},
+    };
+    for (const auto& [text, ground] : pairs)
+        QVERIFY2(Contrast(palette.color(text), palette.color(ground)) >= 4.5,
+                 qPrintable(palette.color(text).name() + QStringLiteral(" on ") + palette.color(ground).name()));
+
+    // The frame of the box: the pixels along the edge of its indicator, which the window
+    // colour surrounds. Most of them must stand out; corners may be softened.
+    QWidget window;
+    QCheckBox box(QStringLiteral("Verify after Write"), &window);
+    window.resize(box.sizeHint() + QSize(20, 20));
+    box.move(10, 10);
+    box.resize(box.sizeHint());
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QImage picture = box.grab().toImage();
+    int edge = 0;
+    int visible = 0;
+    for (int x = indicator.left() + 2; x <= indicator.right() - 2; ++x)
+        for (const int y : {indicator.top(), indicator.bottom()}) {
+            ++edge;
+            visible += Contrast(picture.pixelColor(x, y), palette.color(QPalette::Window)) >= 3.0;
+        }
+    for (int y = indicator.top() + 2; y <= indicator.bottom() - 2; ++y)
+        for (const int x : {indicator.left(), indicator.right()}) {
+            ++edge;
+            visible += Contrast(picture.pixelColor(x, y), palette.color(QPalette::Window)) >= 3.0;
+        }
+    QVERIFY2(edge > 0 && visible * 10 >= edge * 9,
+             qPrintable(QStringLiteral("%1 of %2 frame pixels stand out").arg(visible).arg(edge)));
+    ApplyTheme(Theme::System);
 }
 
 void DesktopChromeTest::placementIsPulledOntoTheScreen_data()

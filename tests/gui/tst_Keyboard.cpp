@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <functional>
+
 class KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
@@ -77,11 +79,26 @@ void KeyboardTest::accessKeysDifferInEveryMenu()
     emit program.window->documentEvents().documentEdited(QStringLiteral("setup"));
     const QList<QAction*> titles = program.window->menuBar()->actions();
     QVERIFY(titles.size() >= 7);
+    // A recent file too, so its list has an entry to check.
+    program.files.names << install.filePath(QStringLiteral("kept.dat"));
+    program.window->fileSaveAs();
     QStringList shared = SharedKeys(titles);
-    for (const QAction* title : titles)
-        if (title->menu())
-            shared << SharedKeys(title->menu()->actions());
+    QStringList keyless;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        shared << SharedKeys(actions);
+        for (const QAction* action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            if (AccessKey(action->text()).isEmpty())
+                keyless << action->text();
+            if (action->menu())
+                walk(action->menu()->actions());
+        }
+    };
+    walk(titles);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    QVERIFY2(keyless.isEmpty(), qPrintable(keyless.join(QLatin1Char('\n'))));
+    QVERIFY(!program.window->findChild<QMenu*>(QStringLiteral("mnuFileRecent"))->actions().isEmpty());
 }
 
 void KeyboardTest::f6AndTheFocusOfWindows()

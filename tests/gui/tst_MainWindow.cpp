@@ -1,6 +1,8 @@
 #include "FileBytes.h"
 #include "GuiTestSupport.h"
 
+#include "app/WindowPlacement.h"
+
 #include "document/Conversions.h"
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
@@ -56,6 +58,7 @@ private slots:
     void menusToolbarAndTreeInEnglish();
     void placementRestoredAndSaved();
     void maximisedExitKeepsNormalPlacement();
+    void placementKeptPerScreen();
     void newDocument_data();
     void newDocument();
     void saveAndOpenRoundTrip();
@@ -144,8 +147,8 @@ void MainWindowTest::menusToolbarAndTreeInEnglish()
     QCOMPARE(titles, QStringList({"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
     const std::pair<const char*, QStringList> menus[] = {
         {"mnuFile",
-         {"&New", "&Open", "&Save", "Save &As", "Export Channels...", "Import Channels...", "&Backups...",
-          "&Print Channel List...", "Export Channel List as P&DF...", "E&xit"}},
+         {"&New", "&Open", "&Save", "Save &As", "&Export Channels...", "&Import Channels...", "&Backups...",
+          "&Print Channel List...", "Export Channel List as P&DF...", "Recent &Files", "E&xit"}},
         {"mnuEdit", {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "Roger &Beep", "&DTMF"}},
         {"mnuProgram", {"&Read from Radio", "&Write to Radio", "Write to &Several Radios..."}},
         {"mnuSet", {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write", "&Theme"}},
@@ -212,6 +215,50 @@ void MainWindowTest::placementRestoredAndSaved()
     // The default width, unless the screen is narrower.
     QCOMPARE(program.window->width(),
              std::min(14500 / 15, QGuiApplication::primaryScreen()->availableGeometry().width()));
+}
+
+void MainWindowTest::placementKeptPerScreen()
+{
+    QSettings store(QStringLiteral("TRK5120"), QStringLiteral("TRK5120"));
+    store.remove(QStringLiteral("Settings"));
+    store.sync();
+    const QString here = ScreenKey(QGuiApplication::primaryScreen()->geometry());
+    // What a session on a large screen leaves: its window at the far side of that screen.
+    const auto sessionOnALargeScreen = [&store] {
+        const std::pair<const char*, int> large[] = {
+            {"MainLeft", 1900 * 15}, {"MainTop", 1000 * 15}, {"MainWidth", 1800 * 15}, {"MainHeight", 1000 * 15}};
+        for (const auto& [key, value] : large) {
+            store.setValue(QStringLiteral("Settings/") + QLatin1String(key), QString::number(value));
+            store.setValue(QStringLiteral("Settings/Screen3840x2160/") + QLatin1String(key), QString::number(value));
+        }
+        store.setValue(QStringLiteral("Settings/MainScreen"), QStringLiteral("3840x2160"));
+        store.sync();
+    };
+    TestInstall install;
+    QRect first;
+    {
+        TestProgram program(install);
+        first = program.window->geometry();
+        QVERIFY(program.window->close());
+    }
+    store.remove(QStringLiteral("Settings"));
+    sessionOnALargeScreen();
+    {
+        // This screen never had a window: the first placement, as with nothing stored.
+        TestProgram program(install);
+        QCOMPARE(program.window->geometry(), first);
+        program.window->show();
+        program.window->resize(600, 450);
+        QVERIFY(program.window->close());
+    }
+    store.sync();
+    QCOMPARE(store.value(QStringLiteral("Settings/MainScreen")).toString(), here);
+    QCOMPARE(store.value(QStringLiteral("Settings/Screen") + here + QStringLiteral("/MainWidth")).toString(),
+             QStringLiteral("9000"));
+    // After another session on the large screen this one comes back as it was left here.
+    sessionOnALargeScreen();
+    TestProgram program(install);
+    QCOMPARE(program.window->size(), QSize(600, 450));
 }
 
 void MainWindowTest::maximisedExitKeepsNormalPlacement()

@@ -41,6 +41,7 @@ DtmfWindow::DtmfWindow(AppState& app, DocumentEvents& events, QWidget* parent)
     decode->setObjectName(QStringLiteral("DecodePage"));
     pages_->addTab(decode, Text(FeatureText::DtmfDecode, language_));
     pages_->setTabEnabled(kDecodePage, false);
+    pages_->setTabToolTip(kDecodePage, Text(FeatureText::DtmfDecodeUnavailable, language_));
     pages_->addTab(buildAutodialPage(), Text(FeatureText::DtmfAutodialMemory, language_));
     pages_->setCurrentIndex(kAutodialPage);
     // The window opens on the memories, and its keys start there: the arrows pick a memory and
