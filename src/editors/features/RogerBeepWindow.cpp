@@ -322,6 +322,10 @@ RogerBeepWindow::RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlay
             return;
         current_ = index + 1;
         showSequence();
+        // Values the lists cannot show were replaced by what they show: a change like a pick,
+        // which Undo takes back (an announcement that changed nothing makes no step). The first
+        // sequence, shown as the window opens, goes with the first change made in it.
+        edited(StepName(EditText::RogerShown, language_, QString::number(current_)));
     });
     connect(&events_, &DocumentEvents::documentRestored, this, &RogerBeepWindow::reloadFromDocument);
     showSequence();
@@ -339,9 +343,6 @@ void RogerBeepWindow::showSequence()
     if (ApplyShownSequence(app_.Doc, current_))
         sequencesMayHaveChanged();
     fillSequence();
-    // Values the lists cannot show were replaced by what they show: a change like a pick, which
-    // Undo takes back (an announcement that changed nothing makes no step).
-    edited(StepName(EditText::RogerShown, language_, QString::number(current_)));
 }
 
 void RogerBeepWindow::reloadFromDocument()
