@@ -24,7 +24,8 @@ PrintGroupsWindow::PrintGroupsWindow(const QString& title, const PrintOffer& off
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(Text(GridText::PrintGroupsLabel, language)));
-    changedButton_ = new QRadioButton(Text(GridText::PrintChangedGroups, language).arg(count(changed_)));
+    const QString changedCount = count(changed_);
+    changedButton_ = new QRadioButton(Text(GridText::PrintChangedGroups, language).arg(changedCount));
     changedButton_->setObjectName(QStringLiteral("optChangedGroups"));
     QString currentName = QStringLiteral("-");
     if (current_)
@@ -36,7 +37,12 @@ PrintGroupsWindow::PrintGroupsWindow(const QString& title, const PrintOffer& off
     allButton_->setObjectName(QStringLiteral("optAllGroups"));
     for (QRadioButton* button : {changedButton_, currentButton_, allButton_})
         layout->addWidget(button);
-    changedButton_->setChecked(true);
+    // The changed groups by default; where nothing differs from a new document that would print
+    // nothing, so the current group (or every valid one) is offered instead.
+    QRadioButton* preset = changedButton_;
+    if (changedCount == QLatin1String("0"))
+        preset = current_ ? currentButton_ : allButton_;
+    preset->setChecked(true);
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(Text(Cap::Ok, language), QDialogButtonBox::AcceptRole);
@@ -47,7 +53,7 @@ PrintGroupsWindow::PrintGroupsWindow(const QString& title, const PrintOffer& off
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    changedButton_->setFocus();
+    preset->setFocus();
 }
 
 GroupChoice PrintGroupsWindow::choice() const

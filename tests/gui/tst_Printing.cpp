@@ -3,6 +3,8 @@
 // through a real CUPS queue.
 #include "GuiTestSupport.h"
 #include "PrivatePrintServer.h"
+#include "StartupDocument.h"
+#include "app/PrintGroupsWindow.h"
 
 #include "document/Conversions.h"
 #include "i18n/EditTexts.h"
@@ -24,6 +26,7 @@ private slots:
     void exportedPdfHoldsTheChosenGroups_data();
     void exportedPdfHoldsTheChosenGroups();
     void printsThroughAPrivateQueue();
+    void nothingChangedOffersTheCurrentGroup();
 };
 
 namespace {
@@ -196,6 +199,22 @@ void PrintingTest::printsThroughAPrivateQueue()
         QDir().rmdir(output.path());
     QCOMPARE(Headings(text, kEnglish), QStringList{"CB -- Group C"});
     QVERIFY(text.contains(QStringLiteral("EMG CHX1")));
+}
+
+// A document like the template has no changed group: the dialog then starts on the current
+// group, or on every valid group when the channel window shows none, never on an empty list.
+void PrintingTest::nothingChangedOffersTheCurrentGroup()
+{
+    const auto doc = startupDocument();
+    const GroupChoice current{PrintedGroups::Current, 0, 2};
+    for (const std::optional<GroupChoice>& shown :
+         {std::optional<GroupChoice>(current), std::optional<GroupChoice>()}) {
+        PrintGroupsWindow dialog(QStringLiteral("Print"), PrintOffer{*doc, doc.get(), shown}, kEnglish);
+        QCOMPARE(dialog.choice().which, shown ? PrintedGroups::Current : PrintedGroups::AllValid);
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("optChangedGroups"))
+                    ->text()
+                    .contains(QStringLiteral("(0)")));
+    }
 }
 
 TRK_GUI_TEST_MAIN(PrintingTest)
