@@ -39,6 +39,8 @@ enum class PromptId {
     DeleteBackupsFailed, // some of them could not be deleted
     // Pasted channel rows would replace existing channels.
     PasteOverwrite,
+    // A channel plan of which no channel could be loaded: nothing was changed.
+    PlanNotLoaded,
 };
 
 class UserPrompt {

@@ -7,6 +7,7 @@
 #include "ScriptedPrompt.h"
 
 #include "document/RadioDocumentOps.h"
+#include "files/ChannelPlan.h"
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
@@ -133,6 +134,35 @@ private slots:
         QVERIFY(session_->undo().moved);
         QCOMPARE(app_->Doc.Data.ChannelCount[kModeCB][2], int16_t(7));
         QVERIFY(!session_->isModified());
+    }
+
+    // A plan's load is one change that can be undone; a load that changes nothing is no step.
+    void planLoadIsOneStep()
+    {
+        const PlanLibrary library = ReadPlanLibrary(app_->Paths.planFolder(), kEnglish);
+        const ChannelPlan* cept = library.find(QStringLiteral("cept-40"));
+        QVERIFY(cept);
+        const auto kept = std::make_unique<RadioDocument>(app_->Doc);
+        PlanLoadReport report;
+        const SessionResult loaded = session_->loadChannelPlan(*cept, {WorkMode::CB, 2, 1, 0}, report);
+        QVERIFY(loaded.done && loaded.documentReplaced);
+        QCOMPARE(report.entries.size(), 40);
+        QCOMPARE(app_->Doc.Data.ChannelCount[kModeCB][2], int16_t(46));
+        QCOMPARE(session_->history().undoName(), QStringLiteral("load of channel plan CEPT 40"));
+        QCOMPARE(session_->history().undoCount(), std::size_t(1));
+
+        const auto afterLoad = std::make_unique<RadioDocument>(app_->Doc);
+        const int before = replacements_;
+        const SessionResult refused = session_->loadChannelPlan(*cept, {WorkMode::HF, 1, 1, 0}, report);
+        QVERIFY(!refused.done && !refused.documentReplaced);
+        QCOMPARE(replacements_, before);
+        QCOMPARE(refused.messages.first().id, PromptId::PlanNotLoaded);
+        QCOMPARE(report.count(PlanLoadOutcome::Refused), 40);
+        QVERIFY(IsDocumentUnchanged(app_->Doc, *afterLoad));
+
+        QVERIFY(session_->undo().moved);
+        QVERIFY(IsDocumentUnchanged(app_->Doc, *kept));
+        QVERIFY(!session_->history().canUndo());
     }
 
     // A read becomes a new document without a file, kept as a backup first.
