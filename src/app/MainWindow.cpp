@@ -9,6 +9,7 @@
 #include "app/FileChooser.h"
 #include "app/FleetWindow.h"
 #include "app/LanguageWindow.h"
+#include "app/PlanLoadWindow.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
 #include "app/QtTranslations.h"
@@ -24,6 +25,7 @@
 #include "i18n/BackupTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/ExchangeTexts.h"
+#include "i18n/PlanTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
@@ -178,6 +180,7 @@ void MainWindow::buildMenus()
     on(menus_.fileSaveAs, [this] { fileSaveAs(); });
     on(menus_.exportChannels, [this] { exportChannels(); });
     on(menus_.importChannels, [this] { importChannels(); });
+    on(menus_.loadPlan, [this] { loadChannelPlan(); });
     on(menus_.backups, [this] { showBackups(); });
     on(menus_.fileExit, [this] { close(); });
     on(menus_.undo, [this] { undoEdit(); });
@@ -625,6 +628,28 @@ void MainWindow::importChannels()
     // Whatever is still being typed belongs to the document the list goes into.
     commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
     present(session_.importChannels(*chosen));
+}
+
+void MainWindow::loadChannelPlan()
+{
+    const int lang = app_.Settings.LanguageIndex;
+    // Whatever is still being typed belongs to the document the plan goes into, and the
+    // preview shows it.
+    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    const PlanLibrary library = ReadPlanLibrary(app_.Paths.planFolder(), lang);
+    for (const QString& problem : library.problems)
+        services_.prompt.tell(PromptId::FileError, problem, PromptIcon::Exclamation);
+    if (library.plans.isEmpty()) {
+        services_.prompt.tell(PromptId::FileError,
+                              Text(PlanText::NoPlans, lang).arg(PrintablePath(app_.Paths.planFolder())),
+                              PromptIcon::Exclamation);
+        return;
+    }
+    PlanLoadWindow window(library, app_.Doc, lang, this);
+    if (window.exec() != QDialog::Accepted || !window.chosenPlan())
+        return;
+    PlanLoadReport report;
+    present(session_.loadChannelPlan(*window.chosenPlan(), window.request(), report));
 }
 
 void MainWindow::showBackups()

@@ -110,6 +110,8 @@ public:
     // The channel list as CSV, and its import into the open document as one change.
     void exportChannels();
     void importChannels();
+    // Edit > Load Channel Plan: the load window, then the load as one step of the document.
+    void loadChannelPlan();
     void initialSetting();
     // File > Backups...: the backups of reads, to compare with the document, open or delete.
     void showBackups();

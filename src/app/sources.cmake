@@ -25,6 +25,8 @@ target_sources(trk5120gui PRIVATE
   app/MainMenus.h
   app/MainWindow.cpp
   app/MainWindow.h
+  app/PlanLoadWindow.cpp
+  app/PlanLoadWindow.h
   app/MessageBoxPrompt.cpp
   app/MessageBoxPrompt.h
   app/ModMain.cpp

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int16_t kShiftDown = 2; // the "-" of the detail panel's Rep list
 
-QString outcomeText(const PlanLoadEntry& entry, WorkMode mode, int language)
+} // namespace
+
+QString PlanLoadEntryText(const PlanLoadEntry& entry, WorkMode mode, int language)
 {
     const QString where = WorkModeName(int(mode));
     const QString group = GroupLetter(int16_t(entry.group));
@@ -30,8 +32,6 @@ QString outcomeText(const PlanLoadEntry& entry, WorkMode mode, int language)
                             : Text(PlanText::RefusedOutOfBand, language).arg(BandText(BandOf(mode)));
     return Text(PlanText::Refused, language).arg(QString::number(entry.planChannel), mhz, why);
 }
-
-} // namespace
 
 int PlanLoadReport::count(PlanLoadOutcome outcome) const
 {
@@ -100,7 +100,7 @@ QStringList PlanLoadReportLines(const PlanLoadReport& report, const ChannelPlan&
     if (report.rounded)
         lines << Text(PlanText::Rounded, language).arg(plan.name);
     for (const PlanLoadEntry& entry : report.entries)
-        lines << outcomeText(entry, mode, language);
+        lines << PlanLoadEntryText(entry, mode, language);
     lines << Text(PlanText::Summary, language)
                  .arg(report.count(PlanLoadOutcome::Created))
                  .arg(report.count(PlanLoadOutcome::Replaced))

@@ -42,6 +42,8 @@ struct PlanLoadReport {
 // so does the work mode on show.
 PlanLoadReport LoadChannelPlan(RadioDocument& doc, const ChannelPlan& plan, const PlanLoadRequest& request);
 
+// What happened to one channel, in a language: "CB A, channel 7: 27.0350 MHz, created".
+QString PlanLoadEntryText(const PlanLoadEntry& entry, WorkMode mode, int language);
 // The report as lines in a language: the rounding once, one line per channel, the summary.
 QStringList PlanLoadReportLines(const PlanLoadReport& report, const ChannelPlan& plan, WorkMode mode, int language);
 

@@ -46,6 +46,18 @@ constexpr TextEntry<PlanText> kPlanTexts[] = {
      "方案的信道%2不允许%1（允许：%3）"},
     {PlanText::CheckLine, "%1 %2, channel %3, %4 MHz: %5", "%1 %2组，信道%3，%4 MHz：%5"},
     {PlanText::CheckClean, "Every channel keeps to the plan %1.", "所有信道均符合方案%1。"},
+    {PlanText::MenuLoadPlan, "Load Channel &Plan...", "载入信道方案(&P)..."},
+    {PlanText::LoadTitle, "Load Channel Plan", "载入信道方案"},
+    {PlanText::CountryLabel, "&Country:", "国家(&C)："},
+    {PlanText::AllCountries, "All countries", "所有国家"},
+    {PlanText::PlanLabel, "P&lan:", "方案(&L)："},
+    {PlanText::ChannelsLabel, "C&hannels from:", "信道从(&H)："},
+    {PlanText::ToLabel, "&to:", "到(&T)："},
+    {PlanText::WorkModeLabel, "&Work mode:", "工作模式(&W)："},
+    {PlanText::FirstGroupLabel, "First &group:", "起始组(&G)："},
+    {PlanText::PreviewLabel, "Preview:", "预览："},
+    {PlanText::NoPlans, "No channel plan is installed (folder %1).", "未安装任何信道方案（文件夹%1）。"},
+    {PlanText::PlanDetails, "%1, %2 channels, %3. Source: %4", "%1，%2个信道，%3。来源：%4"},
 };
 static_assert(IsCompleteTable(kPlanTexts));
 

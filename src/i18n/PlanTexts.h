@@ -39,6 +39,18 @@ enum class PlanText {
     ModulationNotAllowed, // %1 the modulation, %2 the plan's channel, %3 the modulations it allows
     CheckLine,            // "%1 %2, channel %3, %4 MHz: %5" (work mode, group, channel, MHz, why)
     CheckClean,           // %1 the plan: every channel keeps to it
+    MenuLoadPlan,         // Edit > "Load Channel Plan..."
+    LoadTitle,            // the load window's title
+    CountryLabel,
+    AllCountries,
+    PlanLabel,
+    ChannelsLabel, // the first of the plan's channels to load
+    ToLabel,       // the last of them
+    WorkModeLabel,
+    FirstGroupLabel,
+    PreviewLabel,
+    NoPlans,     // no plan is installed: the folder is %1
+    PlanDetails, // "%1, %2 channels, %3. Source: %4" (work mode, count, country, source)
     Count
 };
 
