@@ -9,6 +9,7 @@
 #include "app/FileChooser.h"
 #include "app/FleetWindow.h"
 #include "app/LanguageWindow.h"
+#include "app/LicenceMenu.h"
 #include "app/PlanLoadWindow.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
@@ -216,6 +217,8 @@ void MainWindow::buildMenus()
     on(menus_.closeAll, [this] { CloseOtherWindows(); });
     ListOpenWindows(*menus_.window, *mdi_);
     themeMenu_ = new ThemeMenu(*menus_.setup, this);
+    licenceMenu_ = new LicenceMenu(*menus_.setup, app_.Settings,
+                                   ReadPlanLibrary(app_.Paths.planFolder(), app_.Settings.LanguageIndex), this);
     // Without a background picture the area shows a palette colour, which the new theme changes.
     connect(themeMenu_, &ThemeMenu::themeChanged, this, [this] { applyBackground(); });
     on(menus_.about, [this] { showAbout(); });
@@ -389,6 +392,7 @@ void MainWindow::RebuildCaptions()
     setMainCaption();
     SetMenuCaptions(menus_, lang);
     themeMenu_->setCaptions(lang);
+    licenceMenu_->setCaptions(lang);
     updateUndoItems();
 }
 

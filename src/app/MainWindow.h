@@ -24,6 +24,7 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QTimer;
+class LicenceMenu;
 class ThemeMenu;
 class QtTranslations;
 class TreePanel;
@@ -169,6 +170,7 @@ private:
     MainMenus menus_;
     TreePanel* treePanel_ = nullptr;
     ThemeMenu* themeMenu_ = nullptr;
+    LicenceMenu* licenceMenu_ = nullptr;
     QtTranslations* qtTexts_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QMdiArea* mdi_ = nullptr;

@@ -21,6 +21,8 @@ target_sources(trk5120gui PRIVATE
   app/FleetWindow.h
   app/LanguageWindow.cpp
   app/LanguageWindow.h
+  app/LicenceMenu.cpp
+  app/LicenceMenu.h
   app/MainMenus.cpp
   app/MainMenus.h
   app/MainWindow.cpp

@@ -146,3 +146,27 @@ QString PlanViolationLine(const PlanViolation& violation, const ChannelPlan& pla
         .arg(WorkModeName(violation.mode), GroupLetter(int16_t(violation.group)), GetCHName(violation.id),
              FormatFrequency(violation.frequency), PlanViolationReason(violation, plan, language));
 }
+
+LicenceCheck CheckLicence(const RadioDocument& doc, const PlanLibrary& library, const QString& cbPlanId)
+{
+    LicenceCheck check;
+    check.cb = cbPlanId.isEmpty() ? nullptr : library.find(cbPlanId);
+    if (!check.cb || check.cb->mode != WorkMode::CB)
+        return {};
+    check.hf = library.find(QLatin1String(kLicenceHfPlan));
+    check.violations = CheckAgainstPlan(doc, *check.cb);
+    if (check.hf)
+        check.violations += CheckAgainstPlan(doc, *check.hf);
+    return check;
+}
+
+QStringList LicenceCheckLines(const LicenceCheck& check, int language)
+{
+    if (check.violations.isEmpty())
+        return {};
+    QStringList lines{Text(PlanText::LicenceHeading, language)
+                          .arg(check.cb->name, check.hf ? check.hf->name : Text(PlanText::LicenceNone, language))};
+    for (const PlanViolation& v : check.violations)
+        lines << PlanViolationLine(v, v.mode == kModeCB ? *check.cb : *check.hf, language);
+    return lines;
+}

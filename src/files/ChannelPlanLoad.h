@@ -65,3 +65,17 @@ QList<PlanViolation> CheckAgainstPlan(const RadioDocument& doc, const ChannelPla
 QString PlanViolationReason(const PlanViolation& violation, const ChannelPlan& plan, int language);
 // "CB A, channel 7, 26.9650 MHz: why".
 QString PlanViolationLine(const PlanViolation& violation, const ChannelPlan& plan, int language);
+
+// The plan a licence gives the HF work mode: the 10 m FM channels.
+constexpr const char* kLicenceHfPlan = "10m-fm";
+// A licence plan's findings: the CB work mode against the chosen plan, HF against the 10 m
+// plan. Empty when no plan is chosen or the chosen one is not installed.
+struct LicenceCheck {
+    const ChannelPlan* cb = nullptr;
+    const ChannelPlan* hf = nullptr;
+    QList<PlanViolation> violations;
+};
+LicenceCheck CheckLicence(const RadioDocument& doc, const PlanLibrary& library, const QString& cbPlanId);
+// The findings as lines under a heading, as the write confirmation's details list them; empty
+// when there are none.
+QStringList LicenceCheckLines(const LicenceCheck& check, int language);

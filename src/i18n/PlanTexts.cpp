@@ -58,6 +58,10 @@ constexpr TextEntry<PlanText> kPlanTexts[] = {
     {PlanText::PreviewLabel, "Preview:", "预览："},
     {PlanText::NoPlans, "No channel plan is installed (folder %1).", "未安装任何信道方案（文件夹%1）。"},
     {PlanText::PlanDetails, "%1, %2 channels, %3. Source: %4", "%1，%2个信道，%3。来源：%4"},
+    {PlanText::LicenceMenu, "Licence &Plan", "执照方案(&P)"},
+    {PlanText::LicenceNone, "&None", "无(&N)"},
+    {PlanText::LicenceHeading,
+     "Outside the licence plan (%1 for CB, %2 for HF):", "不符合执照方案（CB：%1，HF：%2）："},
 };
 static_assert(IsCompleteTable(kPlanTexts));
 

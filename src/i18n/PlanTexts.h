@@ -49,8 +49,11 @@ enum class PlanText {
     WorkModeLabel,
     FirstGroupLabel,
     PreviewLabel,
-    NoPlans,     // no plan is installed: the folder is %1
-    PlanDetails, // "%1, %2 channels, %3. Source: %4" (work mode, count, country, source)
+    NoPlans,        // no plan is installed: the folder is %1
+    PlanDetails,    // "%1, %2 channels, %3. Source: %4" (work mode, count, country, source)
+    LicenceMenu,    // Setup > "Licence Plan"
+    LicenceNone,    // no licence plan: nothing is checked
+    LicenceHeading, // "Outside the licence plan (%1 for CB, %2 for HF):" before the channels
     Count
 };
 

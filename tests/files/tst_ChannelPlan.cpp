@@ -326,6 +326,29 @@ private slots:
         QCOMPARE(PlanViolationLine(found.first(), *uk, kChinese),
                  QString::fromUtf8("CB A组，信道2，27.6113 MHz：方案的信道2不允许AM（允许：FM）"));
     }
+
+    // A licence plan checks CB against the chosen plan and HF against the 10 m channels; no
+    // plan, or one that is not a CB plan, checks nothing.
+    void licence()
+    {
+        const PlanLibrary library = shippedPlans();
+        auto doc = startupDocument();
+        for (int mode : {kModeCB, kModeHF})
+            for (int group = 1; group <= kGroupCount; ++group)
+                doc->Data.ChannelCount[mode][group] = 0;
+        AddChannel(*doc, 1, kModeCB, 1, QStringLiteral("26.9650"));
+        AddChannel(*doc, 2, kModeCB, 1, QStringLiteral("26.5650")); // German channel 41
+        AddChannel(*doc, 1, kModeHF, 1, QStringLiteral("29.6000"));
+        AddChannel(*doc, 2, kModeHF, 1, QStringLiteral("28.5000"));
+        const QStringList lines = LicenceCheckLines(CheckLicence(*doc, library, "cept-40"), kEnglish);
+        QCOMPARE(lines, (QStringList{"Outside the licence plan (CEPT 40 for CB, 10 m FM for HF):",
+                                     "CB A, channel 2, 26.5650 MHz: outside the plan CEPT 40",
+                                     "HF A, channel 2, 28.5000 MHz: outside the plan 10 m FM"}));
+        QCOMPARE(LicenceCheckLines(CheckLicence(*doc, library, "de-80"), kEnglish).size(), 2);
+        QVERIFY(CheckLicence(*doc, library, "").violations.isEmpty());
+        QVERIFY(CheckLicence(*doc, library, "10m-fm").violations.isEmpty());
+        QVERIFY(CheckLicence(*doc, library, "gone").violations.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChannelPlan)

@@ -170,6 +170,33 @@ private slots:
             "channel 1 of the plan, 26.9650 MHz, refused: outside the band 28.0000 - 29.6990 MHz"));
         QCOMPARE(window.groupList()->count(), 9); // HF has groups A to I
     }
+
+    // Setup > Licence Plan: none at first, a pick is kept per user and in force at once.
+    void licenceMenu()
+    {
+        TestInstall install;
+        {
+            TestProgram program(install);
+            auto* none = program.window->findChild<QAction*>(QStringLiteral("mnuLicence_none"));
+            auto* cept = program.window->findChild<QAction*>(QStringLiteral("mnuLicence_cept-40"));
+            QVERIFY(none && cept);
+            QVERIFY(!program.window->findChild<QAction*>(QStringLiteral("mnuLicence_10m-fm"))); // not a CB plan
+            QVERIFY(none->isChecked());
+            QCOMPARE(program.app.Settings.LicencePlan, QString());
+            QCOMPARE(program.window->findChild<QMenu*>(QStringLiteral("mnuLicencePlan"))->title(),
+                     QStringLiteral("Licence &Plan"));
+            cept->trigger();
+            QCOMPARE(program.app.Settings.LicencePlan, QStringLiteral("cept-40"));
+            program.app.Settings.LanguageIndex = kChinese;
+            program.window->Change_Language();
+            QCOMPARE(none->text(), QString::fromUtf8("无(&N)"));
+        }
+        TestProgram again(install);
+        QCOMPARE(again.app.Settings.LicencePlan, QStringLiteral("cept-40"));
+        QVERIFY(again.window->findChild<QAction*>(QStringLiteral("mnuLicence_cept-40"))->isChecked());
+        again.window->findChild<QAction*>(QStringLiteral("mnuLicence_none"))->trigger();
+        QCOMPARE(again.app.Settings.LicencePlan, QString());
+    }
 };
 
 TRK_GUI_TEST_MAIN(PlanLoadTest)

@@ -13,6 +13,7 @@
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
 #include "session/DocumentSession.h"
+#include "session/RadioOperation.h"
 #include "session/WritePreview.h"
 
 #include <QDir>
@@ -163,6 +164,25 @@ private slots:
         QVERIFY(session_->undo().moved);
         QVERIFY(IsDocumentUnchanged(app_->Doc, *kept));
         QVERIFY(!session_->history().canUndo());
+    }
+
+    // With a licence plan chosen, the write confirmation's details list the channels outside
+    // it; without one they do not.
+    void writeConfirmationListsLicenceFindings()
+    {
+        ScriptedPrompt prompt;
+        prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+        QVERIFY(ConfirmRadioOperation(*app_, prompt, kLinkWrite));
+        const QString heading = QStringLiteral("Outside the licence plan (CEPT 40 for CB, 10 m FM for HF):");
+        QVERIFY(!prompt.asked.last().details.contains(heading));
+        app_->Settings.LicencePlan = QStringLiteral("cept-40");
+        QVERIFY(ConfirmRadioOperation(*app_, prompt, kLinkWrite));
+        const QString details = prompt.asked.last().details;
+        QCOMPARE(prompt.asked.last().id, PromptId::WriteConfirm);
+        QVERIFY2(details.contains(QStringLiteral("\n\n") + heading +
+                                  QStringLiteral("\nCB A, channel M1, 28.0150 MHz: "
+                                                 "outside the plan CEPT 40\n")),
+                 qPrintable(details));
     }
 
     // A read becomes a new document without a file, kept as a backup first.
