@@ -38,6 +38,7 @@
 #include "session/Settings.h"
 #include "session/UserPrompt.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -217,8 +218,14 @@ void MainWindow::buildMenus()
     on(menus_.closeAll, [this] { CloseOtherWindows(); });
     ListOpenWindows(*menus_.window, *mdi_);
     themeMenu_ = new ThemeMenu(*menus_.setup, this);
-    licenceMenu_ = new LicenceMenu(*menus_.setup, app_.Settings,
-                                   ReadPlanLibrary(app_.Paths.planFolder(), app_.Settings.LanguageIndex), this);
+    app_.Plans = ReadPlanLibrary(app_.Paths.planFolder(), app_.Settings.LanguageIndex);
+    licenceMenu_ = new LicenceMenu(*menus_.setup, app_.Settings, app_.Plans, this);
+    // The grid's marks are asked for as it paints: a new plan shows at once by painting anew.
+    connect(licenceMenu_, &LicenceMenu::licenceChanged, this, [this] {
+        if (QWidget* channels = childWindow(ChildKind::ChannelInfo))
+            for (QAbstractItemView* view : channels->findChildren<QAbstractItemView*>())
+                view->viewport()->update();
+    });
     // Without a background picture the area shows a palette colour, which the new theme changes.
     connect(themeMenu_, &ThemeMenu::themeChanged, this, [this] { applyBackground(); });
     on(menus_.about, [this] { showAbout(); });

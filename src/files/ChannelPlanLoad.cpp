@@ -170,3 +170,20 @@ QStringList LicenceCheckLines(const LicenceCheck& check, int language)
         lines << PlanViolationLine(v, v.mode == kModeCB ? *check.cb : *check.hf, language);
     return lines;
 }
+
+QString LicenceReason(const ChannelRecord& channel, int mode, const PlanLibrary& library, const QString& cbPlanId,
+                      int language)
+{
+    const ChannelPlan* cb = cbPlanId.isEmpty() ? nullptr : library.find(cbPlanId);
+    if (!cb || cb->mode != WorkMode::CB)
+        return {};
+    const ChannelPlan* plan = mode == kModeCB ? cb : library.find(QLatin1String(kLicenceHfPlan));
+    const StoredFrequency field = ReadFrequencyField(channel.RxFreq);
+    if (!plan || field.form != StoredFrequency::Form::Digits)
+        return {};
+    PlanViolation v{mode, 0, channel.ChId, field.value, false, PlanChannelAt(*plan, field.value), channel.Modulation};
+    v.outside = v.planChannel == nullptr;
+    if (!v.outside && v.planChannel->modulations.contains(channel.Modulation))
+        return {};
+    return PlanViolationReason(v, *plan, language);
+}

@@ -79,3 +79,7 @@ LicenceCheck CheckLicence(const RadioDocument& doc, const PlanLibrary& library, 
 // The findings as lines under a heading, as the write confirmation's details list them; empty
 // when there are none.
 QStringList LicenceCheckLines(const LicenceCheck& check, int language);
+// Why one channel of a work mode keeps to no licence plan, in a language: what the grid's
+// mark and tooltip say; "" when it keeps to it, has no readable frequency, or no plan is chosen.
+QString LicenceReason(const ChannelRecord& channel, int mode, const PlanLibrary& library, const QString& cbPlanId,
+                      int language);

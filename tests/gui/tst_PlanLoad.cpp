@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 
 namespace {
 
@@ -196,6 +197,54 @@ private slots:
         QVERIFY(again.window->findChild<QAction*>(QStringLiteral("mnuLicence_cept-40"))->isChecked());
         again.window->findChild<QAction*>(QStringLiteral("mnuLicence_none"))->trigger();
         QCOMPARE(again.app.Settings.LicencePlan, QString());
+    }
+
+    // With a licence plan, the grid marks a channel outside it or with a modulation its channel
+    // does not allow, and its tooltip says why, in the window's language; without one, nothing.
+    void gridMarks_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<QString>("modulation");
+        QTest::newRow("English") << int(kEnglish) << "outside the plan 10 m FM"
+                                 << "AM is not allowed on channel 1 of the plan (allowed: FM)";
+        QTest::newRow("Chinese") << int(kChinese) << QString::fromUtf8("不在方案10 m FM之内")
+                                 << QString::fromUtf8("方案的信道1不允许AM（允许：FM）");
+    }
+
+    void gridMarks()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, outside);
+        QFETCH(QString, modulation);
+        TestInstall install;
+        TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+        program.window->findChild<QAction*>(QStringLiteral("mnuLicence_none"))->trigger();
+        program.app.Settings.LanguageIndex = Language(language);
+        program.window->Change_Language();
+        program.showAndActivate();
+        // A new document shows the HF work mode, which a licence holds to the 10 m FM plan.
+        QCOMPARE(ActiveMode(program.app.Doc.Data), kModeHF);
+        const auto cell = [&program] {
+            auto* grid = program.window->childWindow(ChildKind::ChannelInfo)->findChild<QTableWidget*>("MSFlexGrid1");
+            return grid->item(0, 1); // channel 1 of HF A
+        };
+        QVERIFY(cell()->data(Qt::ToolTipRole).toString().isEmpty());
+        program.window->findChild<QAction*>(QStringLiteral("mnuLicence_us-ca-40"))->trigger();
+        QCOMPARE(cell()->data(Qt::ToolTipRole).toString(), outside);
+        QVERIFY(!cell()->data(Qt::DecorationRole).value<QIcon>().isNull());
+
+        // Channel 1 moved to 29.6000 MHz, the 10 m FM calling channel, in AM.
+        ChannelRecord& ch = program.app.Doc.Channels[kModeHF][FindChannelSlot(program.app.Doc, kModeHF, 1, 1)][1];
+        WriteFrequencyField(ch.RxFreq, Frequency::fromSteps(2960000));
+        ch.Modulation = 1;
+        QCOMPARE(cell()->data(Qt::ToolTipRole).toString(), modulation);
+        ch.Modulation = 0;
+        QVERIFY(cell()->data(Qt::ToolTipRole).toString().isEmpty());
+        QVERIFY(cell()->data(Qt::DecorationRole).isNull());
+        ch.Modulation = 1;
+        program.window->findChild<QAction*>(QStringLiteral("mnuLicence_none"))->trigger();
+        QVERIFY(cell()->data(Qt::ToolTipRole).toString().isEmpty());
     }
 };
 
