@@ -6,6 +6,7 @@
 #include "i18n/FeatureTexts.h"
 #include "i18n/FleetTexts.h"
 #include "i18n/GridTexts.h"
+#include "i18n/PlanTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 
@@ -49,6 +50,11 @@ template <GridText key> QString gridText(int language)
     return Text(key, language);
 }
 
+template <PlanText key> QString planText(int language)
+{
+    return Text(key, language);
+}
+
 // One entry of a menu; an entry without an action is a separator. Undo and Redo have no
 // caption here: theirs names the step they would take.
 struct ItemDef {
@@ -88,7 +94,9 @@ const MenuDef kMenus[] = {
       {&MainMenus::channelInfo, "mnuChannelInfo", menuText<Menu::ChannelInfo>},
       {&MainMenus::optFeatures, "mnuOptFeature", menuText<Menu::OptFeature>},
       {&MainMenus::rogerBeep, "mnuToneTips", gridText<GridText::MenuRogerBeep>},
-      {&MainMenus::dtmf, "mnuDTMF", menuText<Menu::DTMF>}}},
+      {&MainMenus::dtmf, "mnuDTMF", menuText<Menu::DTMF>},
+      {nullptr, nullptr, nullptr},
+      {&MainMenus::loadPlan, "mnuEditLoadPlan", planText<PlanText::MenuLoadPlan>}}},
     {&MainMenus::program,
      "mnuProgram",
      menuText<Menu::Program>,

@@ -33,6 +33,7 @@ struct MainMenus {
     QAction* optFeatures = nullptr;
     QAction* rogerBeep = nullptr;
     QAction* dtmf = nullptr;
+    QAction* loadPlan = nullptr;
     QAction* readFromRadio = nullptr;
     QAction* writeToRadio = nullptr;
     QAction* writeToSeveral = nullptr;

@@ -9,6 +9,8 @@
 #include "app/FileChooser.h"
 #include "app/FleetWindow.h"
 #include "app/LanguageWindow.h"
+#include "app/LicenceMenu.h"
+#include "app/PlanLoadWindow.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
 #include "app/QtTranslations.h"
@@ -28,6 +30,7 @@
 #include "i18n/EditTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/GridTexts.h"
+#include "i18n/PlanTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
@@ -40,6 +43,7 @@
 #include "session/Settings.h"
 #include "session/UserPrompt.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -186,6 +190,7 @@ void MainWindow::buildMenus()
     on(menus_.fileSaveAs, [this] { fileSaveAs(); });
     on(menus_.exportChannels, [this] { exportChannels(); });
     on(menus_.importChannels, [this] { importChannels(); });
+    on(menus_.loadPlan, [this] { loadChannelPlan(); });
     on(menus_.backups, [this] { showBackups(); });
     on(menus_.fileExit, [this] { close(); });
     on(menus_.undo, [this] { undoEdit(); });
@@ -227,6 +232,14 @@ void MainWindow::buildMenus()
     on(menus_.closeAll, [this] { CloseOtherWindows(); });
     ListOpenWindows(*menus_.window, *mdi_);
     themeMenu_ = new ThemeMenu(*menus_.setup, this);
+    app_.Plans = ReadPlanLibrary(app_.Paths.planFolder(), app_.Settings.LanguageIndex);
+    licenceMenu_ = new LicenceMenu(*menus_.setup, app_.Settings, app_.Plans, this);
+    // The grid's marks are asked for as it paints: a new plan shows at once by painting anew.
+    connect(licenceMenu_, &LicenceMenu::licenceChanged, this, [this] {
+        if (QWidget* channels = childWindow(ChildKind::ChannelInfo))
+            for (QAbstractItemView* view : channels->findChildren<QAbstractItemView*>())
+                view->viewport()->update();
+    });
     // Without a background picture the area shows a palette colour, which the new theme changes.
     connect(themeMenu_, &ThemeMenu::themeChanged, this, [this] { applyBackground(); });
     on(menus_.about, [this] { showAbout(); });
@@ -422,6 +435,7 @@ void MainWindow::RebuildCaptions()
     setMainCaption();
     SetMenuCaptions(menus_, lang);
     themeMenu_->setCaptions(lang);
+    licenceMenu_->setCaptions(lang);
     updateUndoItems();
 }
 
@@ -721,6 +735,28 @@ void MainWindow::importChannels()
     // Whatever is still being typed belongs to the document the list goes into.
     commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
     present(session_.importChannels(*chosen));
+}
+
+void MainWindow::loadChannelPlan()
+{
+    const int lang = app_.Settings.LanguageIndex;
+    // Whatever is still being typed belongs to the document the plan goes into, and the
+    // preview shows it.
+    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    const PlanLibrary library = ReadPlanLibrary(app_.Paths.planFolder(), lang);
+    for (const QString& problem : library.problems)
+        services_.prompt.tell(PromptId::FileError, problem, PromptIcon::Exclamation);
+    if (library.plans.isEmpty()) {
+        services_.prompt.tell(PromptId::FileError,
+                              Text(PlanText::NoPlans, lang).arg(PrintablePath(app_.Paths.planFolder())),
+                              PromptIcon::Exclamation);
+        return;
+    }
+    PlanLoadWindow window(library, app_.Doc, lang, this);
+    if (window.exec() != QDialog::Accepted || !window.chosenPlan())
+        return;
+    PlanLoadReport report;
+    present(session_.loadChannelPlan(*window.chosenPlan(), window.request(), report));
 }
 
 void MainWindow::showBackups()

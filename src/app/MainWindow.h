@@ -25,6 +25,7 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QTimer;
+class LicenceMenu;
 class ThemeMenu;
 class QtTranslations;
 class TreePanel;
@@ -115,6 +116,8 @@ public:
     // The channel list as CSV, and its import into the open document as one change.
     void exportChannels();
     void importChannels();
+    // Edit > Load Channel Plan: the load window, then the load as one step of the document.
+    void loadChannelPlan();
     void initialSetting();
     // File > Backups...: the backups of reads, to compare with the document, open or delete.
     void showBackups();
@@ -178,6 +181,7 @@ private:
     MainMenus menus_;
     TreePanel* treePanel_ = nullptr;
     ThemeMenu* themeMenu_ = nullptr;
+    LicenceMenu* licenceMenu_ = nullptr;
     QtTranslations* qtTexts_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QMdiArea* mdi_ = nullptr;

@@ -3,7 +3,8 @@
 // Usage: trk5120-screenshot PROGRAM_FOLDER OUTPUT.png [--chinese] [--theme=light|dark] [WINDOW=OUTPUT.png ...]
 //        trk5120-screenshot PROGRAM_FOLDER --every=FOLDER [--chinese] [--theme=light|dark]
 // WINDOW is the name of an editor window (frmCommChInfo, FrmToneTips, FrmDTMF, FrmOptFeatures),
-// FrmBackups (the backups window) or WriteConfirm (the write confirmation with its details
+// FrmBackups (the backups window), FrmLoadPlan (the channel plan window with the CEPT 40 into
+// group C) or WriteConfirm (the write confirmation with its details
 // unfolded); the last two show the backups in the user data folder (XDG_DATA_HOME).
 // --every saves every window the program opens (the main window, each editor window inside
 // it, each dialog) as FOLDER/NAME.png, in the size the program gives it on this screen, and
@@ -18,6 +19,7 @@
 #include "app/MainWindow.h"
 #include "app/MessageBoxPrompt.h"
 #include "app/ModMain.h"
+#include "app/PlanLoadWindow.h"
 #include "app/Theme.h"
 #include "app/WindowTour.h"
 #include "document/Clock.h"
@@ -27,6 +29,8 @@
 #include "session/WritePreview.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +70,20 @@ void waitForNextLine(const QString& name)
 }
 
 // The write confirmation as a write asks it, with its details unfolded.
+bool savePlanLoadWindow(const AppState& app, QWidget* parent, const QString& path)
+{
+    PlanLoadWindow window(app.Plans, app.Doc, app.Settings.LanguageIndex, parent);
+    for (int row = 0; row < window.planList()->count(); ++row)
+        if (window.planList()->item(row)->text().startsWith(QLatin1String("CEPT 40")))
+            window.planList()->setCurrentRow(row);
+    window.groupList()->setCurrentIndex(2);
+    window.show();
+    QApplication::processEvents();
+    const bool saved = save(&window, path);
+    window.close();
+    return saved;
+}
+
 bool saveWriteConfirmation(const AppState& app, UserPrompt& prompt, const QString& path)
 {
     const int language = app.Settings.LanguageIndex;
@@ -179,6 +197,8 @@ int main(int argc, char** argv)
                 shown = saveBackupsWindow(app, prompt, &frmMain, path);
             if (name == QLatin1String("WriteConfirm"))
                 shown = saveWriteConfirmation(app, prompt, path);
+            if (name == QLatin1String("FrmLoadPlan"))
+                shown = savePlanLoadWindow(app, &frmMain, path);
             for (ChildKind kind : frmMain.childKinds()) {
                 if (ChildWindowName(kind) != name)
                     continue;

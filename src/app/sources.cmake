@@ -21,10 +21,14 @@ target_sources(trk5120gui PRIVATE
   app/FleetWindow.h
   app/LanguageWindow.cpp
   app/LanguageWindow.h
+  app/LicenceMenu.cpp
+  app/LicenceMenu.h
   app/MainMenus.cpp
   app/MainMenus.h
   app/MainWindow.cpp
   app/MainWindow.h
+  app/PlanLoadWindow.cpp
+  app/PlanLoadWindow.h
   app/MessageBoxPrompt.cpp
   app/MessageBoxPrompt.h
   app/ModMain.cpp

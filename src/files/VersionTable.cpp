@@ -61,6 +61,11 @@ QString ProgramPaths::initFolder() const
     return programFolder + QStringLiteral("/Init");
 }
 
+QString ProgramPaths::planFolder() const
+{
+    return programFolder + QStringLiteral("/Plans");
+}
+
 VersionTable LoadVersionTable(const ProgramPaths& paths)
 {
     VersionTable table;

@@ -37,6 +37,7 @@ struct ProgramPaths {
     QString settingsFile() const;          // settingsPath, else installedSettingsFile()
     QString installedSettingsFile() const; // installRoot/language/mysetup.ini
     QString initFolder() const;            // programFolder/Init
+    QString planFolder() const;            // programFolder/Plans: the channel plans
 };
 
 // Reads installRoot/Version.ini; a missing file or key leaves the table empty (nothing is compatible).

@@ -5,6 +5,10 @@ target_sources(trk5120core PRIVATE
   files/DocumentDiff.cpp
   files/DocumentDiff.h
   files/ChannelCsv.cpp
+  files/ChannelPlan.cpp
+  files/ChannelPlan.h
+  files/ChannelPlanLoad.cpp
+  files/ChannelPlanLoad.h
   files/ChannelListPdf.cpp
   files/ChannelListPdf.h
   files/ChannelListReport.cpp

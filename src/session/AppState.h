@@ -2,6 +2,7 @@
 
 #include "document/DataRecord.h"
 #include "document/DocumentState.h"
+#include "files/ChannelPlan.h"
 #include "files/VersionTable.h"
 #include "image/MemoryImage.h"
 #include "session/Settings.h"
@@ -16,6 +17,8 @@ struct AppState {
     RadioDocument Doc;
     RadioDocument Saved;
     MemoryImage Image{};
+    // The installed channel plans, read once at start-up: the grid's licence marks consult them.
+    PlanLibrary Plans;
 };
 
 class Clock;

@@ -10,6 +10,7 @@
 #include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/FileWriteTexts.h"
+#include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
@@ -186,6 +187,21 @@ SessionResult DocumentSession::importChannels(const QString& path, int shownProb
     app_.Doc = *imported;
     // Not saved: the imported channels change the open document, which keeps its file.
     replaced(before, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)));
+    return replacedResult();
+}
+
+SessionResult DocumentSession::loadChannelPlan(const ChannelPlan& plan, const PlanLoadRequest& request,
+                                               PlanLoadReport& report)
+{
+    const int lang = app_.Settings.LanguageIndex;
+    auto loaded = std::make_unique<RadioDocument>(app_.Doc);
+    report = LoadChannelPlan(*loaded, plan, request);
+    if (!report.changed())
+        return failed({PromptId::PlanNotLoaded, Text(PlanText::NothingLoaded, lang), PromptIcon::Exclamation});
+    const Before before = replacing();
+    app_.Doc = *loaded;
+    // Like an import: the open document changes and keeps its file.
+    replaced(before, Text(PlanText::LoadOf, lang).arg(plan.name));
     return replacedResult();
 }
 

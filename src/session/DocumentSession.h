@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ChannelPlanLoad.h"
 #include "files/ImageBackup.h"
 #include "link/CloneEngine.h"
 #include "session/DocumentHistory.h"
@@ -89,6 +90,10 @@ public:
     SessionResult exportChannels(const QString& path) const;
     // A refused list's message names at most shownProblems of its problems.
     SessionResult importChannels(const QString& path, int shownProblems = 12);
+    // The channels of a plan loaded into the document, as one change that Undo takes back;
+    // `report` says what was created, replaced and refused. A load that changes no channel
+    // leaves the document and its history alone and says so.
+    SessionResult loadChannelPlan(const ChannelPlan& plan, const PlanLoadRequest& request, PlanLoadReport& report);
     // A memory image (a backup of a read) decoded into a new document without a file, as one
     // step; a file that is no image is refused with a message and changes nothing.
     SessionResult openImage(const QString& path);

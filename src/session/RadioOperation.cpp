@@ -1,5 +1,6 @@
 #include "session/RadioOperation.h"
 
+#include "files/ChannelPlanLoad.h"
 #include "files/VersionTable.h"
 #include "i18n/LinkTexts.h"
 #include "i18n/PortTexts.h"
@@ -76,7 +77,15 @@ bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperatio
     const int language = app.Settings.LanguageIndex;
     const bool read = operation == kLinkRead;
     // A write says what it will change on the radio, as far as the radio's last read tells.
-    const QString details = read ? QString() : WritePreviewText(PreviewWriteAgainstNewest(app), language);
+    QString details = read ? QString() : WritePreviewText(PreviewWriteAgainstNewest(app), language);
+    // With a licence plan chosen, the channels outside it are listed too: a warning, never a refusal.
+    if (!read && !app.Settings.LicencePlan.isEmpty()) {
+        const PlanLibrary library = ReadPlanLibrary(app.Paths.planFolder(), language);
+        const QStringList outside =
+            LicenceCheckLines(CheckLicence(app.Doc, library, app.Settings.LicencePlan), language);
+        if (!outside.isEmpty())
+            details += QStringLiteral("\n\n") + outside.join(QLatin1Char('\n'));
+    }
     return prompt.askWithDetails(read ? PromptId::ReadConfirm : PromptId::WriteConfirm,
                                  Text(read ? Msg::ReadConfirm : Msg::WriteConfirm, language), details,
                                  PromptButtons::OkCancel, PromptIcon::Question) == PromptAnswer::Ok;

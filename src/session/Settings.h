@@ -15,6 +15,7 @@ struct AppSettings {
     int16_t Handshaking = 0;
     int16_t StopBit = 1;
     int16_t VerifyWrite = 0; // 1: every write is read back and compared
+    QString LicencePlan;     // the CB plan a licence allows, kept per user; empty: none, nothing is checked
 };
 
 // Language of a locale name such as "zh_CN": Chinese for the PRC, else English.

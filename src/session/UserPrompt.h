@@ -41,6 +41,8 @@ enum class PromptId {
     PasteOverwrite,
     // A file chosen from File > Recent Files is gone and was taken off the list.
     RecentFileMissing,
+    // A channel plan of which no channel could be loaded: nothing was changed.
+    PlanNotLoaded,
 };
 
 class UserPrompt {

@@ -174,12 +174,17 @@ private slots:
         QCOMPARE(f.doc.Data.Opt.WorkCh[0][1], int16_t(43));
     }
 
-    void outOfRangeEntryClearsTheChannel()
+    // A text outside the band is refused and told about; the channel keeps its frequency (only an
+    // emptied cell deletes one), whoever calls the rule.
+    void outOfRangeEntryChangesNothing()
     {
         Fixture f(kModeHF);
         QCOMPARE(SetChannelFrequency(f.ctx(), 1, 2, QStringLiteral("28.2")).verdict, FrequencyVerdict{});
         QCOMPARE(SetChannelFrequency(f.ctx(), 1, 2, QStringLiteral("30.0")).verdict, kOutOfBand);
-        QVERIFY(!f.channel(1, 1, 2));
+        QVERIFY(f.channel(1, 1, 2));
+        QCOMPARE(FormatFrequency(f.channel(1, 1, 2)->RxFreq.value()), QStringLiteral("28.2000"));
+        QCOMPARE(SetChannelFrequency(f.ctx(), 1, 3, QStringLiteral("x")).verdict, kOutOfBand);
+        QVERIFY(!f.channel(1, 1, 3));
     }
 
     // The last numbered channel of a group goes only while another valid group keeps one.

@@ -65,8 +65,8 @@ private slots:
         QVERIFY(DocumentDifferences(*before, *doc, DiffScope::WholeDocument, kEnglish)
                     .contains(QStringLiteral("CB A 1: frequency 28.0150 -> ") + shown));
         QVERIFY(QString::fromUtf8(ChannelsToCsv(*doc)).contains(QStringLiteral("CB,A,1,") + shown + QLatin1Char(',')));
-        const ChannelListSection& groupA = ChannelListSections(*doc, kEnglish).front();
-        QCOMPARE(groupA.rows.front().at(1), shown);
+        const std::vector<ChannelListSection> sections = ChannelListSections(*doc, kEnglish);
+        QCOMPARE(sections.front().rows.front().at(1), shown);
         const QJsonObject channel = QJsonDocument::fromJson(DocumentToJson(*doc))
                                         .object()[QStringLiteral("groups")]
                                         .toArray()

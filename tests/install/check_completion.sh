@@ -45,7 +45,7 @@ check() {
 }
 
 #     line                                               offered                            not offered
-check "trk5120-cli "                                     "new encode diff read write tone export import backups print --help --version" "a.dat"
+check "trk5120-cli "                                     "new encode diff read write tone export import backups print plan check --help --version" "a.dat"
 check "trk5120-cli di"                                   "diff"                             "decode"
 check "trk5120-cli encode "                              "a.dat sub"                        "a.img a.fre notes.txt"
 check "trk5120-cli encode a.dat "                        "a.img sub"                        "a.dat notes.txt"
@@ -64,6 +64,15 @@ check "trk5120-cli read --port /dev/null "               "a.dat sub"            
 check "trk5120-cli read --port p1 --port p2 "            "sub"                              "a.dat"
 check "trk5120-cli write --dry-run a.dat --against "     "a.img"                            "a.dat"
 check "trk5120-cli write --port p a.dat --log "          "a.csv"                            "a.dat"
+check "trk5120-cli plan "                                "list show load"                   "a.dat"
+check "trk5120-cli plan show "                           "cept-40 10m-fm de-80"             "a.dat"
+check "trk5120-cli plan load cept-40 "                   "a.dat sub"                        "a.csv cept-40"
+check "trk5120-cli plan load cept-40 a.dat "             "a.dat"                            "a.csv"
+check "trk5120-cli plan load --"                         "--mode --group --channels --help" "--port"
+check "trk5120-cli plan load --mode "                    "CB HF"                            "a.dat"
+check "trk5120-cli plan load --mode CB --group "         "A J"                              "a.dat"
+check "trk5120-cli check --plan "                        "cept-40 uk-27-81"                 "a.dat"
+check "trk5120-cli check --plan cept-40 "                "a.dat"                            "a.img"
 
 if [ "$failures" -ne 0 ]; then
   exit 1

@@ -6,7 +6,8 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f Version.ini language/mysetup.ini V200/trk5120-cli V200/trk5120 V200/trk5120-radio-sim
           V200/Init/0_MH5120_New.dat V200/Init/0_MH5120_New.fre V200/Init/1_MH5120_New.dat V200/Init/1_MH5120_New.fre
-          V200/Init/0_MH5120.dat V200/Init/0_MH5120.fre V200/Init/1_MH5120.dat V200/Init/1_MH5120.fre)
+          V200/Init/0_MH5120.dat V200/Init/0_MH5120.fre V200/Init/1_MH5120.dat V200/Init/1_MH5120.fre
+          V200/Plans/cept-40.plan V200/Plans/10m-fm.plan)
   if(NOT EXISTS ${OUT}/${f})
     message(FATAL_ERROR "missing in the installation tree: ${f}")
   endif()

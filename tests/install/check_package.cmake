@@ -50,7 +50,7 @@ if(NOT rc EQUAL 0)
 endif()
 set(tree ${root}/usr/lib/trk5120)
 foreach(f Version.ini language/mysetup.ini V200/trk5120 V200/trk5120-cli V200/trk5120-radio-sim
-          V200/Init/1_MH5120_New.dat V200/PIC/BK_1.jpg)
+          V200/Init/1_MH5120_New.dat V200/PIC/BK_1.jpg V200/Plans/cept-40.plan)
   if(NOT EXISTS ${tree}/${f})
     message(FATAL_ERROR "missing in the package: /usr/lib/trk5120/${f}")
   endif()

@@ -7,11 +7,13 @@
 #include "ScriptedPrompt.h"
 
 #include "document/RadioDocumentOps.h"
+#include "files/ChannelPlan.h"
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
 #include "session/DocumentSession.h"
+#include "session/RadioOperation.h"
 #include "session/WritePreview.h"
 
 #include <QDir>
@@ -133,6 +135,54 @@ private slots:
         QVERIFY(session_->undo().moved);
         QCOMPARE(app_->Doc.Data.ChannelCount[kModeCB][2], int16_t(7));
         QVERIFY(!session_->isModified());
+    }
+
+    // A plan's load is one change that can be undone; a load that changes nothing is no step.
+    void planLoadIsOneStep()
+    {
+        const PlanLibrary library = ReadPlanLibrary(app_->Paths.planFolder(), kEnglish);
+        const ChannelPlan* cept = library.find(QStringLiteral("cept-40"));
+        QVERIFY(cept);
+        const auto kept = std::make_unique<RadioDocument>(app_->Doc);
+        PlanLoadReport report;
+        const SessionResult loaded = session_->loadChannelPlan(*cept, {WorkMode::CB, 2, 1, 0}, report);
+        QVERIFY(loaded.done && loaded.documentReplaced);
+        QCOMPARE(report.entries.size(), 40);
+        QCOMPARE(app_->Doc.Data.ChannelCount[kModeCB][2], int16_t(46));
+        QCOMPARE(session_->history().undoName(), QStringLiteral("load of channel plan CEPT 40"));
+        QCOMPARE(session_->history().undoCount(), std::size_t(1));
+
+        const auto afterLoad = std::make_unique<RadioDocument>(app_->Doc);
+        const int before = replacements_;
+        const SessionResult refused = session_->loadChannelPlan(*cept, {WorkMode::HF, 1, 1, 0}, report);
+        QVERIFY(!refused.done && !refused.documentReplaced);
+        QCOMPARE(replacements_, before);
+        QCOMPARE(refused.messages.first().id, PromptId::PlanNotLoaded);
+        QCOMPARE(report.count(PlanLoadOutcome::Refused), 40);
+        QVERIFY(IsDocumentUnchanged(app_->Doc, *afterLoad));
+
+        QVERIFY(session_->undo().moved);
+        QVERIFY(IsDocumentUnchanged(app_->Doc, *kept));
+        QVERIFY(!session_->history().canUndo());
+    }
+
+    // With a licence plan chosen, the write confirmation's details list the channels outside
+    // it; without one they do not.
+    void writeConfirmationListsLicenceFindings()
+    {
+        ScriptedPrompt prompt;
+        prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+        QVERIFY(ConfirmRadioOperation(*app_, prompt, kLinkWrite));
+        const QString heading = QStringLiteral("Outside the licence plan (CEPT 40 for CB, 10 m FM for HF):");
+        QVERIFY(!prompt.asked.last().details.contains(heading));
+        app_->Settings.LicencePlan = QStringLiteral("cept-40");
+        QVERIFY(ConfirmRadioOperation(*app_, prompt, kLinkWrite));
+        const QString details = prompt.asked.last().details;
+        QCOMPARE(prompt.asked.last().id, PromptId::WriteConfirm);
+        QVERIFY2(details.contains(QStringLiteral("\n\n") + heading +
+                                  QStringLiteral("\nCB A, channel M1, 28.0150 MHz: "
+                                                 "outside the plan CEPT 40\n")),
+                 qPrintable(details));
     }
 
     // A read becomes a new document without a file, kept as a backup first.

@@ -61,8 +61,8 @@ private:
     }
 };
 
-// An installation tree in a temporary folder: Version.ini, language/mysetup.ini, V200/Init
-// and V200/PIC copied from the build's staging tree, the settings file from the test.
+// An installation tree in a temporary folder: Version.ini, language/mysetup.ini, V200/Init,
+// V200/PIC and V200/Plans copied from the build's staging tree, the settings file from the test.
 class TestInstall {
 public:
     explicit TestInstall(
@@ -74,8 +74,10 @@ public:
         root.mkpath(QStringLiteral("language"));
         root.mkpath(QStringLiteral("V200/Init"));
         root.mkpath(QStringLiteral("V200/PIC"));
+        root.mkpath(QStringLiteral("V200/Plans"));
         QFile::copy(stage + QStringLiteral("/Version.ini"), root.filePath(QStringLiteral("Version.ini")));
-        for (const QString& sub : {QStringLiteral("V200/Init"), QStringLiteral("V200/PIC")}) {
+        for (const QString& sub :
+             {QStringLiteral("V200/Init"), QStringLiteral("V200/PIC"), QStringLiteral("V200/Plans")}) {
             const QDir from(stage + QLatin1Char('/') + sub);
             for (const QString& name : from.entryList(QDir::Files))
                 QFile::copy(from.filePath(name), root.filePath(sub + QLatin1Char('/') + name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ChannelPlanLoad.h"
 #include "link/CloneEngine.h"
 
 #include <QString>
@@ -15,12 +16,14 @@ struct CliArguments {
     QString log;       // --log: the record to append to, empty when not given
     QString image;     // empty when --image was not given
     int retries = 2;
-    bool json = false;   // --json: the whole document as JSON instead of the channel list
-    bool verify = false; // --verify: read a write back and compare
-    bool dryRun = false; // --dry-run: say what a write would change, write nothing
-    QString against;     // --against: the image a dry run compares with; empty: the newest backup
-    int sequence = 0;    // a roger-beep sequence, 1..8, where the synopsis has N
-    bool help = false;   // --help: show the command's help instead of running it
+    bool json = false;        // --json: the whole document as JSON instead of the channel list
+    bool verify = false;      // --verify: read a write back and compare
+    bool dryRun = false;      // --dry-run: say what a write would change, write nothing
+    QString against;          // --against: the image a dry run compares with; empty: the newest backup
+    int sequence = 0;         // a roger-beep sequence, 1..8, where the synopsis has N
+    bool help = false;        // --help: show the command's help instead of running it
+    QString plan;             // --plan: the channel plan a check compares with
+    PlanLoadRequest planLoad; // --mode, --group and --channels of a plan load
     // Several ports, or a record asked for: one line per radio instead of the messages of one transfer.
     bool isFleet() const { return ports.size() > 1 || !log.isEmpty(); }
 };
@@ -36,6 +39,8 @@ enum CliOption : unsigned {
     kSequenceArgument = 1u << 5, // the file argument "N" is a roger-beep sequence number
     kOptionDryRun = 1u << 6,     // --dry-run [--against IMAGE]: then no --port is needed
     kOptionFleet = 1u << 7,      // --port may be repeated and --log given: several radios at once
+    kOptionPlanLoad = 1u << 8,   // --mode MODE --group G [--channels N-M]
+    kOptionPlan = 1u << 9,       // --plan NAME, required
 };
 
 // One entry per command in main.cpp's table; the usage text and the help are made from the table.
@@ -65,3 +70,7 @@ int CommandExport(CliContext& ctx, const CliArguments& arguments);
 int CommandImport(CliContext& ctx, const CliArguments& arguments);
 int CommandBackups(CliContext& ctx, const CliArguments& arguments);
 int CommandPrint(CliContext& ctx, const CliArguments& arguments);
+int CommandPlanList(CliContext& ctx, const CliArguments& arguments);
+int CommandPlanShow(CliContext& ctx, const CliArguments& arguments);
+int CommandPlanLoad(CliContext& ctx, const CliArguments& arguments);
+int CommandCheck(CliContext& ctx, const CliArguments& arguments); // exits 0 keeps, 1 outside, 2 trouble

@@ -82,6 +82,26 @@ constexpr std::array kCommands{
                "IN.dat   the data file to read; its channel file is the same name ending in .fre\n"
                "OUT.pdf  the PDF file to write",
                nullptr},
+    CliCommand{"plan list", "", kNoOptions, CommandPlanList,
+               "List the installed channel plans: name, work mode, number of channels, title and country.", "",
+               nullptr},
+    CliCommand{"plan show", "NAME", kNoOptions, CommandPlanShow,
+               "Print a channel plan: its source, and per channel the published and the stored frequency, the "
+               "modulations it allows and its role.",
+               "NAME  the plan, as 'plan list' names it (cept-40, de-80, 10m-fm, ...)", nullptr},
+    CliCommand{"plan load", "NAME IN.dat OUT.dat", kOptionPlanLoad, CommandPlanLoad,
+               "Save a pair with a channel plan loaded into a group and, past 40 channels, the groups after it; "
+               "what was created, replaced and refused goes to standard output.",
+               "NAME     the plan, as 'plan list' names it\n"
+               "IN.dat   the data file that gives everything else\n"
+               "OUT.dat  the data file to write; its channel file is the same name ending in .fre",
+               nullptr},
+    CliCommand{"check", "IN.dat", kOptionPlan, CommandCheck,
+               "List the channels of a pair that lie outside a channel plan or use a modulation it does not allow.",
+               "IN.dat  the data file to check; its channel file is the same name ending in .fre",
+               "0  every channel of the plan's work mode keeps to the plan\n"
+               "1  some do not; they are listed on standard output\n"
+               "2  the plan or the file cannot be read, or the arguments are wrong"},
 };
 
 constexpr const char* kUsualExits = "0  success\n"
@@ -109,6 +129,10 @@ constexpr std::array kOptionHelp{
     OptionHelp{kOptionDryRun, "--against IN.img",
                "with --dry-run: compare with this image instead of the newest backup of the same model"},
     OptionHelp{kOptionJson, "--json", "the whole document as JSON instead of the channel list as CSV"},
+    OptionHelp{kOptionPlanLoad, "--mode MODE", "the work mode to load into: CB or HF"},
+    OptionHelp{kOptionPlanLoad, "--group G", "the first group to load into: A to J (A to I for HF)"},
+    OptionHelp{kOptionPlanLoad, "--channels N-M", "only the plan's channels N to M (default: all of them)"},
+    OptionHelp{kOptionPlan, "--plan NAME", "the channel plan to check against, as 'plan list' names it"},
 };
 
 constexpr int kMaxRetries = 1000;
@@ -125,6 +149,8 @@ QString synopsis(const CliCommand& command)
         line += QStringLiteral(" --port PORT");
     if (command.options & kOptionJson)
         line += QStringLiteral(" [--json]");
+    if (command.options & kOptionPlan)
+        line += QStringLiteral(" --plan NAME");
     if (*command.files)
         line += QLatin1Char(' ') + QLatin1String(command.files);
     if (command.options & kOptionImage)
@@ -133,6 +159,8 @@ QString synopsis(const CliCommand& command)
         line += QStringLiteral(" [--retries N]");
     if (command.options & kOptionVerify)
         line += QStringLiteral(" [--verify]");
+    if (command.options & kOptionPlanLoad)
+        line += QStringLiteral(" --mode MODE --group G [--channels N-M]");
     return line;
 }
 
@@ -209,7 +237,8 @@ int help()
     writeList(out, QStringLiteral("Options of the commands"), options);
     out << "\n'trk5120-cli COMMAND --help' shows the arguments and options of a command.\n";
     writeList(out, QStringLiteral("Exit status"), QLatin1String(kUsualExits));
-    out << "diff exits 0 when A and B hold the same configuration, 1 when they differ, 2 on trouble.\n";
+    out << "diff exits 0 when A and B hold the same configuration, 1 when they differ, 2 on trouble.\n"
+           "check exits 0 when every channel keeps to the plan, 1 when some do not, 2 on trouble.\n";
     return kExitOk;
 }
 
@@ -241,6 +270,46 @@ std::optional<QString> singleValue(const QCommandLineParser& parser, const QComm
     return values.value(0);
 }
 
+// --mode, --group and --channels of a plan load, each checked; false with the reason.
+bool parsePlanLoad(const QCommandLineParser& parser, const QCommandLineOption& mode, const QCommandLineOption& group,
+                   const QCommandLineOption& channels, CliArguments& arguments, QString& problem)
+{
+    PlanLoadRequest& request = arguments.planLoad;
+    const std::optional<QString> modeValue = singleValue(parser, mode);
+    if (!modeValue || (*modeValue != QLatin1String("CB") && *modeValue != QLatin1String("HF"))) {
+        problem = QStringLiteral("--mode needs CB or HF");
+        return false;
+    }
+    request.mode = *modeValue == QLatin1String("CB") ? WorkMode::CB : WorkMode::HF;
+    const std::optional<QString> groupValue = singleValue(parser, group);
+    const int groups = request.mode == WorkMode::CB ? kGroupCount : kGroupCount - 1;
+    const QString letters = QStringLiteral("ABCDEFGHIJ").left(groups);
+    if (!groupValue || groupValue->size() != 1 || !letters.contains(groupValue->toUpper())) {
+        problem = QStringLiteral("--group needs a group letter from A to %1").arg(letters.back());
+        return false;
+    }
+    request.firstGroup = int(letters.indexOf(groupValue->toUpper())) + 1;
+    const std::optional<QString> range = singleValue(parser, channels);
+    static const QRegularExpression rangeForm(QStringLiteral("^([0-9]{1,3})(?:-([0-9]{1,3}))?$"));
+    const QRegularExpressionMatch match = rangeForm.match(range.value_or(QStringLiteral("x")));
+    if (!range || (!range->isEmpty() && !match.hasMatch())) {
+        problem =
+            QStringLiteral("--channels needs N or N-M, channel numbers of the plan from 1 to %1").arg(kMaxPlanChannel);
+        return false;
+    }
+    if (!range->isEmpty()) {
+        request.firstChannel = match.captured(1).toInt();
+        request.lastChannel = match.captured(2).isEmpty() ? request.firstChannel : match.captured(2).toInt();
+        if (request.firstChannel < 1 || request.lastChannel < request.firstChannel ||
+            request.lastChannel > kMaxPlanChannel) {
+            problem = QStringLiteral("--channels needs N or N-M, channel numbers of the plan from 1 to %1")
+                          .arg(kMaxPlanChannel);
+            return false;
+        }
+    }
+    return true;
+}
+
 // The command's arguments, or the reason they are wrong.
 std::optional<CliArguments> parseArguments(const CliCommand& command, const QStringList& rest, QString& problem)
 {
@@ -266,6 +335,14 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         parser.addOption(verify);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOption(help);
+    const QCommandLineOption mode(QStringLiteral("mode"), QString(), QStringLiteral("MODE"));
+    const QCommandLineOption group(QStringLiteral("group"), QString(), QStringLiteral("G"));
+    const QCommandLineOption channels(QStringLiteral("channels"), QString(), QStringLiteral("N-M"));
+    if (command.options & kOptionPlanLoad)
+        parser.addOptions({mode, group, channels});
+    const QCommandLineOption plan(QStringLiteral("plan"), QString(), QStringLiteral("NAME"));
+    if (command.options & kOptionPlan)
+        parser.addOption(plan);
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
     const QCommandLineOption against(QStringLiteral("against"), QString(), QStringLiteral("IN.img"));
     if (command.options & kOptionDryRun) {
@@ -349,6 +426,16 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         if (!value->isEmpty())
             arguments.retries = value->toInt();
     }
+    if (command.options & kOptionPlan) {
+        const std::optional<QString> value = singleValue(parser, plan);
+        if (!value || value->isEmpty()) {
+            problem = QStringLiteral("--plan needs one plan name");
+            return std::nullopt;
+        }
+        arguments.plan = *value;
+    }
+    if ((command.options & kOptionPlanLoad) && !parsePlanLoad(parser, mode, group, channels, arguments, problem))
+        return std::nullopt;
     arguments.json = (command.options & kOptionJson) && parser.isSet(json);
     if (command.options & kOptionVerify)
         arguments.verify = parser.isSet(verify);
@@ -373,7 +460,13 @@ int main(int argc, char** argv)
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty())
         return usage();
-    const QString name = arguments.takeFirst();
+    QString name = arguments.takeFirst();
+    // The plan commands are two words: "plan list", "plan show", "plan load".
+    if (name == QLatin1String("plan")) {
+        if (arguments.isEmpty() || arguments.first().startsWith(QLatin1Char('-')))
+            return usage(QStringLiteral("plan needs list, show or load"));
+        name += QLatin1Char(' ') + arguments.takeFirst();
+    }
     if (arguments.isEmpty() && (name == QLatin1String("--help") || name == QLatin1String("-h")))
         return help();
     if (arguments.isEmpty() && name == QLatin1String("--version")) {

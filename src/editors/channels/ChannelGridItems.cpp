@@ -3,8 +3,12 @@
 #include "document/Conversions.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelRules.h"
+#include "files/ChannelPlanLoad.h"
 #include "i18n/DesktopTexts.h"
 #include "session/AppState.h"
+
+#include <QApplication>
+#include <QStyle>
 
 namespace {
 // "C_001(67.0Hz)" reads "tone 67.0 Hz", "D_104(754N)" reads "code 754N".
@@ -40,6 +44,17 @@ QVariant ChannelGridItem::data(int role) const
 {
     if (role == Qt::AccessibleTextRole)
         return ChannelRowText(app_, group_, row_, text(), language_);
+    if (role == Qt::ToolTipRole || role == Qt::DecorationRole) {
+        // A channel outside the licence plan is marked and says why; it is a warning only.
+        const ChannelRecord* ch = RowChannel(app_.Doc, group_, row_);
+        const QString why =
+            ch ? LicenceReason(*ch, ActiveMode(app_.Doc.Data), app_.Plans, app_.Settings.LicencePlan, language_)
+               : QString();
+        if (!why.isEmpty())
+            return role == Qt::ToolTipRole
+                       ? QVariant(why)
+                       : QVariant(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    }
     return QTableWidgetItem::data(role);
 }
 

@@ -97,6 +97,9 @@ FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, in
         const CheckedFrequency checked = CheckTypedFrequency(input, ctx.band);
         value = checked.value;
         result.verdict = checked.verdict;
+        // A refused text is told about and changes nothing: only an emptied cell deletes.
+        if (!value)
+            return result;
     }
 
     if (memoryView) {

@@ -52,7 +52,8 @@ struct FrequencyCommit {
 };
 
 // Commits the text typed into row `row` (1..40, or 1..6 in the memory view `group` 11)
-// of the group shown: creates, changes or deletes the row's channel.
+// of the group shown: creates, changes or (for an empty text) deletes the row's channel; a text
+// outside the band is refused with its verdict and changes nothing.
 FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, int row, const QString& value);
 
 // Keeps EmgCh1, EmgCh2, WorkCh, DwCh1 and DwCh2 of the group naming channels it holds.

@@ -1,0 +1,196 @@
+#include "app/PlanLoadWindow.h"
+
+#include "document/Conversions.h"
+#include "document/DataRecord.h"
+#include "editors/channels/ChannelRules.h"
+#include "files/DocumentDiff.h"
+#include "i18n/PlanTexts.h"
+#include "i18n/Texts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+PlanLoadWindow::PlanLoadWindow(const PlanLibrary& library, const RadioDocument& doc, int language, QWidget* parent)
+    : QDialog(parent), library_(library), doc_(doc), language_(language)
+{
+    setObjectName(QStringLiteral("FrmLoadPlan"));
+    setWindowTitle(Text(PlanText::LoadTitle, language));
+
+    countries_ = new QComboBox(this);
+    countries_->setObjectName(QStringLiteral("countryList"));
+    countries_->addItem(Text(PlanText::AllCountries, language));
+    QStringList countries;
+    for (const ChannelPlan& plan : library.plans)
+        if (!countries.contains(plan.country))
+            countries << plan.country;
+    countries.sort(Qt::CaseInsensitive);
+    countries_->addItems(countries);
+
+    plans_ = new QListWidget(this);
+    plans_->setObjectName(QStringLiteral("planList"));
+    details_ = new QLabel(this);
+    details_->setObjectName(QStringLiteral("planDetails"));
+    details_->setWordWrap(true);
+    from_ = new QSpinBox(this);
+    from_->setObjectName(QStringLiteral("firstChannel"));
+    to_ = new QSpinBox(this);
+    to_->setObjectName(QStringLiteral("lastChannel"));
+    for (QSpinBox* box : {from_, to_})
+        box->setRange(1, kMaxPlanChannel);
+    mode_ = new QComboBox(this);
+    mode_->setObjectName(QStringLiteral("workModeList"));
+    mode_->addItems({WorkModeName(kModeCB), WorkModeName(kModeHF)});
+    group_ = new QComboBox(this);
+    group_->setObjectName(QStringLiteral("groupList"));
+    preview_ = new QPlainTextEdit(this);
+    preview_->setObjectName(QStringLiteral("preview"));
+    preview_->setReadOnly(true);
+    preview_->setMinimumSize(460, 180);
+
+    ok_ = new QPushButton(Text(Cap::Ok, language), this);
+    ok_->setObjectName(QStringLiteral("okButton"));
+    ok_->setDefault(true);
+    auto* cancel = new QPushButton(Text(Cap::Cancel, language), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(buddyLabel(Text(PlanText::CountryLabel, language), countries_, this), 0, 0);
+    layout->addWidget(countries_, 0, 1, 1, 3);
+    layout->addWidget(buddyLabel(Text(PlanText::PlanLabel, language), plans_, this), 1, 0, Qt::AlignTop);
+    layout->addWidget(plans_, 1, 1, 1, 3);
+    layout->addWidget(details_, 2, 1, 1, 3);
+    layout->addWidget(buddyLabel(Text(PlanText::ChannelsLabel, language), from_, this), 3, 0);
+    layout->addWidget(from_, 3, 1);
+    layout->addWidget(buddyLabel(Text(PlanText::ToLabel, language), to_, this), 3, 2);
+    layout->addWidget(to_, 3, 3);
+    layout->addWidget(buddyLabel(Text(PlanText::WorkModeLabel, language), mode_, this), 4, 0);
+    layout->addWidget(mode_, 4, 1);
+    layout->addWidget(buddyLabel(Text(PlanText::FirstGroupLabel, language), group_, this), 4, 2);
+    layout->addWidget(group_, 4, 3);
+    layout->addWidget(new QLabel(Text(PlanText::PreviewLabel, language), this), 5, 0, 1, 4);
+    layout->addWidget(preview_, 6, 0, 1, 4);
+    layout->addWidget(ok_, 7, 2);
+    layout->addWidget(cancel, 7, 3);
+
+    connect(countries_, &QComboBox::currentIndexChanged, this, [this] { filterPlans(); });
+    connect(plans_, &QListWidget::currentRowChanged, this, [this] { pickPlan(); });
+    connect(mode_, &QComboBox::currentIndexChanged, this, [this] {
+        fillGroups();
+        updatePreview();
+    });
+    for (QSpinBox* box : {from_, to_})
+        connect(box, &QSpinBox::valueChanged, this, [this] { updatePreview(); });
+    connect(group_, &QComboBox::currentIndexChanged, this, [this] { updatePreview(); });
+    fillGroups();
+    filterPlans();
+    plans_->setFocus();
+}
+
+const ChannelPlan* PlanLoadWindow::chosenPlan() const
+{
+    const QListWidgetItem* item = plans_->currentItem();
+    return item ? library_.find(item->data(Qt::UserRole).toString()) : nullptr;
+}
+
+PlanLoadRequest PlanLoadWindow::request() const
+{
+    PlanLoadRequest request;
+    request.mode = mode_->currentIndex() == kModeHF ? WorkMode::HF : WorkMode::CB;
+    request.firstGroup = group_->currentIndex() + 1;
+    request.firstChannel = from_->value();
+    request.lastChannel = to_->value();
+    return request;
+}
+
+void PlanLoadWindow::filterPlans()
+{
+    const QString country = countries_->currentIndex() == 0 ? QString() : countries_->currentText();
+    plans_->clear();
+    for (const ChannelPlan& plan : library_.plans) {
+        if (!country.isEmpty() && plan.country != country)
+            continue;
+        auto* item = new QListWidgetItem(plan.name + QStringLiteral(" (") + plan.country + QLatin1Char(')'), plans_);
+        item->setData(Qt::UserRole, plan.id);
+    }
+    if (plans_->count() > 0)
+        plans_->setCurrentRow(0);
+    else
+        pickPlan();
+}
+
+void PlanLoadWindow::pickPlan()
+{
+    const ChannelPlan* plan = chosenPlan();
+    ok_->setEnabled(plan != nullptr);
+    if (!plan) {
+        details_->clear();
+        preview_->clear();
+        return;
+    }
+    details_->setText(Text(PlanText::PlanDetails, language_)
+                          .arg(WorkModeName(int(plan->mode)))
+                          .arg(plan->channels.size())
+                          .arg(plan->country, plan->source));
+    // The whole plan into group A of its own work mode, unless the user says otherwise.
+    const QSignalBlocker blockFrom(from_);
+    const QSignalBlocker blockTo(to_);
+    const QSignalBlocker blockMode(mode_);
+    from_->setValue(plan->channels.first().number);
+    to_->setValue(plan->channels.last().number);
+    mode_->setCurrentIndex(int(plan->mode));
+    fillGroups();
+    group_->setCurrentIndex(0);
+    updatePreview();
+}
+
+void PlanLoadWindow::fillGroups()
+{
+    const QSignalBlocker block(group_);
+    const int kept = group_->currentIndex();
+    QStringList letters = GroupEntries(mode_->currentIndex());
+    letters.removeLast(); // the memory view takes no plan
+    group_->clear();
+    group_->addItems(letters);
+    group_->setCurrentIndex(std::clamp(kept, 0, int(letters.size()) - 1));
+}
+
+void PlanLoadWindow::updatePreview()
+{
+    const ChannelPlan* plan = chosenPlan();
+    if (!plan)
+        return;
+    auto trial = std::make_unique<RadioDocument>(doc_);
+    const PlanLoadRequest load = request();
+    const PlanLoadReport report = LoadChannelPlan(*trial, *plan, load);
+    QStringList lines;
+    if (report.rounded)
+        lines << Text(PlanText::Rounded, language_).arg(plan->name);
+    lines << DocumentDifferences(doc_, *trial, DiffScope::WholeDocument, language_);
+    for (const PlanLoadEntry& entry : report.entries)
+        if (entry.outcome == PlanLoadOutcome::Refused)
+            lines << PlanLoadEntryText(entry, load.mode, language_);
+    lines << PlanLoadReportLines(report, *plan, load.mode, language_).last();
+    preview_->setPlainText(lines.join(QLatin1Char('\n')));
+    ok_->setEnabled(report.changed());
+}
