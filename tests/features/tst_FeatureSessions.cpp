@@ -231,6 +231,17 @@ protected:
         expected_ = doc();
         history_.reset(expected_);
     }
+    // What the window shows against the document the rules give; empty when it agrees.
+    virtual QString checkShown() = 0;
+    // After an action: the document, then what is on show.
+    QString checkAfter(const SessionAction& action)
+    {
+        if (QString differs = expectAfter(action); !differs.isEmpty())
+            return differs;
+        if (QString shown = checkShown(); !shown.isEmpty())
+            return action.line() + QStringLiteral(": ") + shown;
+        return QString();
+    }
 
     ChildKind kind_;
     RadioDocument expected_;
@@ -364,11 +375,7 @@ public:
         }
         if (!wrong.isEmpty())
             return wrong;
-        if (QString differs = expectAfter(action); !differs.isEmpty())
-            return differs;
-        if (QString shown = checkShown(); !shown.isEmpty())
-            return action.line() + QStringLiteral(": ") + shown;
-        return QString();
+        return checkAfter(action);
     }
 
     QString finish() override
@@ -542,7 +549,7 @@ private:
         return QString();
     }
 
-    QString checkShown() const
+    QString checkShown() override
     {
         const DataRecord& data = expected_.Data;
         for (const OptSelector& s : kOptSelectors) {
@@ -699,11 +706,7 @@ public:
         }
         if (!boxHadFocus && editBox()->hasFocus() && selectsAll)
             selected_ = true;
-        if (QString differs = expectAfter(action); !differs.isEmpty())
-            return differs;
-        if (QString shown = checkShown(); !shown.isEmpty())
-            return action.line() + QStringLiteral(": ") + shown;
-        return QString();
+        return checkAfter(action);
     }
 
 private:
@@ -787,7 +790,7 @@ private:
         return true;
     }
 
-    QString checkShown() const
+    QString checkShown() override
     {
         const OptionRecord& opt = expected_.Data.Opt;
         for (const EncodeSelector& s : kEncodeSelectors) {
@@ -914,11 +917,7 @@ public:
         }
         if (!wrong.isEmpty())
             return action.line() + QStringLiteral(": ") + wrong;
-        if (QString differs = expectAfter(action); !differs.isEmpty())
-            return differs;
-        if (QString shown = checkShown(); !shown.isEmpty())
-            return action.line() + QStringLiteral(": ") + shown;
-        return QString();
+        return checkAfter(action);
     }
 
 private:
@@ -1063,7 +1062,7 @@ private:
         return QString();
     }
 
-    QString checkShown()
+    QString checkShown() override
     {
         QTabBar* tabs = named<QTabBar>(QStringLiteral("TabStrip1"));
         if (tabs->currentIndex() + 1 != current_)
