@@ -55,6 +55,16 @@ private:
         return program.window->findChild<QAction*>(QLatin1String(name));
     }
     static QString cell(ChannelWindow* w, int row) { return w->grid()->item(row - 1, 1)->text(); }
+    // A mouse click on a row's frequency, then what the click posted (a cursor going back to a
+    // refused text) has run.
+    static void clickRow(ChannelWindow* w, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTableWidget* grid = w->grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualItemRect(grid->item(row - 1, 1)).center());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
     static const ChannelRecord* find(const RadioDocument& doc, int mode, int group, int id)
     {
         const int slot = FindChannelSlot(doc, mode, group, id);
@@ -292,10 +302,7 @@ void ChannelGridTest::panelFollowsEveryWayOfSelecting()
     emit program.window->documentEvents().documentEdited(QStringLiteral("setup"));
     ChannelDetailPanel* detail = w->detailPanel();
     QTableWidget* grid = w->grid();
-    const auto click = [grid](int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
-                          grid->visualItemRect(grid->item(row - 1, 1)).center());
-    };
+    const auto click = [w](int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { clickRow(w, row, modifiers); };
 
     click(1);
     click(5, Qt::ShiftModifier);
@@ -734,12 +741,7 @@ void ChannelGridTest::faultsFoundByRandomSessions()
     QTableWidget* grid = w->grid();
     FrequencyEditor* editor = w->frequencyEditor();
     ChannelDetailPanel* detail = w->detailPanel();
-    const auto click = [grid](int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
-                          grid->visualItemRect(grid->item(row - 1, 1)).center());
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    };
+    const auto click = [w](int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { clickRow(w, row, modifiers); };
     const auto selected = [grid] {
         QList<int> rows;
         for (const QTableWidgetItem* item : grid->selectedItems())

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr int kEditorChars = 7; // what the frequency editor takes
-
 QString RandomFrequencyText(SessionRandom& random, const Band& band)
 {
     switch (RandomBelow(random, 10)) {
@@ -336,7 +334,7 @@ private:
         if (typed_->allSelected) {
             typed_->text = c;
             typed_->allSelected = false;
-        } else if (typed_->text.size() < kEditorChars) {
+        } else if (typed_->text.size() < w_->frequencyEditor()->maxLength()) {
             typed_->text += c;
         }
     }

@@ -591,14 +591,10 @@ bool ChannelWindow::SaveShowGridData()
         edited(step);
         return true;
     }
-    reShowGrid(editRow_);
-    // With several rows selected the panel shows what they share, which the stored text may
-    // have changed (a channel that came or went).
-    showDetailOfSelection();
-    // The group's reference lists offer its channels as they are now: one came, changed or
-    // went (with the last one the group itself, whose references are then not re-checked).
-    groupPanel_->setChannelNames(InitValidComboList(app_.Doc, mode(), group_));
-    showGroupReferences();
+    // As after any action on rows: the group's reference lists offer its channels as they are
+    // now (with the last one the group itself went, whose references are then not re-checked),
+    // and the panel of several selected rows shows what they share now.
+    showRows({editRow_});
     edited(step);
     return true;
 }
@@ -913,12 +909,9 @@ void ChannelWindow::onValidPicked(int position)
         break;
     case GroupValidOutcome::StoredWithDefaultChannel:
         InitComboWorkGroup();
-        reShowGrid(1);
         // The group's reference lists were empty; they now offer its new channel, and the
         // panel shows it where row 1 is among several selected rows.
-        groupPanel_->setChannelNames(InitValidComboList(app_.Doc, mode(), group_));
-        showGroupReferences();
-        showDetailOfSelection();
+        showRows({1});
         break;
     }
     edited(StepName(EditText::FieldOf, language_, Text(ChannelText::GroupValid, language_), groupPlace()));
