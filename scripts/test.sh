@@ -67,10 +67,30 @@ build_check() {
 build_default() {
   cmake --preset default >/dev/null && cmake --build build -j "$jobs"
 }
-check_tests() {
+checked_ctest() {
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-check --output-on-failure -j "$jobs"
+    ctest --test-dir build-check --output-on-failure "$@"
+}
+check_tests() {
+  checked_ctest -j "$jobs" && return 0
+  # clang 14's LeakSanitizer can itself crash while it scans a dynamic TLS block that an unloaded
+  # library left behind ("Tracer caught signal 11", then "LeakSanitizer has encountered a fatal
+  # error"), after the test's every check passed. A test that failed only that way runs once
+  # more; any other failure stands.
+  local log=build-check/Testing/Temporary/LastTest.log again=() name output
+  while IFS=: read -r _ name; do
+    output=$(awk -v t="$name" '$0 ~ "Testing: " t "$" {on=1} on {print} on && /^Test (Passed|Failed)/ {exit}' "$log")
+    if grep -q 'LeakSanitizer has encountered a fatal error' <<<"$output" &&
+      ! grep -qE '^FAIL!|ERROR: (AddressSanitizer|LeakSanitizer: detected)|runtime error' <<<"$output"; then
+      again+=("$name")
+    else
+      return 1
+    fi
+  done < build-check/Testing/Temporary/LastTestsFailed.log
+  [ ${#again[@]} -gt 0 ] || return 1
+  echo "== again, after the leak checker itself crashed: ${again[*]}"
+  checked_ctest -R "^($(IFS='|'; echo "${again[*]}"))\$"
 }
 
 stage build build_default
