@@ -21,7 +21,6 @@
 #include "document/Clock.h"
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/channels/ChannelRules.h"
 #include "editors/channels/ChannelWindow.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
@@ -35,13 +34,14 @@
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
 #include "link/QtSerialLink.h"
+#include "rules/ChannelRules.h"
 #include "session/AppState.h"
-#include "session/PortDirectory.h"
-#include "session/RadioOperation.h"
-#include "session/RadioTransfer.h"
-#include "session/RecentFiles.h"
-#include "session/Settings.h"
 #include "session/UserPrompt.h"
+#include "settings/PortDirectory.h"
+#include "settings/RecentFiles.h"
+#include "settings/Settings.h"
+#include "transfer/RadioOperation.h"
+#include "transfer/RadioTransfer.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -791,7 +791,7 @@ void MainWindow::setPortDevice(const QString& device)
     portDeviceSet_ = true;
 }
 
-ModComm& MainWindow::radioLink() const
+CloneEngine& MainWindow::radioLink() const
 {
     return transfer_->engine();
 }

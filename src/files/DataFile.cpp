@@ -2,13 +2,13 @@
 
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
-#include "files/ChannelFields.h"
 #include "files/FileAccess.h"
-#include "files/SettingFields.h"
 #include "files/VersionTable.h"
 #include "i18n/FileWriteTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
+#include "rules/ChannelFields.h"
+#include "rules/SettingFields.h"
 #include "session/AppState.h"
 #include "session/UserPrompt.h"
 

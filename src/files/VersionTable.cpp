@@ -1,9 +1,9 @@
 #include "files/VersionTable.h"
 
 #include "document/Conversions.h"
+#include "files/IniFile.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
-#include "session/IniFile.h"
 #include "session/UserPrompt.h"
 
 #include <QFileInfo>

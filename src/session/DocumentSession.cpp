@@ -14,8 +14,8 @@
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
-#include "session/TransferSafeguards.h"
-#include "session/WritePreview.h"
+#include "transfer/TransferSafeguards.h"
+#include "transfer/WritePreview.h"
 
 #include <memory>
 

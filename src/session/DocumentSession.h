@@ -4,8 +4,8 @@
 #include "files/ImageBackup.h"
 #include "link/CloneEngine.h"
 #include "session/DocumentHistory.h"
-#include "session/TransferSafeguards.h"
 #include "session/UserPrompt.h"
+#include "transfer/TransferSafeguards.h"
 
 #include <QList>
 #include <QString>

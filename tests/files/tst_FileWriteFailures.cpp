@@ -14,8 +14,8 @@
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
 #include "session/DocumentSession.h"
-#include "session/FleetRecord.h"
-#include "session/TransferSafeguards.h"
+#include "transfer/FleetRecord.h"
+#include "transfer/TransferSafeguards.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // File > Export Channels... and Import Channels... in the main window, with scripted dialogs.
 #include "GuiTestSupport.h"
 
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
 
 #include <QAction>
 #include <QMenu>
