@@ -2,7 +2,7 @@
 
 #include "app/FileChooser.h"
 #include "files/IniFile.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/FleetTexts.h"
 #include "session/AppState.h"
 #include "session/UserPrompt.h"

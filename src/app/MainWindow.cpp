@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "session/DocumentFiles.h"
 
 #include "app/AboutWindow.h"
 #include "app/Artwork.h"

@@ -29,4 +29,6 @@ target_sources(trk5120core PRIVATE
   files/SystemProgramLauncher.h
   files/VersionTable.cpp
   files/VersionTable.h
+  files/WriteFailureText.cpp
+  files/WriteFailureText.h
 )

@@ -2,10 +2,11 @@
 
 #include "files/ChannelPlanLoad.h"
 #include "files/ImageBackup.h"
+#include "image/WrittenRange.h"
 #include "link/CloneEngine.h"
 #include "session/DocumentHistory.h"
+#include "session/ReadBackup.h"
 #include "session/UserPrompt.h"
-#include "transfer/TransferSafeguards.h"
 
 #include <QList>
 #include <QString>

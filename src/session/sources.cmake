@@ -3,10 +3,16 @@
 target_sources(trk5120core PRIVATE
   session/AppState.h
   session/DocumentEvents.h
+  session/DocumentFiles.cpp
+  session/DocumentFiles.h
   session/DocumentHistory.cpp
   session/DocumentHistory.h
   session/DocumentSession.cpp
   session/DocumentSession.h
   session/NewDocument.cpp
+  session/ReadBackup.cpp
+  session/ReadBackup.h
   session/UserPrompt.h
+  session/VersionLaunch.cpp
+  session/VersionLaunch.h
 )

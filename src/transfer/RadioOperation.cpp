@@ -1,4 +1,5 @@
 #include "transfer/RadioOperation.h"
+#include "session/VersionLaunch.h"
 
 #include "files/ChannelPlanLoad.h"
 #include "files/VersionTable.h"

@@ -1,41 +1,11 @@
 #include "transfer/TransferSafeguards.h"
 
 #include "document/Clock.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/SafeguardTexts.h"
 #include "session/AppState.h"
 
 #include <QDir>
-
-BackupResult KeepReadBackup(const AppState& app, const RadioIdentity& radio, const Clock& clock)
-{
-    return KeepReadBackup(app.Image, radio, clock);
-}
-
-BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio, const Clock& clock)
-{
-    return WriteImageBackup(BackupFolder(), image, radio.model, radio.firmware, clock.now());
-}
-
-QString BackupFailedText(const BackupResult& result, int language)
-{
-    return SafeguardText(SafeguardMsg::BackupFailed, language).arg(QDir::toNativeSeparators(result.path)) +
-           QLatin1Char('\n') + WriteFailureLine({result.path, result.error}, language);
-}
-
-VerifyOutcome CompareWrittenRange(const MemoryImage& sent, const MemoryImage& readBack)
-{
-    VerifyOutcome outcome;
-    outcome.readBack = true;
-    for (int address = 0; address < kWrittenEnd; ++address) {
-        if (sent[size_t(address)] == readBack[size_t(address)])
-            continue;
-        ++outcome.differingBytes;
-        if (outcome.firstDifferences.size() < kMaxReportedDifferences)
-            outcome.firstDifferences.append(address);
-    }
-    return outcome;
-}
 
 QString VerifyReport(const VerifyOutcome& outcome, int language)
 {

@@ -12,18 +12,6 @@
 #include <algorithm>
 #include <memory>
 
-RadioDocument DecodeOverDefaults(const MemoryImage& image, DocumentState* state)
-{
-    // The start-up document's date is no radio content: any day serves.
-    const SystemClock clock;
-    auto defaults = std::make_unique<AppState>();
-    NewDefaultDocument(*defaults, clock);
-    DecodeImage(image, defaults->Doc, defaults->DocState);
-    if (state)
-        *state = defaults->DocState;
-    return defaults->Doc;
-}
-
 MemoryImage ImageAfterWrite(const RadioDocument& doc, const MemoryImage& radioImage)
 {
     MemoryImage sent{};

@@ -16,11 +16,6 @@ struct AppState;
 // its last read: the backup of that read. Used by the write confirmation and by
 // `trk5120-cli write --dry-run`.
 
-// The document an image stands for: the image decoded over the start-up document (defaults,
-// no template), so that two images compare by what they carry and nothing else. state, when
-// given, receives the band the image names.
-RadioDocument DecodeOverDefaults(const MemoryImage& image, DocumentState* state = nullptr);
-
 // What a radio holding radioImage holds after doc is written to it: the written range
 // (0x0000-0x3F3F) becomes the document's, the rest stays as the radio had it.
 MemoryImage ImageAfterWrite(const RadioDocument& doc, const MemoryImage& radioImage);

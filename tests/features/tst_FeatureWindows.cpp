@@ -1,6 +1,7 @@
 // The optional-features, DTMF and roger-beep windows with their real widgets, offscreen.
 #include "GuiTestSupport.h"
 #include "RecordingTonePlayer.h"
+#include "session/DocumentFiles.h"
 
 #include "document/RadioDocumentOps.h"
 #include "editors/features/DtmfWindow.h"

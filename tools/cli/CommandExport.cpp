@@ -4,7 +4,7 @@
 #include "files/ChannelCsv.h"
 #include "files/DocumentJson.h"
 #include "files/FileAccess.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/Texts.h"
 
 int CommandExport(CliContext& ctx, const CliArguments& arguments)

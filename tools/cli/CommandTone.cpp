@@ -3,7 +3,7 @@
 
 #include "document/DataRecord.h"
 #include "files/FileAccess.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/Texts.h"
 #include "tone/ToneSynthesis.h"
 

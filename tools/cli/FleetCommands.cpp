@@ -3,7 +3,7 @@
 
 #include "document/Conversions.h"
 #include "files/DataFile.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/FleetTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "settings/PortDirectory.h"
