@@ -5,6 +5,9 @@
 #include "files/WriteFailureText.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
+#include "rules/ChannelRules.h"
+#include "session/AppState.h"
+#include "session/DocumentFiles.h"
 #include "session/UserPrompt.h"
 
 #include <QLocale>
@@ -27,6 +30,22 @@ std::optional<GroupChoice> AskPrintedGroups(QWidget* parent, const QString& titl
     if (window.exec() != QDialog::Accepted)
         return std::nullopt;
     return window.choice();
+}
+
+std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& title, const AppState& app,
+                                              std::optional<int> shownGroup)
+{
+    auto scratch = std::make_unique<AppState>(app);
+    std::unique_ptr<RadioDocument> reference;
+    // Without it every valid group counts as changed.
+    if (LoadNewTemplate(*scratch))
+        reference = std::make_unique<RadioDocument>(scratch->Doc);
+    std::optional<GroupChoice> current;
+    const int mode = ActiveMode(app.Doc.Data);
+    // The memory view holds no group of its own to print.
+    if (shownGroup && *shownGroup >= 1 && *shownGroup <= GroupsOfMode(mode))
+        current = GroupChoice{PrintedGroups::Current, mode, *shownGroup};
+    return AskPrintedGroups(parent, title, PrintOffer{app.Doc, reference.get(), current}, app.Settings.LanguageIndex);
 }
 
 void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language, const GroupChoice& choice)

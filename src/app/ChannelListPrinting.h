@@ -7,6 +7,7 @@
 
 #include <optional>
 
+struct AppState;
 class FileChooser;
 class QWidget;
 class UserPrompt;
@@ -14,6 +15,11 @@ class UserPrompt;
 // The print and PDF dialog: which groups the list holds; nothing when the user cancels.
 std::optional<GroupChoice> AskPrintedGroups(QWidget* parent, const QString& title, const PrintOffer& offer,
                                             int language);
+// The same for the open document: the changed groups are those New would not give, measured
+// against the new-document template of the document's band, read afresh so the list follows
+// the installed one; shownGroup is the channel window's group, offered as the current one.
+std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& title, const AppState& app,
+                                              std::optional<int> shownGroup);
 // File > Print Channel List...: the printed list of the chosen groups in a print preview, from
 // which it is printed.
 void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language, const GroupChoice& choice);

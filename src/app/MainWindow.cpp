@@ -5,6 +5,7 @@
 #include "app/Artwork.h"
 #include "app/BackupsWindow.h"
 #include "app/ChannelListPrinting.h"
+#include "app/ChildWindowArea.h"
 #include "app/ChildWindowFit.h"
 #include "app/ControlHelp.h"
 #include "app/FileChooser.h"
@@ -15,6 +16,7 @@
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
 #include "app/QtTranslations.h"
+#include "app/RecentFilesMenu.h"
 #include "app/Theme.h"
 #include "app/TreePanel.h"
 #include "app/WindowMenu.h"
@@ -43,6 +45,7 @@
 #include "settings/Settings.h"
 #include "transfer/RadioOperation.h"
 #include "transfer/RadioTransfer.h"
+#include "transfer/TransferMessages.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -67,32 +70,6 @@ namespace {
 constexpr int kMinTreeWidthTwips = 300;
 constexpr int kWriteDelayMs = 20;
 
-// A window opens with its first control focused, unless it names the control its keys start
-// in (the channel window's grid).
-void FocusFirstControl(QWidget* window)
-{
-    if (!window->focusProxy()) {
-        for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-            if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
-                w->isEnabled()) {
-                w->setFocus(Qt::TabFocusReason);
-                return;
-            }
-        }
-    }
-    window->setFocus();
-}
-
-// A window shown again goes back to the control last used in it.
-void FocusLastUsed(QWidget* window)
-{
-    QWidget* last = window->focusWidget();
-    if (last && window->isAncestorOf(last) && last->isVisible())
-        last->setFocus(Qt::OtherFocusReason);
-    else
-        FocusFirstControl(window);
-}
-
 } // namespace
 
 MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* parent)
@@ -104,13 +81,9 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
 
-    mdi_ = new QMdiArea;
-    mdi_->setObjectName(QStringLiteral("childWindowArea"));
-    // An editor taller or wider than the frame (the optional features on a small screen) stays
-    // reachable by scrolling the area.
-    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    KeepChildWindowsFitted(*mdi_);
+    childArea_ = new ChildWindowArea(services_.windows, editorServices_, this);
+    mdi_ = childArea_->area();
+    session_.setPendingEditsCommitter([this](PendingEdits which) { childArea_->commitPendingEdits(which); });
     treePanel_ = new TreePanel;
     connect(treePanel_, &TreePanel::windowRequested, this, &MainWindow::ShowChildWindow);
     connect(treePanel_, &TreePanel::hideRequested, this, [this] { menus_.treeView->setChecked(false); });
@@ -182,8 +155,8 @@ MainWindow::~MainWindow()
 void MainWindow::buildMenus()
 {
     menus_ = BuildMainMenus(*this);
-    recentFiles_ = LoadRecentFiles();
-    fillRecentFilesMenu();
+    recentFiles_ = new RecentFilesMenu(*menus_.recentFiles, this);
+    connect(recentFiles_, &RecentFilesMenu::chosen, this, &MainWindow::openRecentFile);
     const auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
     on(menus_.fileNew, [this] { fileNew(true); });
     on(menus_.fileOpen, [this] { fileOpen(); });
@@ -203,12 +176,12 @@ void MainWindow::buildMenus()
     on(menus_.closeWindow, [this] { mdi_->closeActiveSubWindow(); });
     // A frequency still in the grid's editor belongs to the printed list.
     on(menus_.printChannels, [this] {
-        commitPendingEdits({ChildKind::ChannelInfo});
+        session_.commitPendingEdits(PendingEdits::Channels);
         if (const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.printChannels))
             PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex, *choice);
     });
     on(menus_.exportChannelsPdf, [this] {
-        commitPendingEdits({ChildKind::ChannelInfo});
+        session_.commitPendingEdits(PendingEdits::Channels);
         const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.exportChannelsPdf);
         if (!choice)
             return;
@@ -263,24 +236,10 @@ void MainWindow::buildMenus()
 
 std::optional<GroupChoice> MainWindow::askPrintedGroups(const QAction& item)
 {
-    // The changed groups are those New would not give: measured against the new-document
-    // template of the document's band, read afresh so the list follows the installed one.
-    auto scratch = std::make_unique<AppState>(app_);
-    printReference_.reset();
-    // Without it every valid group counts as changed.
-    if (LoadNewTemplate(*scratch))
-        printReference_ = std::make_unique<RadioDocument>(scratch->Doc);
-    std::optional<GroupChoice> current;
-    if (const auto* channels = qobject_cast<const ChannelWindow*>(childWindow(ChildKind::ChannelInfo))) {
-        const int mode = ActiveMode(app_.Doc.Data);
-        const int group = channels->shownGroup();
-        // The memory view holds no group of its own to print.
-        if (group >= 1 && group <= GroupsOfMode(mode))
-            current = GroupChoice{PrintedGroups::Current, mode, group};
-    }
-    const QString title = WithoutAccessKey(item.text()).remove(QStringLiteral("..."));
-    return AskPrintedGroups(this, title, PrintOffer{app_.Doc, printReference_.get(), current},
-                            app_.Settings.LanguageIndex);
+    std::optional<int> shownGroup;
+    if (const auto* channels = qobject_cast<const ChannelWindow*>(childWindow(ChildKind::ChannelInfo)))
+        shownGroup = channels->shownGroup();
+    return AskPrintedGroupsOf(this, WithoutAccessKey(item.text()).remove(QStringLiteral("...")), app_, shownGroup);
 }
 
 void MainWindow::updateUndoItems()
@@ -463,47 +422,12 @@ QList<QAction*> MainWindow::dialogActions() const
 
 QWidget* MainWindow::childWindow(ChildKind kind) const
 {
-    const auto it = children_.find(kind);
-    if (it == children_.end() || it->second.isNull())
-        return nullptr;
-    return it->second->widget();
+    return childArea_->window(kind);
 }
 
 void MainWindow::ShowChildWindow(ChildKind kind)
 {
-    if (const auto it = children_.find(kind); it != children_.end() && !it->second.isNull()) {
-        mdi_->setActiveSubWindow(it->second);
-        FocusLastUsed(it->second->widget());
-        return;
-    }
-    const ChildWindowEntry* entry = services_.windows.find(kind);
-    if (!entry || !entry->create)
-        return;
-    QWidget* window = entry->create(editorServices_);
-    if (!window)
-        return;
-    window->setObjectName(ChildWindowName(kind));
-    ExplainAbbreviations(*window, app_.Settings.LanguageIndex);
-    // The size a window gave itself (room for more grid rows) is what it prefers; fitting
-    // takes it where the area has room.
-    const bool sized = window->testAttribute(Qt::WA_Resized);
-    const QSize preferred = window->size();
-    QMdiSubWindow* sub = mdi_->addSubWindow(window);
-    if (sized)
-        SetPreferredSize(*sub, preferred + (sub->sizeHint() - window->sizeHint()));
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setObjectName(ChildWindowName(kind));
-    // Ctrl+F4 belongs to Window > Close Window; the frame's own menu would make it ambiguous.
-    if (QMenu* frameMenu = sub->systemMenu())
-        for (QAction* action : frameMenu->actions())
-            if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
-                action->setShortcuts({});
-    children_[kind] = sub;
-    sub->show();
-    CascadeAndFit(*mdi_);
-    // The keyboard starts in the new window, so it can be used without the mouse.
-    mdi_->setActiveSubWindow(sub);
-    FocusFirstControl(window);
+    childArea_->show(kind);
 }
 
 void MainWindow::switchTreeAndWindow()
@@ -515,25 +439,12 @@ void MainWindow::switchTreeAndWindow()
         treePanel_->setFocus();
         return;
     }
-    QMdiSubWindow* sub = mdi_->activeSubWindow();
-    if (!sub && !mdi_->subWindowList().isEmpty())
-        sub = mdi_->subWindowList().first();
-    if (!sub || !sub->widget())
-        return;
-    mdi_->setActiveSubWindow(sub);
-    FocusLastUsed(sub->widget());
+    childArea_->focusActiveWindow();
 }
 
 void MainWindow::CloseOtherWindows()
 {
-    // Deleted at once rather than later: the document they show is about to be replaced.
-    for (auto& [kind, sub] : children_) {
-        if (!sub.isNull())
-            delete sub.data();
-    }
-    children_.clear();
-    for (QMdiSubWindow* sub : mdi_->subWindowList())
-        delete sub;
+    childArea_->closeAll();
 }
 
 void MainWindow::reopenChannelWindow()
@@ -552,16 +463,6 @@ void MainWindow::present(const SessionResult& result)
     updateUndoItems();
     for (const SessionMessage& message : result.messages)
         services_.prompt.tell(message.id, message.text, message.icon);
-}
-
-void MainWindow::commitPendingEdits(std::initializer_list<ChildKind> kinds)
-{
-    for (const ChildKind kind : kinds) {
-        QWidget* window = childWindow(kind);
-        const ChildWindowEntry* entry = services_.windows.find(kind);
-        if (window && entry && entry->commitPendingEdits)
-            entry->commitPendingEdits(window);
-    }
 }
 
 void MainWindow::LoadNewDoc()
@@ -617,13 +518,7 @@ void MainWindow::fileOpen()
 
 void MainWindow::openChosenFile(const QString& path)
 {
-    // A backup of a read, or any image the command-line tool wrote, opens as the read did.
-    const QFileInfo file(path);
-    if (file.suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || file.size() == kImageSize) {
-        present(session_.openImage(path));
-        return;
-    }
-    const SessionResult result = session_.open(path, services_.prompt, services_.launcher);
+    const SessionResult result = session_.openFile(path, services_.prompt, services_.launcher);
     present(result);
     if (result.done)
         rememberDocumentFile();
@@ -632,9 +527,7 @@ void MainWindow::openChosenFile(const QString& path)
 void MainWindow::openRecentFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        recentFiles_ = WithoutRecentFile(recentFiles_, path);
-        SaveRecentFiles(recentFiles_);
-        fillRecentFilesMenu();
+        recentFiles_->forget(path);
         services_.prompt.tell(PromptId::RecentFileMissing,
                               FillText(DesktopText::RecentFileMissing, app_.Settings.LanguageIndex, {path}),
                               PromptIcon::Exclamation);
@@ -645,31 +538,15 @@ void MainWindow::openRecentFile(const QString& path)
     openChosenFile(path);
 }
 
-void MainWindow::rememberDocumentFile()
+QStringList MainWindow::recentFiles() const
 {
-    if (!session_.hasFile())
-        return;
-    // Another instance may have added files since this one started: its list is kept too.
-    recentFiles_ = WithRecentFile(LoadRecentFiles(), app_.DocState.DocPath);
-    SaveRecentFiles(recentFiles_);
-    fillRecentFilesMenu();
+    return recentFiles_->files();
 }
 
-void MainWindow::fillRecentFilesMenu()
+void MainWindow::rememberDocumentFile()
 {
-    QMenu* menu = menus_.recentFiles;
-    menu->clear();
-    int number = 1;
-    for (const QString& path : std::as_const(recentFiles_)) {
-        // Numbered 1..8 as access keys; an "&" in a folder's name is shown, not taken as one.
-        QString caption = QDir::toNativeSeparators(path);
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* entry = menu->addAction(QLatin1Char('&') + QString::number(number) + QLatin1Char(' ') + caption);
-        entry->setObjectName(QStringLiteral("mnuFileRecent") + QString::number(number));
-        connect(entry, &QAction::triggered, this, [this, path] { openRecentFile(path); });
-        ++number;
-    }
-    menu->setEnabled(!recentFiles_.isEmpty());
+    if (session_.hasFile())
+        recentFiles_->remember(app_.DocState.DocPath);
 }
 
 void MainWindow::fileSave()
@@ -715,14 +592,8 @@ QString MainWindow::channelListFilter() const
 
 void MainWindow::exportChannels()
 {
-    // A frequency still in the grid's editor belongs to the list.
-    commitPendingEdits({ChildKind::ChannelInfo});
-    // Named after the data file, beside it.
-    QString suggested = app_.DocState.DocPath;
-    if (suggested.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-        suggested.chop(4);
-    suggested += QStringLiteral(".csv");
-    const std::optional<QString> chosen = services_.files.chooseSave(this, channelListFilter(), suggested);
+    const std::optional<QString> chosen =
+        services_.files.chooseSave(this, channelListFilter(), session_.suggestedChannelListName());
     if (!chosen || chosen->isEmpty())
         return;
     present(session_.exportChannels(*chosen));
@@ -733,8 +604,6 @@ void MainWindow::importChannels()
     const std::optional<QString> chosen = services_.files.chooseOpen(this, channelListFilter());
     if (!chosen || chosen->isEmpty())
         return;
-    // Whatever is still being typed belongs to the document the list goes into.
-    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
     present(session_.importChannels(*chosen));
 }
 
@@ -743,7 +612,7 @@ void MainWindow::loadChannelPlan()
     const int lang = app_.Settings.LanguageIndex;
     // Whatever is still being typed belongs to the document the plan goes into, and the
     // preview shows it.
-    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    session_.commitPendingEdits(PendingEdits::All);
     const PlanLibrary library = ReadPlanLibrary(app_.Paths.planFolder(), lang);
     for (const QString& problem : library.problems)
         services_.prompt.tell(PromptId::FileError, problem, PromptIcon::Exclamation);
@@ -765,9 +634,6 @@ void MainWindow::showBackups()
     BackupsWindow window(
         app_, services_.prompt,
         [this](const QString& path) {
-            // Whatever is still being typed belongs to the document the backup replaces, so Undo
-            // brings it back too.
-            commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
             const SessionResult result = session_.openImage(path);
             present(result);
             return result.done;
@@ -810,27 +676,9 @@ void MainWindow::onRadioOperationFinished(const SessionResult& result)
 {
     if (!result.done)
         return;
-    if (!result.verified) {
-        SessionResult shown = result;
-        // After a read the user learns at once where the radio's data was kept.
-        if (result.backup && result.backup->written) {
-            for (SessionMessage& message : shown.messages) {
-                if (message.id == PromptId::Completed)
-                    message.text +=
-                        QStringLiteral("\r\n") + SafeguardText(SafeguardMsg::BackupKept, app_.Settings.LanguageIndex)
-                                                     .arg(QDir::toNativeSeparators(result.backup->path));
-            }
-        }
-        present(shown);
-        return;
-    }
-    // The completion and what the read-back found, in one message.
-    const QString text = result.messages.value(0).text + QStringLiteral("\r\n") +
-                         VerifyReport(*result.verified, app_.Settings.LanguageIndex);
-    if (result.verified->verified())
-        services_.prompt.tell(PromptId::Completed, text);
-    else
-        services_.prompt.tell(PromptId::VerifyFailed, text, PromptIcon::Exclamation);
+    SessionResult shown = result;
+    shown.messages = FinishedTransferMessages(result, app_.Settings.LanguageIndex);
+    present(shown);
 }
 
 void MainWindow::setVerifyWrite(bool on)
@@ -841,13 +689,13 @@ void MainWindow::setVerifyWrite(bool on)
 
 void MainWindow::writeToRadio()
 {
-    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    session_.commitPendingEdits(PendingEdits::All);
     timerWrite_->start();
 }
 
 void MainWindow::writeToSeveralRadios()
 {
-    commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    session_.commitPendingEdits(PendingEdits::All);
     // Only the radios that are plugged in can be ticked.
     const auto listPorts = [this] {
         QList<PortEntry> entries;

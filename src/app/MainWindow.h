@@ -25,7 +25,9 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QTimer;
+class ChildWindowArea;
 class LicenceMenu;
+class RecentFilesMenu;
 class ThemeMenu;
 class QtTranslations;
 class TreePanel;
@@ -110,7 +112,7 @@ public:
     // File > Recent Files: opens one of the data files opened or saved last; a file that is
     // gone is taken off the list, with a message.
     void openRecentFile(const QString& path);
-    QStringList recentFiles() const { return recentFiles_; }
+    QStringList recentFiles() const;
     void fileSave();
     bool fileSaveAs();
     // The channel list as CSV, and its import into the open document as one change.
@@ -150,15 +152,12 @@ private:
     void reopenChannelWindow();
     // Shows what a lifecycle operation did: a replaced document in fresh windows, its messages.
     void present(const SessionResult& result);
-    // Values still being typed in these windows are stored in the document first.
-    void commitPendingEdits(std::initializer_list<ChildKind> kinds);
     // Asks whether to save a modified document; false when the caller must stop.
     bool settleModifiedDocument();
     bool saveUnderCurrentName();
     void openChosenFile(const QString& path);
     // The document's data file goes to the top of File > Recent Files.
     void rememberDocumentFile();
-    void fillRecentFilesMenu();
     void onSplitterMoved();
     // The print and PDF dialog, titled after the menu item; nothing when it was cancelled.
     std::optional<GroupChoice> askPrintedGroups(const QAction& item);
@@ -190,13 +189,12 @@ private:
     int lastTreeWidth_ = 0;
     // Client area position relative to the frame, as last seen in the normal state.
     std::optional<QPoint> frameOffset_;
-    std::map<ChildKind, QPointer<QMdiSubWindow>> children_;
+    ChildWindowArea* childArea_ = nullptr;
     std::unique_ptr<ProgressWindowHost> progress_;
     LinkTimer* waitTimer_ = nullptr; // WaitTimer
     RadioTransfer* transfer_ = nullptr;
     SystemClock systemClock_; // names backups when the services give no clock
     QString portDevice_;
     bool portDeviceSet_ = false;
-    QStringList recentFiles_;
-    std::unique_ptr<RadioDocument> printReference_; // the template the last print dialog measured against
+    RecentFilesMenu* recentFiles_ = nullptr;
 };

@@ -4,6 +4,8 @@ target_sources(trk5120gui PRIVATE
   app/AboutWindow.h
   app/Artwork.cpp
   app/Artwork.h
+  app/ChildWindowArea.cpp
+  app/ChildWindowArea.h
   app/ChildWindowFit.cpp
   app/ChildWindowFit.h
   app/BackupsWindow.cpp
@@ -43,6 +45,8 @@ target_sources(trk5120gui PRIVATE
   app/Theme.h
   app/QtTranslations.cpp
   app/QtTranslations.h
+  app/RecentFilesMenu.cpp
+  app/RecentFilesMenu.h
   app/TreePanel.cpp
   app/TreePanel.h
   app/WindowPlacement.cpp

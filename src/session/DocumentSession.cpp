@@ -17,6 +17,8 @@
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
 
+#include <QFileInfo>
+
 #include <memory>
 
 namespace {
@@ -161,8 +163,35 @@ SessionResult DocumentSession::saveAs(const QString& path, UserPrompt& prompt, A
     return result;
 }
 
-SessionResult DocumentSession::exportChannels(const QString& path) const
+void DocumentSession::commitPendingEdits(PendingEdits which)
 {
+    if (commitPending_)
+        commitPending_(which);
+}
+
+bool DocumentSession::IsImageFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || file.size() == kImageSize;
+}
+
+SessionResult DocumentSession::openFile(const QString& path, UserPrompt& prompt, ProgramLauncher& launcher)
+{
+    return IsImageFile(path) ? openImage(path) : open(path, prompt, launcher);
+}
+
+QString DocumentSession::suggestedChannelListName() const
+{
+    QString suggested = app_.DocState.DocPath;
+    if (suggested.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        suggested.chop(4);
+    return suggested + QStringLiteral(".csv");
+}
+
+SessionResult DocumentSession::exportChannels(const QString& path)
+{
+    // A frequency still in the grid's editor belongs to the list.
+    commitPendingEdits(PendingEdits::Channels);
     if (const WriteResult written = WriteFileAtomically(path, ChannelsToCsv(app_.Doc)); !written)
         return failed({PromptId::FileError, FileWriteFailedText(written.failure, app_.Settings.LanguageIndex),
                        PromptIcon::Critical});
@@ -173,6 +202,8 @@ SessionResult DocumentSession::exportChannels(const QString& path) const
 
 SessionResult DocumentSession::importChannels(const QString& path, int shownProblems)
 {
+    // Whatever is still being typed belongs to the document the list goes into.
+    commitPendingEdits(PendingEdits::All);
     const int lang = app_.Settings.LanguageIndex;
     QByteArray csv;
     if (const ChannelListFile read = ReadChannelListFile(path, csv); read != ChannelListFile::Read)
@@ -193,6 +224,7 @@ SessionResult DocumentSession::importChannels(const QString& path, int shownProb
 SessionResult DocumentSession::loadChannelPlan(const ChannelPlan& plan, const PlanLoadRequest& request,
                                                PlanLoadReport& report)
 {
+    commitPendingEdits(PendingEdits::All);
     const int lang = app_.Settings.LanguageIndex;
     auto loaded = std::make_unique<RadioDocument>(app_.Doc);
     report = LoadChannelPlan(*loaded, plan, request);
@@ -228,6 +260,9 @@ SessionResult DocumentSession::adoptRead(const MemoryImage& image, const BackupR
 
 SessionResult DocumentSession::openImage(const QString& path)
 {
+    // Whatever is still being typed belongs to the document the image replaces, so Undo
+    // brings it back too.
+    commitPendingEdits(PendingEdits::All);
     const int lang = app_.Settings.LanguageIndex;
     const std::optional<MemoryImage> image = ReadImageFile(path);
     if (!image)

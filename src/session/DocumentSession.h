@@ -38,6 +38,10 @@ struct SessionResult {
     std::optional<VerifyOutcome> verified; // after a write read back: what the radio gave back
 };
 
+// Values still being typed in the open windows: those of the channel grid only, or of every
+// window (the optional features too).
+enum class PendingEdits { Channels, All };
+
 // Undo or Redo: whether a step was taken, and whether it changed the work mode and with it
 // the band that captions name.
 struct RestoreResult {
@@ -63,6 +67,11 @@ public:
     // while they still show the document they were made for.
     void setBeforeReplace(std::function<void()> notice) { beforeReplace_ = std::move(notice); }
 
+    // Stores the values still being typed in the open windows (the windows install it); the
+    // operations below that take the document as it stands call it first.
+    void setPendingEditsCommitter(std::function<void(PendingEdits)> commit) { commitPending_ = std::move(commit); }
+    void commitPendingEdits(PendingEdits which);
+
     AppState& app() const { return app_; }
     const DocumentHistory& history() const { return history_; }
     bool isModified() const;
@@ -75,6 +84,11 @@ public:
     // and the file name the document had.
     SessionResult newDocument();
     SessionResult initialSetting();
+    // A file the user chose to open: a memory image (a backup of a read, or any image the
+    // command-line tool wrote; known by its ".img" name or its size) opens as a read did,
+    // anything else as a data file pair.
+    SessionResult openFile(const QString& path, UserPrompt& prompt, ProgramLauncher& launcher);
+    static bool IsImageFile(const QString& path);
     // The data file pair at path, with the version and length tests of the data file; a file
     // of another version may ask whether to start the version that handles it.
     SessionResult open(const QString& path, UserPrompt& prompt, ProgramLauncher& launcher);
@@ -88,7 +102,9 @@ public:
     QString suggestedFileName(const Clock& clock) const;
     // The channel list as CSV; the list read from path replaces the channels of every group it
     // names, as one change of the document that can be undone.
-    SessionResult exportChannels(const QString& path) const;
+    SessionResult exportChannels(const QString& path);
+    // The name the channel list export proposes: the data file's, beside it, as ".csv".
+    QString suggestedChannelListName() const;
     // A refused list's message names at most shownProblems of its problems.
     SessionResult importChannels(const QString& path, int shownProblems = 12);
     // The channels of a plan loaded into the document, as one change that Undo takes back;
@@ -125,4 +141,5 @@ private:
     AppState& app_;
     DocumentHistory history_;
     std::function<void()> beforeReplace_;
+    std::function<void(PendingEdits)> commitPending_;
 };

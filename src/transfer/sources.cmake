@@ -9,6 +9,8 @@ target_sources(trk5120core PRIVATE
   transfer/RadioOperation.h
   transfer/RadioTransfer.cpp
   transfer/RadioTransfer.h
+  transfer/TransferMessages.cpp
+  transfer/TransferMessages.h
   transfer/TransferSafeguards.cpp
   transfer/TransferSafeguards.h
   transfer/WritePreview.cpp

@@ -10,6 +10,7 @@
 #include "link/QtSerialLink.h"
 #include "settings/PortDirectory.h"
 #include "transfer/RadioTransfer.h"
+#include "transfer/TransferMessages.h"
 #include "transfer/TransferSafeguards.h"
 #include "transfer/WritePreview.h"
 
@@ -91,9 +92,8 @@ bool RunLink(CliContext& ctx, const LinkArguments& parsed, LinkOperationKind ope
     const SessionResult result = WaitForEnd(transfer);
     if (!result.done)
         return false;
-    if (result.backup && result.backup->written)
-        QTextStream(stderr)
-            << SafeguardText(SafeguardMsg::BackupKept, ctx.app.Settings.LanguageIndex).arg(result.backup->path) << '\n';
+    if (const std::optional<QString> kept = BackupKeptText(result, ctx.app.Settings.LanguageIndex))
+        QTextStream(stderr) << *kept << '\n';
     Present(ctx, result);
     if (verified && result.verified)
         *verified = *result.verified;
