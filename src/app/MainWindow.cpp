@@ -1,51 +1,30 @@
 #include "app/MainWindow.h"
-#include "session/DocumentFiles.h"
 
 #include "app/AboutWindow.h"
 #include "app/Artwork.h"
-#include "app/BackupsWindow.h"
 #include "app/ChannelListPrinting.h"
 #include "app/ChildWindowArea.h"
 #include "app/ChildWindowFit.h"
 #include "app/ControlHelp.h"
-#include "app/FileChooser.h"
-#include "app/FleetWindow.h"
 #include "app/LanguageWindow.h"
 #include "app/LicenceMenu.h"
-#include "app/PlanLoadWindow.h"
 #include "app/PortWindow.h"
-#include "app/ProgressWindow.h"
 #include "app/QtTranslations.h"
+#include "app/RadioCommands.h"
 #include "app/RecentFilesMenu.h"
 #include "app/Theme.h"
 #include "app/TreePanel.h"
 #include "app/WindowMenu.h"
 #include "app/WindowPlacement.h"
-#include "document/Clock.h"
 #include "document/Conversions.h"
-#include "document/RadioDocumentOps.h"
 #include "editors/channels/ChannelWindow.h"
-#include "files/ChannelCsv.h"
-#include "files/DataFile.h"
-#include "i18n/BackupTexts.h"
-#include "i18n/DesktopTexts.h"
 #include "i18n/EditTexts.h"
-#include "i18n/ExchangeTexts.h"
 #include "i18n/GridTexts.h"
-#include "i18n/PlanTexts.h"
-#include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
-#include "link/CloneEngine.h"
-#include "link/QtSerialLink.h"
-#include "rules/ChannelRules.h"
 #include "session/AppState.h"
 #include "session/UserPrompt.h"
 #include "settings/PortDirectory.h"
-#include "settings/RecentFiles.h"
 #include "settings/Settings.h"
-#include "transfer/RadioOperation.h"
-#include "transfer/RadioTransfer.h"
-#include "transfer/TransferMessages.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -68,7 +47,6 @@
 namespace {
 
 constexpr int kMinTreeWidthTwips = 300;
-constexpr int kWriteDelayMs = 20;
 
 } // namespace
 
@@ -99,37 +77,13 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     setCentralWidget(splitter_);
 
     qtTexts_ = new QtTranslations(this);
+    // The menus connect to the radio commands.
+    radio_ = new RadioCommands(session_, services_, this);
+    connect(radio_, &RadioCommands::finished, this, &MainWindow::present);
     buildMenus();
     portPanel_ = new QLabel;
     portPanel_->setObjectName(QStringLiteral("portPanel"));
     statusBar()->addPermanentWidget(portPanel_);
-
-    timerWrite_ = new QTimer(this);
-    timerWrite_->setObjectName(QStringLiteral("TimerWrite"));
-    timerWrite_->setSingleShot(true);
-    timerWrite_->setInterval(kWriteDelayMs);
-    connect(timerWrite_, &QTimer::timeout, this, [this] {
-        timerWrite_->stop();
-        startRadioOperation(kLinkWrite);
-    });
-
-    if (!services_.link)
-        services_.link = new QtSerialLink(this);
-    if (!services_.listPorts) {
-        services_.listPorts = [this] {
-            PortDirectory directory(app_.Paths.settingsFile());
-            return ListPorts(directory);
-        };
-    }
-    progress_ = std::make_unique<ProgressWindowHost>(app_.Settings, this);
-    waitTimer_ = services_.waitTimer ? services_.waitTimer : new QtLinkTimer(this);
-    transfer_ = new RadioTransfer(session_, *services_.link, *waitTimer_, *progress_, services_.prompt,
-                                  services_.launcher, this);
-    connect(transfer_, &RadioTransfer::finished, this, &MainWindow::onRadioOperationFinished);
-    progress_->setCancelHandler([this] {
-        if (transfer_)
-            transfer_->cancel();
-    });
 
     // The channel window's work mode selector changes the band the caption names.
     connect(&documentEvents_, &DocumentEvents::workModeChanged, this, [this] { setMainCaption(); });
@@ -138,6 +92,7 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
         updateUndoItems();
     });
 
+    placement_ = new NormalPlacementWatcher(*this);
     RestoreWindowPlacement(*this);
     RebuildCaptions();
     treePanel_->rebuild(app_.DocState.ProgModel, app_.Settings.LanguageIndex);
@@ -147,15 +102,17 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
 
 MainWindow::~MainWindow()
 {
-    // The engine refers to the progress host: it goes first.
-    delete transfer_;
-    transfer_ = nullptr;
+    // The transfer refers to this window's progress dialogs: it goes while they are still there.
+    delete radio_;
+    radio_ = nullptr;
 }
 
 void MainWindow::buildMenus()
 {
     menus_ = BuildMainMenus(*this);
     recentFiles_ = new RecentFilesMenu(*menus_.recentFiles, this);
+    files_ = new FileCommands(session_, services_, *recentFiles_, this,
+                              [this](const SessionResult& result) { present(result); });
     connect(recentFiles_, &RecentFilesMenu::chosen, this, &MainWindow::openRecentFile);
     const auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
     on(menus_.fileNew, [this] { fileNew(true); });
@@ -226,7 +183,7 @@ void MainWindow::buildMenus()
     on(menus_.toolAbout, [this] { showAbout(); });
 
     menus_.verifyWrite->setChecked(app_.Settings.VerifyWrite == 1);
-    connect(menus_.verifyWrite, &QAction::toggled, this, [this](bool on) { setVerifyWrite(on); });
+    connect(menus_.verifyWrite, &QAction::toggled, radio_, &RadioCommands::setVerifyWrite);
     for (QAction* view : {menus_.treeView, menus_.toolbarView, menus_.statusBarView})
         view->setChecked(true);
     connect(menus_.treeView, &QAction::toggled, this, [this](bool on) { treePanel_->setVisible(on); });
@@ -320,43 +277,6 @@ void MainWindow::onSplitterMoved()
     splitter_->setSizes({lastTreeWidth_, qMax(0, total - lastTreeWidth_)});
 }
 
-bool MainWindow::isInNormalState() const
-{
-    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-}
-
-void MainWindow::noteFrameOffset()
-{
-    // The frame is known only once the window manager has decorated the shown window.
-    if (isVisible() && isInNormalState())
-        frameOffset_ = geometry().topLeft() - frameGeometry().topLeft();
-}
-
-void MainWindow::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    noteFrameOffset();
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    noteFrameOffset();
-}
-
-QRect MainWindow::NormalPlacement() const
-{
-    if (isInNormalState())
-        return QRect(pos(), size());
-    // A maximised window's own frame position is the screen corner; the place to come
-    // back to is the normal one. Qt keeps that as the client area, and move() places
-    // the frame: the frame's offset as seen in the normal state turns one into the
-    // other, else every start would come up a title bar lower than the last.
-    const QRect normal = normalGeometry();
-    const QPoint offset = frameOffset_ ? *frameOffset_ : geometry().topLeft() - frameGeometry().topLeft();
-    return QRect(normal.topLeft() - offset, normal.size());
-}
-
 void MainWindow::applyBackground()
 {
     const QString path = app_.Paths.programFolder + QStringLiteral("/PIC/BK_") +
@@ -389,7 +309,6 @@ void MainWindow::RebuildCaptions()
     const int lang = app_.Settings.LanguageIndex;
     // The standard dialogs speak the language the windows are rebuilt in.
     qtTexts_->apply(lang);
-    fileFilter_ = Text(Cap::DataFile, lang) + QStringLiteral(" (*.dat)");
     showPortPanel();
     applyBackground();
     setMainCaption();
@@ -465,249 +384,29 @@ void MainWindow::present(const SessionResult& result)
         services_.prompt.tell(message.id, message.text, message.icon);
 }
 
-void MainWindow::LoadNewDoc()
-{
-    present(session_.newDocument());
-}
-
-void MainWindow::fileNew(bool confirm)
-{
-    if (confirm && services_.prompt.ask(PromptId::ClearDocument, Text(Msg::AllDataCleared, app_.Settings.LanguageIndex),
-                                        PromptButtons::OkCancel, PromptIcon::Exclamation) != PromptAnswer::Ok)
-        return;
-    LoadNewDoc();
-}
-
-bool MainWindow::saveUnderCurrentName()
-{
-    // A document without a file of its own has only the placeholder name: saving it
-    // there would put the data where the user never finds it, so ask for a name.
-    if (!session_.hasFile())
-        return fileSaveAs();
-    const bool saved = session_.save(services_.prompt).done;
-    if (saved)
-        rememberDocumentFile();
-    return saved;
-}
-
-bool MainWindow::settleModifiedDocument()
-{
-    if (!session_.isModified())
-        return true;
-    switch (services_.prompt.ask(PromptId::SaveChanges, Text(Msg::FileModified, app_.Settings.LanguageIndex),
-                                 PromptButtons::YesNoCancel, PromptIcon::Exclamation)) {
-    case PromptAnswer::Yes:
-        // A failed save must not let the changes go: the command stops instead.
-        return saveUnderCurrentName();
-    case PromptAnswer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void MainWindow::fileOpen()
-{
-    if (!settleModifiedDocument())
-        return;
-    const std::optional<QString> chosen = services_.files.chooseOpen(this, openFileFilter());
-    if (!chosen || chosen->isEmpty())
-        return;
-    openChosenFile(*chosen);
-}
-
-void MainWindow::openChosenFile(const QString& path)
-{
-    const SessionResult result = session_.openFile(path, services_.prompt, services_.launcher);
-    present(result);
-    if (result.done)
-        rememberDocumentFile();
-}
-
-void MainWindow::openRecentFile(const QString& path)
-{
-    if (!QFileInfo::exists(path)) {
-        recentFiles_->forget(path);
-        services_.prompt.tell(PromptId::RecentFileMissing,
-                              FillText(DesktopText::RecentFileMissing, app_.Settings.LanguageIndex, {path}),
-                              PromptIcon::Exclamation);
-        return;
-    }
-    if (!settleModifiedDocument())
-        return;
-    openChosenFile(path);
-}
-
-QStringList MainWindow::recentFiles() const
-{
-    return recentFiles_->files();
-}
-
-void MainWindow::rememberDocumentFile()
-{
-    if (session_.hasFile())
-        recentFiles_->remember(app_.DocState.DocPath);
-}
-
-void MainWindow::fileSave()
-{
-    if (!session_.hasFile()) {
-        fileSaveAs();
-        return;
-    }
-    const QString question = QLatin1Char('"') + FileNameOf(app_.DocState.DocPath) + QLatin1Char('"') +
-                             Text(Msg::FileOverwrite, app_.Settings.LanguageIndex);
-    if (services_.prompt.ask(PromptId::OverwriteFile, question, PromptButtons::OkCancel, PromptIcon::Question) !=
-        PromptAnswer::Ok)
-        return;
-    const SessionResult result = session_.save(services_.prompt);
-    present(result);
-    if (result.done)
-        rememberDocumentFile();
-}
-
-bool MainWindow::fileSaveAs()
-{
-    const std::optional<QString> chosen = services_.files.chooseSave(
-        this, fileFilter_, session_.suggestedFileName(services_.clock ? *services_.clock : systemClock_));
-    if (!chosen || chosen->isEmpty())
-        return false;
-    const SessionResult result = session_.saveAs(*chosen, services_.prompt);
-    present(result);
-    if (result.done)
-        rememberDocumentFile();
-    return result.done;
-}
-
-QString MainWindow::openFileFilter() const
-{
-    return fileFilter_ + QStringLiteral(";;") + Text(BackupText::ImageFilter, app_.Settings.LanguageIndex) +
-           QStringLiteral(" (*.img)");
-}
-
-QString MainWindow::channelListFilter() const
-{
-    return Text(ExchangeText::FileFilter, app_.Settings.LanguageIndex) + QStringLiteral(" (*.csv)");
-}
-
-void MainWindow::exportChannels()
-{
-    const std::optional<QString> chosen =
-        services_.files.chooseSave(this, channelListFilter(), session_.suggestedChannelListName());
-    if (!chosen || chosen->isEmpty())
-        return;
-    present(session_.exportChannels(*chosen));
-}
-
-void MainWindow::importChannels()
-{
-    const std::optional<QString> chosen = services_.files.chooseOpen(this, channelListFilter());
-    if (!chosen || chosen->isEmpty())
-        return;
-    present(session_.importChannels(*chosen));
-}
-
-void MainWindow::loadChannelPlan()
-{
-    const int lang = app_.Settings.LanguageIndex;
-    // Whatever is still being typed belongs to the document the plan goes into, and the
-    // preview shows it.
-    session_.commitPendingEdits(PendingEdits::All);
-    const PlanLibrary library = ReadPlanLibrary(app_.Paths.planFolder(), lang);
-    for (const QString& problem : library.problems)
-        services_.prompt.tell(PromptId::FileError, problem, PromptIcon::Exclamation);
-    if (library.plans.isEmpty()) {
-        services_.prompt.tell(PromptId::FileError,
-                              Text(PlanText::NoPlans, lang).arg(PrintablePath(app_.Paths.planFolder())),
-                              PromptIcon::Exclamation);
-        return;
-    }
-    PlanLoadWindow window(library, app_.Doc, lang, this);
-    if (window.exec() != QDialog::Accepted || !window.chosenPlan())
-        return;
-    PlanLoadReport report;
-    present(session_.loadChannelPlan(*window.chosenPlan(), window.request(), report));
-}
-
-void MainWindow::showBackups()
-{
-    BackupsWindow window(
-        app_, services_.prompt,
-        [this](const QString& path) {
-            const SessionResult result = session_.openImage(path);
-            present(result);
-            return result.done;
-        },
-        this);
-    window.exec();
-}
-
-void MainWindow::initialSetting()
-{
-    present(session_.initialSetting());
-}
-
 void MainWindow::readFromRadio()
 {
-    startRadioOperation(kLinkRead);
+    radio_->read();
 }
 
 void MainWindow::setPortDevice(const QString& device)
 {
-    portDevice_ = device;
-    portDeviceSet_ = true;
+    radio_->setPortDevice(device);
 }
 
 CloneEngine& MainWindow::radioLink() const
 {
-    return transfer_->engine();
-}
-
-void MainWindow::startRadioOperation(LinkOperationKind operation)
-{
-    if (transfer_->isBusy())
-        return;
-    const QString device = portDeviceSet_ ? portDevice_ : RadioPortDevice(app_);
-    transfer_->start(operation, device, app_.Settings.VerifyWrite == 1,
-                     services_.clock ? *services_.clock : systemClock_);
-}
-
-void MainWindow::onRadioOperationFinished(const SessionResult& result)
-{
-    if (!result.done)
-        return;
-    SessionResult shown = result;
-    shown.messages = FinishedTransferMessages(result, app_.Settings.LanguageIndex);
-    present(shown);
-}
-
-void MainWindow::setVerifyWrite(bool on)
-{
-    app_.Settings.VerifyWrite = on ? 1 : 0;
-    WriteSetting(app_.Paths.settingsFile(), QStringLiteral("VerifyWrite"), QString::number(app_.Settings.VerifyWrite));
+    return radio_->engine();
 }
 
 void MainWindow::writeToRadio()
 {
-    session_.commitPendingEdits(PendingEdits::All);
-    timerWrite_->start();
+    radio_->write();
 }
 
 void MainWindow::writeToSeveralRadios()
 {
-    session_.commitPendingEdits(PendingEdits::All);
-    // Only the radios that are plugged in can be ticked.
-    const auto listPorts = [this] {
-        QList<PortEntry> entries;
-        for (const PortListing& listing : services_.listPorts()) {
-            if (listing.present)
-                entries.append(listing.port);
-        }
-        return entries;
-    };
-    FleetWindow window(app_, services_.prompt, services_.files, services_.clock ? *services_.clock : systemClock_,
-                       listPorts, this);
-    window.exec();
+    radio_->writeToSeveral();
 }
 
 void MainWindow::showComSet()
@@ -753,7 +452,7 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!settleModifiedDocument()) {
+    if (!files_->settleModifiedDocument()) {
         event->ignore();
         return;
     }
@@ -761,4 +460,24 @@ void MainWindow::closeEvent(QCloseEvent* event)
         SaveWindowPlacement(NormalPlacement(), screen()->geometry());
     CloseOtherWindows();
     event->accept();
+}
+
+ProgressWindowHost& MainWindow::progressHost() const
+{
+    return radio_->progress();
+}
+
+QString MainWindow::fileFilter() const
+{
+    return files_->dataFileFilter();
+}
+
+QString MainWindow::openFileFilter() const
+{
+    return files_->openFileFilter();
+}
+
+QStringList MainWindow::recentFiles() const
+{
+    return recentFiles_->files();
 }

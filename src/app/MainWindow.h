@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/ChildWindows.h"
+#include "app/FileCommands.h"
 #include "app/MainMenus.h"
 #include "app/PrintGroupsWindow.h"
+#include "app/WindowPlacement.h"
 #include "document/Clock.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
@@ -27,6 +29,8 @@ class QSplitter;
 class QTimer;
 class ChildWindowArea;
 class LicenceMenu;
+class FileCommands;
+class RadioCommands;
 class RecentFilesMenu;
 class ThemeMenu;
 class QtTranslations;
@@ -83,7 +87,7 @@ public:
     void setPortDevice(const QString& device);
     // The notices by which the open editor windows keep each other's lists current.
     DocumentEvents& documentEvents() { return documentEvents_; }
-    ProgressWindowHost& progressHost() const { return *progress_; }
+    ProgressWindowHost& progressHost() const;
 
     // The menu items that open a dialog of their own (port, language, About): the checks that
     // every window fits and has named controls open the dialogs through them.
@@ -91,7 +95,7 @@ public:
     // The editor windows the program can open.
     std::vector<ChildKind> childKinds() const { return services_.windows.kinds(); }
 
-    QString fileFilter() const { return fileFilter_; }
+    QString fileFilter() const;
     // Open offers data files and the images backups and the command-line tool keep.
     QString openFileFilter() const;
     QMdiArea* mdiArea() const { return mdi_; }
@@ -99,7 +103,7 @@ public:
 
     // The placement that Exit stores: the frame's position and the client size of the
     // normal (not maximised) window.
-    QRect NormalPlacement() const;
+    QRect NormalPlacement() const { return placement_->placement(); }
     // The frame's context menu: the View menu's items.
     QMenu* createPopupMenu() override;
 
@@ -107,22 +111,22 @@ public:
     static bool IsTreeWidthAllowed(int widthPx, int clientWidthPx);
 
     // Commands, as the menu items and toolbar buttons run them.
-    void fileNew(bool confirm);
-    void fileOpen();
+    void fileNew(bool confirm) { files_->newDocument(confirm); }
+    void fileOpen() { files_->open(); }
     // File > Recent Files: opens one of the data files opened or saved last; a file that is
     // gone is taken off the list, with a message.
-    void openRecentFile(const QString& path);
+    void openRecentFile(const QString& path) { files_->openRecent(path); }
     QStringList recentFiles() const;
-    void fileSave();
-    bool fileSaveAs();
+    void fileSave() { files_->save(); }
+    bool fileSaveAs() { return files_->saveAs(); }
     // The channel list as CSV, and its import into the open document as one change.
-    void exportChannels();
-    void importChannels();
+    void exportChannels() { files_->exportChannels(); }
+    void importChannels() { files_->importChannels(); }
     // Edit > Load Channel Plan: the load window, then the load as one step of the document.
-    void loadChannelPlan();
-    void initialSetting();
+    void loadChannelPlan() { files_->loadChannelPlan(); }
+    void initialSetting() { files_->initialSetting(); }
     // File > Backups...: the backups of reads, to compare with the document, open or delete.
-    void showBackups();
+    void showBackups() { files_->showBackups(); }
     void readFromRadio();
     void writeToRadio();
     // The document to every ticked port at once, in the "Write to Several Radios" window.
@@ -140,33 +144,17 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenus();
-    bool isInNormalState() const;
-    void noteFrameOffset();
     void applyBackground();
     void setMainCaption();
     void reopenChannelWindow();
     // Shows what a lifecycle operation did: a replaced document in fresh windows, its messages.
     void present(const SessionResult& result);
-    // Asks whether to save a modified document; false when the caller must stop.
-    bool settleModifiedDocument();
-    bool saveUnderCurrentName();
-    void openChosenFile(const QString& path);
-    // The document's data file goes to the top of File > Recent Files.
-    void rememberDocumentFile();
     void onSplitterMoved();
     // The print and PDF dialog, titled after the menu item; nothing when it was cancelled.
     std::optional<GroupChoice> askPrintedGroups(const QAction& item);
-    // Port, confirmation and image, then the engine (read or write).
-    void startRadioOperation(LinkOperationKind operation);
-    // After a read the session has adopted the image; a write reports with what its read-back found.
-    void onRadioOperationFinished(const SessionResult& result);
-    void setVerifyWrite(bool on);
-    QString channelListFilter() const;
     // Undo and Redo head the Edit menu; their captions name the step they would take.
     void updateUndoItems();
     void restoreStep(bool back);
@@ -176,7 +164,6 @@ private:
     DocumentEvents documentEvents_;
     DocumentSession session_;
     EditorServices editorServices_;
-    QString fileFilter_;
     MainMenus menus_;
     TreePanel* treePanel_ = nullptr;
     ThemeMenu* themeMenu_ = nullptr;
@@ -185,16 +172,10 @@ private:
     QSplitter* splitter_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     QLabel* portPanel_ = nullptr;
-    QTimer* timerWrite_ = nullptr;
     int lastTreeWidth_ = 0;
-    // Client area position relative to the frame, as last seen in the normal state.
-    std::optional<QPoint> frameOffset_;
+    NormalPlacementWatcher* placement_ = nullptr;
     ChildWindowArea* childArea_ = nullptr;
-    std::unique_ptr<ProgressWindowHost> progress_;
-    LinkTimer* waitTimer_ = nullptr; // WaitTimer
-    RadioTransfer* transfer_ = nullptr;
-    SystemClock systemClock_; // names backups when the services give no clock
-    QString portDevice_;
-    bool portDeviceSet_ = false;
     RecentFilesMenu* recentFiles_ = nullptr;
+    RadioCommands* radio_ = nullptr;
+    FileCommands* files_ = nullptr;
 };

@@ -125,3 +125,36 @@ void SaveWindowPlacement(const QRect& frame, const QRect& screen)
     settings.beginGroup(QLatin1String(kScreensGroup) + ScreenKey(screen));
     write();
 }
+
+NormalPlacementWatcher::NormalPlacementWatcher(QWidget& window) : QObject(&window), window_(window)
+{
+    window.installEventFilter(this);
+}
+
+bool NormalPlacementWatcher::isInNormalState() const
+{
+    return !(window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+bool NormalPlacementWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    // The frame is known only once the window manager has decorated the shown window.
+    if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        window_.isVisible() && isInNormalState())
+        frameOffset_ = window_.geometry().topLeft() - window_.frameGeometry().topLeft();
+    return QObject::eventFilter(watched, event);
+}
+
+QRect NormalPlacementWatcher::placement() const
+{
+    if (isInNormalState())
+        return QRect(window_.pos(), window_.size());
+    // A maximised window's own frame position is the screen corner; the place to come
+    // back to is the normal one. Qt keeps that as the client area, and move() places
+    // the frame: the frame's offset as seen in the normal state turns one into the
+    // other, else every start would come up a title bar lower than the last.
+    const QRect normal = window_.normalGeometry();
+    const QPoint offset =
+        frameOffset_ ? *frameOffset_ : window_.geometry().topLeft() - window_.frameGeometry().topLeft();
+    return QRect(normal.topLeft() - offset, normal.size());
+}

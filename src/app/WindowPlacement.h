@@ -1,6 +1,11 @@
 #pragma once
 
-class QRect;
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+
 class QString;
 class QSize;
 class QWidget;
@@ -31,3 +36,22 @@ QRect PullOntoScreen(const QRect& frame, const QRect& available);
 // height, at least the size hint and the program's old default size, as long as the screen
 // holds them.
 QRect FirstPlacement(const QSize& hint, const QRect& available);
+
+// Follows a window's frame while it is in the normal state, so that its normal placement can
+// be told also while it is maximised.
+class NormalPlacementWatcher final : public QObject {
+public:
+    explicit NormalPlacementWatcher(QWidget& window);
+    // The frame's position and the client size of the normal (not maximised) window.
+    QRect placement() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool isInNormalState() const;
+
+    QWidget& window_;
+    // Client area position relative to the frame, as last seen in the normal state.
+    std::optional<QPoint> frameOffset_;
+};

@@ -19,6 +19,8 @@ target_sources(trk5120gui PRIVATE
   app/EditorWindows.cpp
   app/FileChooser.cpp
   app/FileChooser.h
+  app/FileCommands.cpp
+  app/FileCommands.h
   app/FleetWindow.cpp
   app/FleetWindow.h
   app/LanguageWindow.cpp
@@ -45,6 +47,8 @@ target_sources(trk5120gui PRIVATE
   app/Theme.h
   app/QtTranslations.cpp
   app/QtTranslations.h
+  app/RadioCommands.cpp
+  app/RadioCommands.h
   app/RecentFilesMenu.cpp
   app/RecentFilesMenu.h
   app/TreePanel.cpp
