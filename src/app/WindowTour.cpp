@@ -6,11 +6,15 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 namespace {
@@ -42,6 +46,37 @@ bool insideScrolledView(const QWidget* w, const QWidget* top)
     return false;
 }
 
+// The text a control shows cut at its edge: a one-line caption wider than the label, the
+// value of a drop-down list wider than its field.
+QString clippedText(const QWidget& w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            return {};
+        QString shown = label->text();
+        if (label->buddy())
+            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const int margins = 2 * (label->margin() + label->frameWidth()) + std::max(label->indent(), 0);
+        const QRect room = label->contentsRect().adjusted(0, 0, -margins, 0);
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            if (label->fontMetrics().horizontalAdvance(line) > room.width() + 1)
+                return line;
+        return {};
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&w)) {
+        if (combo->currentText().isEmpty())
+            return {};
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        if (combo->fontMetrics().horizontalAdvance(combo->currentText()) > field.width())
+            return combo->currentText();
+    }
+    return {};
+}
+
 } // namespace
 
 QStringList CutOffControls(QWidget& window)
@@ -54,12 +89,25 @@ QStringList CutOffControls(QWidget& window)
         const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(w);
         if (!control || w->width() <= 0 || w->height() <= 0)
             continue;
-        // A layout squeezes what it cannot place below the size a control needs to be read.
+        // A layout squeezes what it cannot place below the size a control needs to be read:
+        // rows lower than their text, captions and values narrower than their words.
         const QSize least = w->minimumSizeHint();
-        if (least.isValid() && w->height() < least.height() && !qobject_cast<QAbstractScrollArea*>(w)) {
-            cut << describe(w) + QStringLiteral(" is squeezed to %1 pixels high, it needs %2")
-                                     .arg(w->height())
-                                     .arg(least.height());
+        if (least.isValid() && !qobject_cast<QAbstractScrollArea*>(w)) {
+            if (w->height() < least.height()) {
+                cut << describe(w) + QStringLiteral(" is squeezed to %1 pixels high, it needs %2")
+                                         .arg(w->height())
+                                         .arg(least.height());
+                continue;
+            }
+            if (w->width() < least.width()) {
+                cut << describe(w) + QStringLiteral(" is squeezed to %1 pixels wide, it needs %2")
+                                         .arg(w->width())
+                                         .arg(least.width());
+                continue;
+            }
+        }
+        if (const QString clipped = clippedText(*w); !clipped.isEmpty()) {
+            cut << describe(w) + QStringLiteral(" shows \"") + clipped + QStringLiteral("\" clipped");
             continue;
         }
         // The control's rectangle in each ancestor's coordinates must lie inside that ancestor.
