@@ -23,6 +23,8 @@ for arg in "$@"; do
   esac
 done
 [ ${#screens[@]} -gt 0 ] || screens=(1366x768@1 1366x768@2 1920x1080@1 1920x1080@1.5 1920x1080@2)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target trk5120-screenshot trk5120-pictures templates -j 2
 failed=0
@@ -37,7 +39,7 @@ for screen in "${screens[@]}"; do
       dir="$out/$screen/$language-$theme"
       rm -rf "$dir"
       mkdir -p "$dir"
-      args=("$work/install/V200" "--every=$PWD/$dir" "--theme=$theme")
+      args=("$work/install/V200" "--every=$dir" "--theme=$theme")
       [ "$language" = chinese ] && args+=(--chinese)
       if ! HOME=$work XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
           timeout 120 xvfb-run -a -s "-screen 0 ${size}x24" "$build/src/trk5120-screenshot" "${args[@]}" \

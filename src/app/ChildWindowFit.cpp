@@ -6,12 +6,69 @@
 #include <QGridLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
 constexpr const char* kPreferredSize = "trkPreferredSize";
+constexpr const char* kContentName = "WindowContent";
+// However little room there is, a window keeps this much of its content in sight; what is
+// left over is scrolled to.
+constexpr QSize kLeastInSight(240, 160);
+
+// The scroll area a child window's content lies in. It asks for the room the content asks
+// for (QScrollArea on its own caps that at a few dozen lines), and at the least for a few
+// controls' worth, or for the whole height of a list or grid that asks to keep a number of
+// rows in sight (the channel grid its ten): with less room the content scrolls.
+class ContentScroll final : public QScrollArea {
+public:
+    explicit ContentScroll(QWidget* parent) : QScrollArea(parent) {}
+
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QScrollArea::sizeHint();
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = sizeHint().boundedTo(kLeastInSight);
+        if (widget())
+            for (const QAbstractScrollArea* view : widget()->findChildren<QAbstractScrollArea*>())
+                if (view->isVisibleTo(widget()))
+                    least.setHeight(std::max(least.height(), view->minimumHeight()));
+        return least;
+    }
+};
+
+} // namespace
+
+void ScrollContent(QWidget& window)
+{
+    if (window.findChild<ContentScroll*>(QLatin1String(kContentName), Qt::FindDirectChildrenOnly))
+        return;
+    QLayout* layout = window.layout();
+    if (!layout)
+        return;
+    auto* scroll = new ContentScroll(&window);
+    scroll->setObjectName(QLatin1String(kContentName));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // Built inside the window, so the controls move within one top-level window and keep
+    // their focus order.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("WindowControls"));
+    scroll->setWidget(content);
+    content->setLayout(layout);
+    auto* whole = new QVBoxLayout(&window);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
+}
+
+namespace {
 
 bool fits(const QSize& size, const QSize& room)
 {
@@ -56,6 +113,11 @@ private:
 
 } // namespace
 
+bool IsWindowContent(const QWidget* widget)
+{
+    return dynamic_cast<const ContentScroll*>(widget) != nullptr;
+}
+
 void SetPreferredSize(QMdiSubWindow& window, const QSize& size)
 {
     window.setProperty(kPreferredSize, size);
@@ -78,9 +140,10 @@ void FitChildWindow(QMdiSubWindow& window, const QMdiArea& area)
         if (QLayout* layout = window.widget()->layout())
             layout->activate();
     }
-    // Even at its smallest the window needs more than the area: it takes the whole area.
+    // Even at its smallest the window needs more than the area: it takes the whole area and,
+    // where its least size is larger still, that size; the area scrolls to the rest.
     if (!fits(window.minimumSizeHint(), room.size())) {
-        window.setGeometry(room);
+        window.setGeometry(QRect(room.topLeft(), room.size().expandedTo(window.minimumSizeHint())));
         return;
     }
     // A window given a roomier size of its own (the channel grid) keeps it where it fits.

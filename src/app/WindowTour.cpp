@@ -1,5 +1,6 @@
 #include "app/WindowTour.h"
 
+#include "app/ChildWindowFit.h"
 #include "app/MainWindow.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -35,15 +37,36 @@ QString describe(const QWidget* w)
 }
 
 // Inside a list, table or text view (but not inside the main window's child-window area,
-// whose children are the windows being checked).
+// whose children are the windows being checked, nor inside the scroll area that holds a
+// child window's controls: both are checked like any window).
 bool insideScrolledView(const QWidget* w, const QWidget* top)
 {
     for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget()) {
         const auto* scroll = qobject_cast<const QAbstractScrollArea*>(p);
-        if (scroll && !qobject_cast<const QMdiArea*>(scroll))
+        if (scroll && !qobject_cast<const QMdiArea*>(scroll) && !IsWindowContent(scroll))
             return true;
     }
     return false;
+}
+
+// The part of `p` a user can bring into sight: its rectangle, or for a scroll area's
+// viewport (and the scroll area) what its shown scroll bars reach.
+QRect reachable(const QWidget& p)
+{
+    const QAbstractScrollArea* area = qobject_cast<const QAbstractScrollArea*>(&p);
+    QRect room = area ? area->viewport()->geometry() : p.rect();
+    if (!area) {
+        area = qobject_cast<const QAbstractScrollArea*>(p.parentWidget());
+        if (!area || area->viewport() != &p)
+            return room;
+    }
+    const QScrollBar* across = area->horizontalScrollBar();
+    const QScrollBar* down = area->verticalScrollBar();
+    if (across->isVisibleTo(area))
+        room.adjust(across->minimum() - across->value(), 0, across->maximum() - across->value(), 0);
+    if (down->isVisibleTo(area))
+        room.adjust(0, down->minimum() - down->value(), 0, down->maximum() - down->value());
+    return room;
 }
 
 // The text a control shows cut at its edge: a one-line caption wider than the label, the
@@ -115,9 +138,7 @@ QStringList CutOffControls(QWidget& window)
         const QWidget* child = w;
         for (QWidget* p = w->parentWidget(); p; child = p, p = p->parentWidget()) {
             r.translate(child->pos());
-            const QRect visible = qobject_cast<QAbstractScrollArea*>(p)
-                                      ? static_cast<QAbstractScrollArea*>(p)->viewport()->geometry()
-                                      : p->rect();
+            const QRect visible = reachable(*p);
             if (!visible.contains(r)) {
                 cut << describe(w) + QStringLiteral(" is cut off by ") + describe(p);
                 break;
