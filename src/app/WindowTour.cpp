@@ -17,7 +17,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +112,9 @@ QStringList CutOffControls(QWidget& window)
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(top) || w->isWindow() || insideScrolledView(w, top))
             continue;
+        // A tab bar sizes its own scroll arrows, narrower than a button's least size.
+        if (qobject_cast<QTabBar*>(w->parentWidget()))
+            continue;
         const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(w);
         if (!control || w->width() <= 0 || w->height() <= 0)
             continue;
@@ -142,6 +148,14 @@ QStringList CutOffControls(QWidget& window)
             if (!visible.contains(r)) {
                 cut << describe(w) + QStringLiteral(" is cut off by ") + describe(p);
                 break;
+            }
+            // Scrolled to, it lies in the view; what the view cannot hold at once it shows a
+            // part at a time.
+            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
+                const QRect view = area->viewport()->geometry();
+                r.setSize(r.size().boundedTo(view.size()));
+                r.moveLeft(std::clamp(r.left(), view.left(), view.right() - r.width() + 1));
+                r.moveTop(std::clamp(r.top(), view.top(), view.bottom() - r.height() + 1));
             }
             if (p->isWindow())
                 break;

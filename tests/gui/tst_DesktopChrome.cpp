@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -38,6 +39,7 @@ private slots:
     void placementIsPulledOntoTheScreen();
     void childWindowsFitTheArea_data();
     void childWindowsFitTheArea();
+    void smallestScreenScrollsInsteadOfSqueezing();
     void abbreviationsAreExplained_data();
     void abbreviationsAreExplained();
     void controlsExplainTheirAbbreviations();
@@ -268,6 +270,9 @@ void DesktopChromeTest::childWindowsFitTheArea_data()
     QTest::newRow("1366x768, English") << QStringLiteral("en_US") << QSize(1366, 690);
     QTest::newRow("1920x1080 at 2, English") << QStringLiteral("en_US") << QSize(960, 500);
     QTest::newRow("1920x1080 at 2, Chinese") << QStringLiteral("zh_CN") << QSize(960, 500);
+    // 1366x768 at scale 2 leaves 683x384: there the windows' content scrolls.
+    QTest::newRow("1366x768 at 2, English") << QStringLiteral("en_US") << QSize(683, 344);
+    QTest::newRow("1366x768 at 2, Chinese") << QStringLiteral("zh_CN") << QSize(683, 344);
 }
 
 void DesktopChromeTest::childWindowsFitTheArea()
@@ -285,6 +290,39 @@ void DesktopChromeTest::childWindowsFitTheArea()
     });
     QVERIFY(missed.isEmpty());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void DesktopChromeTest::smallestScreenScrollsInsteadOfSqueezing()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("zh_CN"), TestEditors::Real);
+    program.window->resize(683, 344);
+    program.showAndActivate();
+    QWidget* channels = program.window->childWindow(ChildKind::ChannelInfo);
+    QVERIFY(channels);
+    auto* grid = channels->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
+    QVERIFY(grid);
+    // Ten rows of the grid in sight, with every control at the size it is read at: the
+    // window is taller than the area, which scrolls to the rest.
+    QVERIFY(grid->viewport()->height() >= 10 * grid->rowHeight(0));
+    auto* area = program.window->findChild<QMdiArea*>(QStringLiteral("childWindowArea"));
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(CutOffControls(*channels).isEmpty());
+
+    // Tab to the Close button, out of sight at first: the window's content scrolls it in.
+    auto* close = channels->findChild<QPushButton*>(QStringLiteral("CommandClose"));
+    const auto inSight = [&](const QWidget* w) {
+        const QWidget* view = w->parentWidget();
+        while (view && !qobject_cast<const QAbstractScrollArea*>(view->parentWidget()))
+            view = view->parentWidget();
+        return view && view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
+    };
+    QVERIFY(!inSight(close));
+    grid->setFocus();
+    for (int presses = 0; presses < 40 && !close->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(close->hasFocus());
+    QVERIFY(inSight(close));
 }
 
 void DesktopChromeTest::abbreviationsAreExplained_data()
