@@ -3,6 +3,7 @@
 // screen, tooltips for abbreviations, Qt's own dialogs in the program's language.
 #include "GuiTestSupport.h"
 
+#include "app/ContrastCheck.h"
 #include "app/Theme.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowTour.h"
@@ -21,10 +22,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <cmath>
+#include <memory>
 
 class DesktopChromeTest : public QObject {
     Q_OBJECT
@@ -231,6 +235,22 @@ void DesktopChromeTest::themesKeepTextAndCheckBoxesReadable()
         }
     QVERIFY2(edge > 0 && visible * 10 >= edge * 9,
              qPrintable(QStringLiteral("%1 of %2 frame pixels stand out").arg(visible).arg(edge)));
+
+    // The screens check judges alike: nothing to name here; a grey caption and a box in
+    // Fusion's own outline, a shade of the window, it names.
+    QLabel caption(QStringLiteral("Min[V]"), &window);
+    QVERIFY2(LowContrastControls(window).isEmpty(), qPrintable(LowContrastControls(window).join(u'\n')));
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    box.setStyle(fusion.get());
+    QPalette grey = caption.palette();
+    grey.setColor(QPalette::WindowText, palette.color(QPalette::Window).darker(130));
+    caption.setPalette(grey);
+    const QStringList named = LowContrastControls(window);
+    QCOMPARE(named.size(), 2);
+    QVERIFY2(named.first().contains(QLatin1String("QCheckBox")) && named.first().contains(QLatin1String("box frame")),
+             qPrintable(named.first()));
+    QVERIFY2(named.last().contains(QLatin1String("QLabel")), qPrintable(named.last()));
+    box.setStyle(nullptr);
     ApplyTheme(Theme::System);
 }
 
@@ -323,6 +343,27 @@ void DesktopChromeTest::smallestScreenScrollsInsteadOfSqueezing()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(close->hasFocus());
     QVERIFY(inSight(close));
+
+    // The wheel over a list nobody clicked into changes nothing and goes on to the parents,
+    // up to the scroll area; clicked into, the list takes it as always.
+    program.window->ShowChildWindow(ChildKind::OptFeatures);
+    QWidget* options = program.window->childWindow(ChildKind::OptFeatures);
+    QVERIFY(options);
+    auto* asq = options->findChild<QComboBox*>(QStringLiteral("AsqLevel"));
+    QVERIFY(asq && !asq->hasFocus());
+    const int shown = asq->currentIndex();
+    const QPoint middle = asq->rect().center();
+    const auto turn = [&] {
+        QWheelEvent down(middle, asq->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(asq, &down);
+        return down.isAccepted();
+    };
+    QVERIFY(!turn());
+    QCOMPARE(asq->currentIndex(), shown);
+    asq->setFocus();
+    QVERIFY(turn());
+    QVERIFY(asq->currentIndex() != shown);
 }
 
 void DesktopChromeTest::abbreviationsAreExplained_data()
