@@ -1,15 +1,19 @@
 #include "app/ChildWindowFit.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,10 +30,24 @@ constexpr QSize kLeastInSight(240, 160);
 // for (QScrollArea on its own caps that at a few dozen lines), and at the least for a few
 // controls' worth, or for the whole height of a list or grid that asks to keep a number of
 // rows in sight (the channel grid its ten): with less room the content scrolls.
+void keepFocusInSight(QWidget& content);
+
 class ContentScroll final : public QScrollArea {
 public:
     explicit ContentScroll(QWidget* parent) : QScrollArea(parent) {}
 
+protected:
+    // A view that changes size (a scroll bar that comes or goes, a panel shown for the row the
+    // cursor went to) keeps the control the keyboard is in in sight.
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool done = QScrollArea::viewportEvent(event);
+        if (event->type() == QEvent::Resize && widget())
+            QTimer::singleShot(0, this, [this] { keepFocusInSight(*widget()); });
+        return done;
+    }
+
+public:
     QSize sizeHint() const override
     {
         return widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QScrollArea::sizeHint();
@@ -45,6 +63,42 @@ public:
         return least;
     }
 };
+
+// Brings `rect` of `w` into sight through the scroll areas around it: first the window's
+// content, then the child-window area, which scrolls where a window is taller than it.
+void bringIntoSight(QWidget& w, const QRect& rect)
+{
+    for (QWidget* p = w.parentWidget(); p; p = p->parentWidget()) {
+        if (auto* content = dynamic_cast<ContentScroll*>(p); content && content->widget()) {
+            const QRect r(w.mapTo(content->widget(), rect.topLeft()), rect.size());
+            content->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+        } else if (auto* area = qobject_cast<QMdiArea*>(p)) {
+            const QRect r(w.mapTo(area->viewport(), rect.topLeft()), rect.size());
+            const QRect view = area->viewport()->rect();
+            const auto follow = [](QScrollBar* bar, int low, int high, int viewLow, int viewHigh) {
+                if (high > viewHigh)
+                    bar->setValue(bar->value() + std::min(high - viewHigh, low - viewLow));
+                else if (low < viewLow)
+                    bar->setValue(bar->value() + low - viewLow);
+            };
+            follow(area->verticalScrollBar(), r.top(), r.bottom(), view.top(), view.bottom());
+            follow(area->horizontalScrollBar(), r.left(), r.right(), view.left(), view.right());
+            return;
+        }
+    }
+}
+
+// The control with the keyboard focus, or in a list or grid its current cell, in sight.
+void keepFocusInSight(QWidget& content)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !content.isAncestorOf(focus))
+        return;
+    if (auto* view = qobject_cast<QAbstractItemView*>(focus); view && view->currentIndex().isValid())
+        bringIntoSight(*view->viewport(), view->visualRect(view->currentIndex()));
+    else
+        bringIntoSight(*focus, focus->rect());
+}
 
 // While the content scrolls, the mouse wheel over a drop-down list or a number field that
 // the user has not clicked into scrolls the content, as it does over the rest of it, instead
@@ -98,6 +152,19 @@ void ScrollContent(QWidget& window)
             if (field->focusPolicy() == Qt::WheelFocus)
                 field->setFocusPolicy(Qt::StrongFocus);
         }
+    // A list or grid whose current cell the keys move keeps it in sight too, also where the
+    // view itself is taller than the room the window has.
+    for (QAbstractItemView* view : content->findChildren<QAbstractItemView*>()) {
+        if (!view->selectionModel())
+            continue;
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view, [view] {
+            // After the view has scrolled to the cell itself.
+            QTimer::singleShot(0, view, [view] {
+                if (view->hasFocus() && view->currentIndex().isValid())
+                    bringIntoSight(*view->viewport(), view->visualRect(view->currentIndex()));
+            });
+        });
+    }
     auto* whole = new QVBoxLayout(&window);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroll);
@@ -161,6 +228,12 @@ void SetPreferredSize(QMdiSubWindow& window, const QSize& size)
 void KeepChildWindowsFitted(QMdiArea& area)
 {
     area.viewport()->installEventFilter(new RefitOnResize(area));
+    // The control the keyboard reaches (Tab, an access key, F6, the grid's editor) is brought
+    // into sight, however the window and its content are scrolled.
+    QObject::connect(qApp, &QApplication::focusChanged, &area, [&area](QWidget*, QWidget* now) {
+        if (now && area.isAncestorOf(now) && !qobject_cast<QMdiSubWindow*>(now))
+            bringIntoSight(*now, now->rect());
+    });
 }
 
 void FitChildWindow(QMdiSubWindow& window, const QMdiArea& area)
