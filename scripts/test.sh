@@ -3,6 +3,7 @@
 #   layers       the folders include each other only downwards (scripts/check-layers.sh)
 #   build        the program as shipped (GCC, RelWithDebInfo) in build
 #   tests        every test there
+#   screens      every window pictured under Xvfb on two screens, and checked (scripts/screens.sh)
 #   check-build  the checked build in build-check (clang 14, address and undefined-behaviour
 #                sanitizers and libFuzzer's instrumentation: one compile for both stages below)
 #   check-tests  every test again there
@@ -94,9 +95,24 @@ check_tests() {
   checked_ctest -R "^($(IFS='|'; echo "${again[*]}"))\$"
 }
 
+# Every window on the smallest screen (1366x768 at scale 2) and at a fractional scale
+# (1920x1080 at 1.5), in both languages and both themes: no control cut off or squeezed, no
+# text clipped or too faint. The pictures go to a temporary folder, kept when a check fails.
+screens() {
+  local out
+  out=$(mktemp -d)
+  if bash scripts/screens.sh --out="$out" 1366x768@2 1920x1080@1.5 >/dev/null; then
+    rm -rf "$out"
+  else
+    echo "the screens check failed; its pictures are in $out" >&2
+    return 1
+  fi
+}
+
 stage layers bash scripts/check-layers.sh
 stage build build_default
 stage tests ctest --test-dir build --output-on-failure -j "$jobs"
+stage screens screens
 if [ "$sanitize" = 1 ]; then
   stage check-build build_check
   stage check-tests check_tests

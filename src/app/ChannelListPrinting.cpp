@@ -33,10 +33,10 @@ std::optional<GroupChoice> AskPrintedGroups(QWidget* parent, const QString& titl
 }
 
 std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& title, const AppState& app,
-                                              std::optional<int> shownGroup)
+                                              std::optional<int> shownGroup, std::unique_ptr<RadioDocument>& reference)
 {
     auto scratch = std::make_unique<AppState>(app);
-    std::unique_ptr<RadioDocument> reference;
+    reference.reset();
     // Without it every valid group counts as changed.
     if (LoadNewTemplate(*scratch))
         reference = std::make_unique<RadioDocument>(scratch->Doc);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 struct AppState;
@@ -18,8 +19,10 @@ std::optional<GroupChoice> AskPrintedGroups(QWidget* parent, const QString& titl
 // The same for the open document: the changed groups are those New would not give, measured
 // against the new-document template of the document's band, read afresh so the list follows
 // the installed one; shownGroup is the channel window's group, offered as the current one.
+// The choice of changed groups points at the template, which `reference` keeps for as long as
+// the choice is used.
 std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& title, const AppState& app,
-                                              std::optional<int> shownGroup);
+                                              std::optional<int> shownGroup, std::unique_ptr<RadioDocument>& reference);
 // File > Print Channel List...: the printed list of the chosen groups in a print preview, from
 // which it is printed.
 void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language, const GroupChoice& choice);

@@ -77,6 +77,7 @@ void ChildWindowArea::show(ChildKind kind)
     // takes it where the area has room.
     const bool sized = window->testAttribute(Qt::WA_Resized);
     const QSize preferred = window->size();
+    ScrollContent(*window);
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     if (sized)
         SetPreferredSize(*sub, preferred + (sub->sizeHint() - window->sizeHint()));

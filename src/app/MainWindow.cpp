@@ -196,7 +196,8 @@ std::optional<GroupChoice> MainWindow::askPrintedGroups(const QAction& item)
     std::optional<int> shownGroup;
     if (const auto* channels = qobject_cast<const ChannelWindow*>(childWindow(ChildKind::ChannelInfo)))
         shownGroup = channels->shownGroup();
-    return AskPrintedGroupsOf(this, WithoutAccessKey(item.text()).remove(QStringLiteral("...")), app_, shownGroup);
+    return AskPrintedGroupsOf(this, WithoutAccessKey(item.text()).remove(QStringLiteral("...")), app_, shownGroup,
+                              printReference_);
 }
 
 void MainWindow::updateUndoItems()

@@ -178,4 +178,5 @@ private:
     RecentFilesMenu* recentFiles_ = nullptr;
     RadioCommands* radio_ = nullptr;
     FileCommands* files_ = nullptr;
+    std::unique_ptr<RadioDocument> printReference_; // the template the last print dialog measured against
 };

@@ -8,13 +8,15 @@
 // unfolded); the last two show the backups in the user data folder (XDG_DATA_HOME).
 // --every saves every window the program opens (the main window, each editor window inside
 // it, each dialog) as FOLDER/NAME.png, in the size the program gives it on this screen, and
-// fails (exit code 3) when a control of any window is cut off, naming it. With --wait it
+// fails (exit code 3) when a control of any window is cut off, squeezed, shows its text
+// clipped or too faint, naming it. With --wait it
 // also prints "SHOWN NAME" once a window is shown and goes on to the next one only after a
 // line on its standard input, so an outside checker (the screen-reader test) can look at it.
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise (the screen pictures run
 // under Xvfb with the screen size and QT_SCALE_FACTOR of each run).
 #include "app/BackupsWindow.h"
 #include "app/ChildWindows.h"
+#include "app/ContrastCheck.h"
 #include "app/FileChooser.h"
 #include "app/MainWindow.h"
 #include "app/MessageBoxPrompt.h"
@@ -173,8 +175,8 @@ int main(int argc, char** argv)
                     picture = sub->isMaximized() ? window.window() : static_cast<QWidget*>(sub);
                 if (!save(picture, every + QLatin1Char('/') + name + QStringLiteral(".png")))
                     result = 1;
-                for (const QString& cut : CutOffControls(window)) {
-                    QTextStream(stderr) << name << ": " << cut << "\n";
+                for (const QString& fault : CutOffControls(window) + LowContrastControls(window)) {
+                    QTextStream(stderr) << name << ": " << fault << "\n";
                     result = 3;
                 }
                 if (waitForInput)

@@ -1,17 +1,26 @@
 #include "app/WindowTour.h"
 
+#include "app/ChildWindowFit.h"
 #include "app/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,15 +40,67 @@ QString describe(const QWidget* w)
 }
 
 // Inside a list, table or text view (but not inside the main window's child-window area,
-// whose children are the windows being checked).
+// whose children are the windows being checked, nor inside the scroll area that holds a
+// child window's controls: both are checked like any window).
 bool insideScrolledView(const QWidget* w, const QWidget* top)
 {
     for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget()) {
         const auto* scroll = qobject_cast<const QAbstractScrollArea*>(p);
-        if (scroll && !qobject_cast<const QMdiArea*>(scroll))
+        if (scroll && !qobject_cast<const QMdiArea*>(scroll) && !IsWindowContent(scroll))
             return true;
     }
     return false;
+}
+
+// The part of `p` a user can bring into sight: its rectangle, or for a scroll area's
+// viewport (and the scroll area) what its shown scroll bars reach.
+QRect reachable(const QWidget& p)
+{
+    const QAbstractScrollArea* area = qobject_cast<const QAbstractScrollArea*>(&p);
+    QRect room = area ? area->viewport()->geometry() : p.rect();
+    if (!area) {
+        area = qobject_cast<const QAbstractScrollArea*>(p.parentWidget());
+        if (!area || area->viewport() != &p)
+            return room;
+    }
+    const QScrollBar* across = area->horizontalScrollBar();
+    const QScrollBar* down = area->verticalScrollBar();
+    if (across->isVisibleTo(area))
+        room.adjust(across->minimum() - across->value(), 0, across->maximum() - across->value(), 0);
+    if (down->isVisibleTo(area))
+        room.adjust(0, down->minimum() - down->value(), 0, down->maximum() - down->value());
+    return room;
+}
+
+// The text a control shows cut at its edge: a one-line caption wider than the label, the
+// value of a drop-down list wider than its field.
+QString clippedText(const QWidget& w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            return {};
+        QString shown = label->text();
+        if (label->buddy())
+            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const int margins = 2 * (label->margin() + label->frameWidth()) + std::max(label->indent(), 0);
+        const QRect room = label->contentsRect().adjusted(0, 0, -margins, 0);
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            if (label->fontMetrics().horizontalAdvance(line) > room.width() + 1)
+                return line;
+        return {};
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&w)) {
+        if (combo->currentText().isEmpty())
+            return {};
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        if (combo->fontMetrics().horizontalAdvance(combo->currentText()) > field.width())
+            return combo->currentText();
+    }
+    return {};
 }
 
 } // namespace
@@ -51,15 +112,31 @@ QStringList CutOffControls(QWidget& window)
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(top) || w->isWindow() || insideScrolledView(w, top))
             continue;
+        // A tab bar sizes its own scroll arrows, narrower than a button's least size.
+        if (qobject_cast<QTabBar*>(w->parentWidget()))
+            continue;
         const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(w);
         if (!control || w->width() <= 0 || w->height() <= 0)
             continue;
-        // A layout squeezes what it cannot place below the size a control needs to be read.
+        // A layout squeezes what it cannot place below the size a control needs to be read:
+        // rows lower than their text, captions and values narrower than their words.
         const QSize least = w->minimumSizeHint();
-        if (least.isValid() && w->height() < least.height() && !qobject_cast<QAbstractScrollArea*>(w)) {
-            cut << describe(w) + QStringLiteral(" is squeezed to %1 pixels high, it needs %2")
-                                     .arg(w->height())
-                                     .arg(least.height());
+        if (least.isValid() && !qobject_cast<QAbstractScrollArea*>(w)) {
+            if (w->height() < least.height()) {
+                cut << describe(w) + QStringLiteral(" is squeezed to %1 pixels high, it needs %2")
+                                         .arg(w->height())
+                                         .arg(least.height());
+                continue;
+            }
+            if (w->width() < least.width()) {
+                cut << describe(w) + QStringLiteral(" is squeezed to %1 pixels wide, it needs %2")
+                                         .arg(w->width())
+                                         .arg(least.width());
+                continue;
+            }
+        }
+        if (const QString clipped = clippedText(*w); !clipped.isEmpty()) {
+            cut << describe(w) + QStringLiteral(" shows \"") + clipped + QStringLiteral("\" clipped");
             continue;
         }
         // The control's rectangle in each ancestor's coordinates must lie inside that ancestor.
@@ -67,12 +144,18 @@ QStringList CutOffControls(QWidget& window)
         const QWidget* child = w;
         for (QWidget* p = w->parentWidget(); p; child = p, p = p->parentWidget()) {
             r.translate(child->pos());
-            const QRect visible = qobject_cast<QAbstractScrollArea*>(p)
-                                      ? static_cast<QAbstractScrollArea*>(p)->viewport()->geometry()
-                                      : p->rect();
+            const QRect visible = reachable(*p);
             if (!visible.contains(r)) {
                 cut << describe(w) + QStringLiteral(" is cut off by ") + describe(p);
                 break;
+            }
+            // Scrolled to, it lies in the view; what the view cannot hold at once it shows a
+            // part at a time.
+            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
+                const QRect view = area->viewport()->geometry();
+                r.setSize(r.size().boundedTo(view.size()));
+                r.moveLeft(std::clamp(r.left(), view.left(), view.right() - r.width() + 1));
+                r.moveTop(std::clamp(r.top(), view.top(), view.bottom() - r.height() + 1));
             }
             if (p->isWindow())
                 break;

@@ -14,6 +14,8 @@ target_sources(trk5120gui PRIVATE
   app/ChannelListPrinting.h
   app/ChildWindows.cpp
   app/ChildWindows.h
+  app/ContrastCheck.cpp
+  app/ContrastCheck.h
   app/ControlHelp.cpp
   app/ControlHelp.h
   app/EditorWindows.cpp

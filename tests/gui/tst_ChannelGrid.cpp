@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 class ChannelGridTest : public QObject {
@@ -776,6 +777,21 @@ void ChannelGridTest::faultsFoundByRandomSessions()
     QCoreApplication::processEvents();
     QCOMPARE(editor->geometry(), grid->visualItemRect(grid->item(5, 1)));
     QTest::keyClick(editor, Qt::Key_Escape);
+
+    // And when the grid takes a new height that brings it to the end of its scrolling: there
+    // the last row is kept at the bottom, which moves the rows without a scroll. The editor
+    // is there at once.
+    goTo(w, 39);
+    typeIn(QStringLiteral("2"));
+    QScrollBar* bar = grid->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum() - 1);
+    const QSize frameSize = frame->size();
+    frame->resize(frameSize.width(), frameSize.height() + grid->rowHeight(0) + 2);
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(editor->geometry(), grid->visualItemRect(grid->item(38, 1)));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    frame->resize(frameSize);
+    goTo(w, 1);
 
     // A stored text shows in the panel of several selected rows: row 7 had no channel before.
     click(1);

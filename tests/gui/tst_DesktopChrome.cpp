@@ -3,6 +3,7 @@
 // screen, tooltips for abbreviations, Qt's own dialogs in the program's language.
 #include "GuiTestSupport.h"
 
+#include "app/ContrastCheck.h"
 #include "app/Theme.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowTour.h"
@@ -19,11 +20,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <cmath>
+#include <memory>
 
 class DesktopChromeTest : public QObject {
     Q_OBJECT
@@ -38,6 +43,7 @@ private slots:
     void placementIsPulledOntoTheScreen();
     void childWindowsFitTheArea_data();
     void childWindowsFitTheArea();
+    void smallestScreenScrollsInsteadOfSqueezing();
     void abbreviationsAreExplained_data();
     void abbreviationsAreExplained();
     void controlsExplainTheirAbbreviations();
@@ -229,6 +235,22 @@ void DesktopChromeTest::themesKeepTextAndCheckBoxesReadable()
         }
     QVERIFY2(edge > 0 && visible * 10 >= edge * 9,
              qPrintable(QStringLiteral("%1 of %2 frame pixels stand out").arg(visible).arg(edge)));
+
+    // The screens check judges alike: nothing to name here; a grey caption and a box in
+    // Fusion's own outline, a shade of the window, it names.
+    QLabel caption(QStringLiteral("Min[V]"), &window);
+    QVERIFY2(LowContrastControls(window).isEmpty(), qPrintable(LowContrastControls(window).join(u'\n')));
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    box.setStyle(fusion.get());
+    QPalette grey = caption.palette();
+    grey.setColor(QPalette::WindowText, palette.color(QPalette::Window).darker(130));
+    caption.setPalette(grey);
+    const QStringList named = LowContrastControls(window);
+    QCOMPARE(named.size(), 2);
+    QVERIFY2(named.first().contains(QLatin1String("QCheckBox")) && named.first().contains(QLatin1String("box frame")),
+             qPrintable(named.first()));
+    QVERIFY2(named.last().contains(QLatin1String("QLabel")), qPrintable(named.last()));
+    box.setStyle(nullptr);
     ApplyTheme(Theme::System);
 }
 
@@ -268,6 +290,9 @@ void DesktopChromeTest::childWindowsFitTheArea_data()
     QTest::newRow("1366x768, English") << QStringLiteral("en_US") << QSize(1366, 690);
     QTest::newRow("1920x1080 at 2, English") << QStringLiteral("en_US") << QSize(960, 500);
     QTest::newRow("1920x1080 at 2, Chinese") << QStringLiteral("zh_CN") << QSize(960, 500);
+    // 1366x768 at scale 2 leaves 683x384: there the windows' content scrolls.
+    QTest::newRow("1366x768 at 2, English") << QStringLiteral("en_US") << QSize(683, 344);
+    QTest::newRow("1366x768 at 2, Chinese") << QStringLiteral("zh_CN") << QSize(683, 344);
 }
 
 void DesktopChromeTest::childWindowsFitTheArea()
@@ -285,6 +310,60 @@ void DesktopChromeTest::childWindowsFitTheArea()
     });
     QVERIFY(missed.isEmpty());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void DesktopChromeTest::smallestScreenScrollsInsteadOfSqueezing()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("zh_CN"), TestEditors::Real);
+    program.window->resize(683, 344);
+    program.showAndActivate();
+    QWidget* channels = program.window->childWindow(ChildKind::ChannelInfo);
+    QVERIFY(channels);
+    auto* grid = channels->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
+    QVERIFY(grid);
+    // Ten rows of the grid in sight, with every control at the size it is read at: the
+    // window is taller than the area, which scrolls to the rest.
+    QVERIFY(grid->viewport()->height() >= 10 * grid->rowHeight(0));
+    auto* area = program.window->findChild<QMdiArea*>(QStringLiteral("childWindowArea"));
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(CutOffControls(*channels).isEmpty());
+
+    // Tab to the Close button, out of sight at first: the window's content scrolls it in.
+    auto* close = channels->findChild<QPushButton*>(QStringLiteral("CommandClose"));
+    const auto inSight = [&](const QWidget* w) {
+        const QWidget* view = w->parentWidget();
+        while (view && !qobject_cast<const QAbstractScrollArea*>(view->parentWidget()))
+            view = view->parentWidget();
+        return view && view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
+    };
+    QVERIFY(!inSight(close));
+    grid->setFocus();
+    for (int presses = 0; presses < 40 && !close->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(close->hasFocus());
+    QVERIFY(inSight(close));
+
+    // The wheel over a list nobody clicked into changes nothing and goes on to the parents,
+    // up to the scroll area; clicked into, the list takes it as always.
+    program.window->ShowChildWindow(ChildKind::OptFeatures);
+    QWidget* options = program.window->childWindow(ChildKind::OptFeatures);
+    QVERIFY(options);
+    auto* asq = options->findChild<QComboBox*>(QStringLiteral("AsqLevel"));
+    QVERIFY(asq && !asq->hasFocus());
+    const int shown = asq->currentIndex();
+    const QPoint middle = asq->rect().center();
+    const auto turn = [&] {
+        QWheelEvent down(middle, asq->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(asq, &down);
+        return down.isAccepted();
+    };
+    QVERIFY(!turn());
+    QCOMPARE(asq->currentIndex(), shown);
+    asq->setFocus();
+    QVERIFY(turn());
+    QVERIFY(asq->currentIndex() != shown);
 }
 
 void DesktopChromeTest::abbreviationsAreExplained_data()

@@ -38,6 +38,7 @@
 namespace {
 constexpr int kNameColumn = 0;
 constexpr int kFrequencyColumn = 1;
+constexpr int kGridRowsInSight = 10;
 
 // A flag set for the lifetime of a scope and put back afterwards.
 class FlagScope {
@@ -166,6 +167,10 @@ void ChannelWindow::InitShowGrid()
     grid_->setTabKeyNavigation(false);
     grid_->setItemDelegateForColumn(kNameColumn, new FixedColumnDelegate(grid_));
     grid_->installEventFilter(this);
+    // Ten rows stay in sight however small the screen; where the window has less room, its
+    // content scrolls instead.
+    grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() +
+                            kGridRowsInSight * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
     left->addWidget(grid_, 1);
 
     editor_ = new FrequencyEditor(grid_->viewport());
@@ -195,6 +200,9 @@ void ChannelWindow::InitShowGrid()
     // laid out after its signal: the editor follows once that is done.
     connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { QTimer::singleShot(0, this, [this] { placeEditor(); }); });
+    // So does a grid that takes a new height: scrolled to its end, it keeps the last row at
+    // the bottom, which moves the rows without a scroll.
+    grid_->viewport()->installEventFilter(this);
 
     groupPanel_ = new GroupPanel(language_);
     right->addWidget(groupPanel_);
@@ -627,6 +635,15 @@ void ChannelWindow::GridNextCol()
 
 bool ChannelWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize) {
+        // The grid lays its rows out for the new height first (this filter comes before its
+        // own), then the editor follows, before anything else looks at it.
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        placeEditor();
+        return true;
+    }
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2) {
