@@ -165,6 +165,7 @@ void MainWindow::buildMenus()
     on(menus_.exportChannels, [this] { exportChannels(); });
     on(menus_.importChannels, [this] { importChannels(); });
     on(menus_.loadPlan, [this] { loadChannelPlan(); });
+    on(menus_.mergeChannels, [this] { mergeChannels(); });
     on(menus_.backups, [this] { showBackups(); });
     on(menus_.fileExit, [this] { close(); });
     on(menus_.undo, [this] { undoEdit(); });

@@ -120,6 +120,8 @@ public:
     void importChannels();
     // Edit > Load Channel Plan: the load window, then the load as one step of the document.
     void loadChannelPlan();
+    // Edit > Merge Channels From: the merge window, then the merge as one step of the document.
+    void mergeChannels();
     void initialSetting();
     // File > Backups...: the backups of reads, to compare with the document, open or delete.
     void showBackups();

@@ -29,6 +29,9 @@ target_sources(trk5120gui PRIVATE
   app/MainMenus.h
   app/MainWindow.cpp
   app/MainWindow.h
+  app/MergeCommand.cpp
+  app/MergeWindow.cpp
+  app/MergeWindow.h
   app/PlanLoadWindow.cpp
   app/PlanLoadWindow.h
   app/MessageBoxPrompt.cpp

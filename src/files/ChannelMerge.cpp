@@ -14,9 +14,9 @@
 namespace {
 
 // The slots of the document that merged channels may fill, and what each source entry became.
-class ReferenceMap {
+class MergeReferenceMap {
 public:
-    ReferenceMap(RadioDocument& doc, const RadioDocument& source, QList<MergedReference>& report)
+    MergeReferenceMap(RadioDocument& doc, const RadioDocument& source, QList<MergedReference>& report)
         : doc_(doc), source_(source), report_(report)
     {
         // A slot something still refers to is not free, even when it holds nothing: filling it
@@ -121,13 +121,13 @@ private:
     std::map<std::pair<MergeReferenceKind, int16_t>, int16_t> mapped_;
 };
 
-bool isNumbered(int id)
+bool isNumberedId(int id)
 {
     return id >= 1 && id <= kNumberedChannels;
 }
 
 // The first number above `own` the group does not hold, counting on from 1; 0 when all are taken.
-int nextFreeNumber(const std::array<bool, kNumberedChannels + 1>& held, int own)
+int nextFreeChannelNumber(const std::array<bool, kNumberedChannels + 1>& held, int own)
 {
     for (int step = 1; step < kNumberedChannels; ++step) {
         const int id = (own - 1 + step) % kNumberedChannels + 1;
@@ -159,7 +159,7 @@ MergeReport MergeChannels(RadioDocument& doc, const RadioDocument& source, const
     QList<const ChannelRecord*> incoming;
     for (int slot = 1; slot <= ChannelCountOf(source, mode, request.fromGroup); ++slot) {
         const ChannelRecord& ch = source.Channels[mode][slot][request.fromGroup];
-        if (isNumbered(ch.ChId))
+        if (isNumberedId(ch.ChId))
             incoming.append(&ch);
     }
     std::sort(incoming.begin(), incoming.end(),
@@ -167,7 +167,7 @@ MergeReport MergeChannels(RadioDocument& doc, const RadioDocument& source, const
 
     std::array<bool, kNumberedChannels + 1> held{};
     for (int slot = 1; slot <= ChannelCountOf(doc, mode, to); ++slot)
-        if (const int id = doc.Channels[mode][slot][to].ChId; isNumbered(id))
+        if (const int id = doc.Channels[mode][slot][to].ChId; isNumberedId(id))
             held[std::size_t(id)] = true;
 
     // Channels that keep their own number first, so a renumbered one never takes a number
@@ -197,7 +197,7 @@ MergeReport MergeChannels(RadioDocument& doc, const RadioDocument& source, const
             entry.targetId = ch->ChId;
             entry.skip = MergeSkip::None;
         } else if (request.taken == TakenNumber::Next) {
-            entry.targetId = nextFreeNumber(held, ch->ChId);
+            entry.targetId = nextFreeChannelNumber(held, ch->ChId);
             entry.outcome = entry.targetId ? MergeOutcome::Renumbered : MergeOutcome::Skipped;
             entry.skip = entry.targetId ? MergeSkip::None : MergeSkip::NoFreeNumber;
             if (entry.targetId)
@@ -208,7 +208,7 @@ MergeReport MergeChannels(RadioDocument& doc, const RadioDocument& source, const
     std::stable_sort(report.channels.begin(), report.channels.end(),
                      [](const MergedChannel& a, const MergedChannel& b) { return a.sourceId < b.sourceId; });
 
-    ReferenceMap references(doc, source, report.references);
+    MergeReferenceMap references(doc, source, report.references);
     for (const MergedChannel& entry : report.channels) {
         if (entry.outcome == MergeOutcome::Skipped)
             continue;

@@ -15,7 +15,7 @@ constexpr TextEntry<MergeText> kMergeTexts[] = {
     {MergeText::FileButton, "&File...", "文件(&F)..."},
     {MergeText::FileFilter, "Data File or Memory Image (*.dat *.img)", "数据文件或存储器映像 (*.dat *.img)"},
     {MergeText::FromModeLabel, "Source &work mode:", "来源工作模式(&W)："},
-    {MergeText::FromGroupLabel, "Source gr&oup:", "来源组(&O)："},
+    {MergeText::FromGroupLabel, "Source grou&p:", "来源组(&P)："},
     {MergeText::ToGroupLabel, "Into &group:", "合并到组(&G)："},
     {MergeText::TakenLabel, "Where a channel number is taken:", "信道号已被占用时："},
     {MergeText::TakenSkip, "S&kip the channel", "跳过该信道(&K)"},
