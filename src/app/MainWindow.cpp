@@ -418,7 +418,8 @@ void MainWindow::Change_Language()
 
 QList<QAction*> MainWindow::dialogActions() const
 {
-    return {menus_.backups, menus_.writeToSeveral, menus_.commPort, menus_.language, menus_.about};
+    return {menus_.backups,  menus_.mergeChannels, menus_.writeToSeveral,
+            menus_.commPort, menus_.language,      menus_.about};
 }
 
 QWidget* MainWindow::childWindow(ChildKind kind) const

@@ -102,7 +102,7 @@ MergeWindow::MergeWindow(const AppState& app, FileChooser& files, const QString&
     layout->addWidget(mergeLabel(Text(MergeText::ToGroupLabel, language_), toGroup_, this), 2, 2);
     layout->addWidget(toGroup_, 2, 3);
     layout->addLayout(takenBox, 3, 0, 1, 4);
-    layout->addWidget(new QLabel(Text(MergeText::PreviewLabel, language_), this), 4, 0, 1, 4);
+    layout->addWidget(mergeLabel(Text(MergeText::PreviewLabel, language_), preview_, this), 4, 0, 1, 4);
     layout->addWidget(preview_, 5, 0, 1, 4);
     layout->addWidget(ok_, 6, 2);
     layout->addWidget(cancel, 6, 3);
