@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes pictures of the real main window, the channel window, the roger-beep window, the
-# backups window and the write confirmation for the documentation (docs/*.png): the program is
-# started offscreen on a private copy of the staging tree, as at a first run in English, with
-# a few backups of reads made by trk5120-cli, and grabbed once shown. LANGUAGE_OPTION=--chinese
-# takes the same pictures in Chinese into $OUT_DIR (default docs).
+# backups window, the channel plan and merge windows and the write confirmation for the
+# documentation (docs/*.png): the program is started offscreen on a private copy of the staging
+# tree, as at a first run in English, with a few backups of reads made by trk5120-cli, and
+# grabbed once shown. LANGUAGE_OPTION=--chinese takes the same pictures in Chinese into $OUT_DIR
+# (default docs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -39,5 +40,6 @@ cp "$work/install/V200/Init/1_MH5120_New.fre" "$work/radio.fre"
 "$build/src/trk5120-screenshot" "$work/install/V200" "$out/main-window.png" ${LANGUAGE_OPTION:-} \
   "frmCommChInfo=$out/channel-window.png" "FrmToneTips=$out/roger-beep-window.png" \
   "FrmBackups=$out/backups-window.png" "WriteConfirm=$out/write-preview.png" \
-  "FrmLoadPlan=$out/plan-load.png"
-echo "wrote main-window.png, channel-window.png, roger-beep-window.png, backups-window.png, write-preview.png and plan-load.png in $out"
+  "FrmLoadPlan=$out/plan-load.png" "FrmMergeChannels=$out/merge-channels.png"
+echo "wrote main-window.png, channel-window.png, roger-beep-window.png, backups-window.png, write-preview.png," \
+  "plan-load.png and merge-channels.png in $out"

@@ -3,10 +3,12 @@
 #include "app/BackupsWindow.h"
 #include "app/FileChooser.h"
 #include "app/MainWindow.h"
+#include "app/MergeWindow.h"
 #include "app/PlanLoadWindow.h"
 #include "app/RecentFilesMenu.h"
 #include "document/Conversions.h"
 #include "files/ChannelPlan.h"
+#include "files/ImageBackup.h"
 #include "i18n/BackupTexts.h"
 #include "i18n/DesktopTexts.h"
 #include "i18n/ExchangeTexts.h"
@@ -187,6 +189,18 @@ void FileCommands::loadChannelPlan()
         return;
     PlanLoadReport report;
     present_(session_.loadChannelPlan(*window.chosenPlan(), window.request(), report));
+}
+
+void FileCommands::mergeChannels()
+{
+    // Whatever is still being typed belongs to the document the channels go into, and the
+    // preview shows it.
+    session_.commitPendingEdits(PendingEdits::All);
+    MergeWindow window(session_.app(), services_.files, BackupFolder(), window_);
+    if (window.exec() != QDialog::Accepted || !window.source().isRead())
+        return;
+    MergeReport report;
+    present_(session_.mergeChannels(*window.source().doc, window.source().label, window.request(), report));
 }
 
 void FileCommands::showBackups()

@@ -31,6 +31,7 @@ public:
     void exportChannels();
     void importChannels();
     void loadChannelPlan();
+    void mergeChannels();
     void showBackups();
     void initialSetting();
     // Asks whether to save a modified document; false when the caller must stop.

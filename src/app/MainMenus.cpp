@@ -6,6 +6,7 @@
 #include "i18n/FeatureTexts.h"
 #include "i18n/FleetTexts.h"
 #include "i18n/GridTexts.h"
+#include "i18n/MergeTexts.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
@@ -54,6 +55,10 @@ template <PlanText key> QString planText(int language)
 {
     return Text(key, language);
 }
+QString mergeText(int language)
+{
+    return Text(MergeText::MenuMerge, language);
+}
 
 // One entry of a menu; an entry without an action is a separator. Undo and Redo have no
 // caption here: theirs names the step they would take.
@@ -96,7 +101,8 @@ const MenuDef kMenus[] = {
       {&MainMenus::rogerBeep, "mnuToneTips", gridText<GridText::MenuRogerBeep>},
       {&MainMenus::dtmf, "mnuDTMF", menuText<Menu::DTMF>},
       {nullptr, nullptr, nullptr},
-      {&MainMenus::loadPlan, "mnuEditLoadPlan", planText<PlanText::MenuLoadPlan>}}},
+      {&MainMenus::loadPlan, "mnuEditLoadPlan", planText<PlanText::MenuLoadPlan>},
+      {&MainMenus::mergeChannels, "mnuEditMergeChannels", mergeText}}},
     {&MainMenus::program,
      "mnuProgram",
      menuText<Menu::Program>,

@@ -34,6 +34,7 @@ struct MainMenus {
     QAction* rogerBeep = nullptr;
     QAction* dtmf = nullptr;
     QAction* loadPlan = nullptr;
+    QAction* mergeChannels = nullptr;
     QAction* readFromRadio = nullptr;
     QAction* writeToRadio = nullptr;
     QAction* writeToSeveral = nullptr;

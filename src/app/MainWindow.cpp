@@ -122,6 +122,7 @@ void MainWindow::buildMenus()
     on(menus_.exportChannels, [this] { exportChannels(); });
     on(menus_.importChannels, [this] { importChannels(); });
     on(menus_.loadPlan, [this] { loadChannelPlan(); });
+    on(menus_.mergeChannels, [this] { mergeChannels(); });
     on(menus_.backups, [this] { showBackups(); });
     on(menus_.fileExit, [this] { close(); });
     on(menus_.undo, [this] { undoEdit(); });
@@ -337,7 +338,8 @@ void MainWindow::Change_Language()
 
 QList<QAction*> MainWindow::dialogActions() const
 {
-    return {menus_.backups, menus_.writeToSeveral, menus_.commPort, menus_.language, menus_.about};
+    return {menus_.backups,  menus_.mergeChannels, menus_.writeToSeveral,
+            menus_.commPort, menus_.language,      menus_.about};
 }
 
 QWidget* MainWindow::childWindow(ChildKind kind) const

@@ -124,6 +124,8 @@ public:
     void importChannels() { files_->importChannels(); }
     // Edit > Load Channel Plan: the load window, then the load as one step of the document.
     void loadChannelPlan() { files_->loadChannelPlan(); }
+    // Edit > Merge Channels From: the merge window, then the merge as one step of the document.
+    void mergeChannels() { files_->mergeChannels(); }
     void initialSetting() { files_->initialSetting(); }
     // File > Backups...: the backups of reads, to compare with the document, open or delete.
     void showBackups() { files_->showBackups(); }

@@ -4,7 +4,8 @@
 //        trk5120-screenshot PROGRAM_FOLDER --every=FOLDER [--chinese] [--theme=light|dark]
 // WINDOW is the name of an editor window (frmCommChInfo, FrmToneTips, FrmDTMF, FrmOptFeatures),
 // FrmBackups (the backups window), FrmLoadPlan (the channel plan window with the CEPT 40 into
-// group C) or WriteConfirm (the write confirmation with its details
+// group C), FrmMergeChannels (the merge window on the newest backup, HF group A into group B,
+// a taken number going to the next free one) or WriteConfirm (the write confirmation with its details
 // unfolded); the last two show the backups in the user data folder (XDG_DATA_HOME).
 // --every saves every window the program opens (the main window, each editor window inside
 // it, each dialog) as FOLDER/NAME.png, in the size the program gives it on this screen, and
@@ -19,12 +20,14 @@
 #include "app/ContrastCheck.h"
 #include "app/FileChooser.h"
 #include "app/MainWindow.h"
+#include "app/MergeWindow.h"
 #include "app/MessageBoxPrompt.h"
 #include "app/ModMain.h"
 #include "app/PlanLoadWindow.h"
 #include "app/Theme.h"
 #include "app/WindowTour.h"
 #include "document/Clock.h"
+#include "files/ImageBackup.h"
 #include "files/SystemProgramLauncher.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
@@ -33,6 +36,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QDir>
@@ -79,6 +83,19 @@ bool savePlanLoadWindow(const AppState& app, QWidget* parent, const QString& pat
         if (window.planList()->item(row)->text().startsWith(QLatin1String("CEPT 40")))
             window.planList()->setCurrentRow(row);
     window.groupList()->setCurrentIndex(2);
+    window.show();
+    QApplication::processEvents();
+    const bool saved = save(&window, path);
+    window.close();
+    return saved;
+}
+
+bool saveMergeWindow(const AppState& app, FileChooser& files, QWidget* parent, const QString& path)
+{
+    MergeWindow window(app, files, BackupFolder(), parent);
+    window.fromModeList()->setCurrentIndex(kModeHF);
+    window.groupList()->setCurrentIndex(1);
+    window.takenButton(TakenNumber::Next)->setChecked(true);
     window.show();
     QApplication::processEvents();
     const bool saved = save(&window, path);
@@ -201,6 +218,8 @@ int main(int argc, char** argv)
                 shown = saveWriteConfirmation(app, prompt, path);
             if (name == QLatin1String("FrmLoadPlan"))
                 shown = savePlanLoadWindow(app, &frmMain, path);
+            if (name == QLatin1String("FrmMergeChannels"))
+                shown = saveMergeWindow(app, files, &frmMain, path);
             for (ChildKind kind : frmMain.childKinds()) {
                 if (ChildWindowName(kind) != name)
                     continue;

@@ -33,6 +33,8 @@ target_sources(trk5120gui PRIVATE
   app/MainMenus.h
   app/MainWindow.cpp
   app/MainWindow.h
+  app/MergeWindow.cpp
+  app/MergeWindow.h
   app/PlanLoadWindow.cpp
   app/PlanLoadWindow.h
   app/MessageBoxPrompt.cpp

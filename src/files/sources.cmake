@@ -5,6 +5,8 @@ target_sources(trk5120core PRIVATE
   files/BackupCatalog.h
   files/ChannelCsv.cpp
   files/ChannelCsv.h
+  files/ChannelMerge.cpp
+  files/ChannelMerge.h
   files/ChannelListPdf.cpp
   files/ChannelListPdf.h
   files/ChannelListReport.cpp
@@ -23,6 +25,8 @@ target_sources(trk5120core PRIVATE
   files/FileAccess.h
   files/ImageBackup.cpp
   files/ImageBackup.h
+  files/MergeSource.cpp
+  files/MergeSource.h
   files/IniFile.cpp
   files/IniFile.h
   files/SystemProgramLauncher.cpp

@@ -12,6 +12,7 @@
 #include "files/WriteFailureText.h"
 #include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
+#include "i18n/MergeTexts.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
@@ -234,6 +235,21 @@ SessionResult DocumentSession::loadChannelPlan(const ChannelPlan& plan, const Pl
     app_.Doc = *loaded;
     // Like an import: the open document changes and keeps its file.
     replaced(before, Text(PlanText::LoadOf, lang).arg(plan.name));
+    return replacedResult();
+}
+
+SessionResult DocumentSession::mergeChannels(const RadioDocument& source, const QString& sourceLabel,
+                                             const MergeRequest& request, MergeReport& report)
+{
+    const int lang = app_.Settings.LanguageIndex;
+    auto merged = std::make_unique<RadioDocument>(app_.Doc);
+    report = MergeChannels(*merged, source, request);
+    if (!report.changed())
+        return failed({PromptId::NothingMerged, Text(MergeText::NothingMerged, lang), PromptIcon::Exclamation});
+    const Before before = replacing();
+    app_.Doc = *merged;
+    // Like a plan's load: the open document changes and keeps its file.
+    replaced(before, Text(MergeText::StepName, lang).arg(sourceLabel));
     return replacedResult();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ChannelMerge.h"
 #include "files/ChannelPlanLoad.h"
 #include "files/ImageBackup.h"
 #include "image/WrittenRange.h"
@@ -111,6 +112,11 @@ public:
     // `report` says what was created, replaced and refused. A load that changes no channel
     // leaves the document and its history alone and says so.
     SessionResult loadChannelPlan(const ChannelPlan& plan, const PlanLoadRequest& request, PlanLoadReport& report);
+    // Channels of another configuration merged into a group, as one change that Undo takes back;
+    // `report` says what became of each channel and of what they refer to. A merge that changes
+    // no channel leaves the document and its history alone and says so.
+    SessionResult mergeChannels(const RadioDocument& source, const QString& sourceLabel, const MergeRequest& request,
+                                MergeReport& report);
     // A memory image (a backup of a read) decoded into a new document without a file, as one
     // step; a file that is no image is refused with a message and changes nothing.
     SessionResult openImage(const QString& path);

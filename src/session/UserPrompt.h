@@ -43,6 +43,8 @@ enum class PromptId {
     RecentFileMissing,
     // A channel plan of which no channel could be loaded: nothing was changed.
     PlanNotLoaded,
+    // A merge of which no channel could be taken: nothing was changed.
+    NothingMerged,
 };
 
 class UserPrompt {

@@ -151,7 +151,7 @@ void MainWindowTest::menusToolbarAndTreeInEnglish()
           "&Print Channel List...", "Export Channel List as P&DF...", "Recent &Files", "E&xit"}},
         {"mnuEdit",
          {"&Undo", "&Redo", "", "&Channel Information", "&Option Features", "Roger &Beep", "&DTMF", "",
-          "Load Channel &Plan..."}},
+          "Load Channel &Plan...", "&Merge Channels From..."}},
         {"mnuProgram", {"&Read from Radio", "&Write to Radio", "Write to &Several Radios..."}},
         {"mnuSet",
          {"&Communication Port", "&Language Setup", "&Initial Setting", "Verify after &Write", "&Theme",

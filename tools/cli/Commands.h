@@ -1,11 +1,15 @@
 #pragma once
 
+#include "files/ChannelMerge.h"
 #include "files/ChannelPlanLoad.h"
 #include "link/CloneEngine.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+class QCommandLineParser;
 struct CliContext;
 
 // What a command gets from its command line, already checked.
@@ -24,6 +28,7 @@ struct CliArguments {
     bool help = false;        // --help: show the command's help instead of running it
     QString plan;             // --plan: the channel plan a check compares with
     PlanLoadRequest planLoad; // --mode, --group and --channels of a plan load
+    MergeRequest merge;       // --from-mode, --from-group, --group and --taken of a merge
     // Several ports, or a record asked for: one line per radio instead of the messages of one transfer.
     bool isFleet() const { return ports.size() > 1 || !log.isEmpty(); }
 };
@@ -41,6 +46,7 @@ enum CliOption : unsigned {
     kOptionFleet = 1u << 7,      // --port may be repeated and --log given: several radios at once
     kOptionPlanLoad = 1u << 8,   // --mode MODE --group G [--channels N-M]
     kOptionPlan = 1u << 9,       // --plan NAME, required
+    kOptionMerge = 1u << 10,     // --from-mode MODE --from-group G --group G [--taken HOW]
 };
 
 // One entry per command in main.cpp's table; the usage text and the help are made from the table.
@@ -74,3 +80,7 @@ int CommandPlanList(CliContext& ctx, const CliArguments& arguments);
 int CommandPlanShow(CliContext& ctx, const CliArguments& arguments);
 int CommandPlanLoad(CliContext& ctx, const CliArguments& arguments);
 int CommandCheck(CliContext& ctx, const CliArguments& arguments); // exits 0 keeps, 1 outside, 2 trouble
+int CommandMerge(CliContext& ctx, const CliArguments& arguments);
+// The options of a merge, and their values checked into arguments.merge; false with the reason.
+QList<QCommandLineOption> MergeOptions();
+bool ParseMergeOptions(const QCommandLineParser& parser, CliArguments& arguments, QString& problem);

@@ -102,6 +102,14 @@ constexpr std::array kCommands{
                "0  every channel of the plan's work mode keeps to the plan\n"
                "1  some do not; they are listed on standard output\n"
                "2  the plan or the file cannot be read, or the arguments are wrong"},
+    CliCommand{"merge", "SOURCE IN.dat OUT.dat", kOptionMerge, CommandMerge,
+               "Save a pair with the channels of a group of another configuration merged into a group, with "
+               "the DTMF codes and roger-beep sequences they use; what became of each goes to standard output.",
+               "SOURCE   the configuration to take the channels from: a data file (.dat), a backup of a read "
+               "or another 16,384-byte memory image\n"
+               "IN.dat   the data file that gives everything else\n"
+               "OUT.dat  the data file to write; its channel file is the same name ending in .fre",
+               nullptr},
 };
 
 constexpr const char* kUsualExits = "0  success\n"
@@ -133,6 +141,12 @@ constexpr std::array kOptionHelp{
     OptionHelp{kOptionPlanLoad, "--group G", "the first group to load into: A to J (A to I for HF)"},
     OptionHelp{kOptionPlanLoad, "--channels N-M", "only the plan's channels N to M (default: all of them)"},
     OptionHelp{kOptionPlan, "--plan NAME", "the channel plan to check against, as 'plan list' names it"},
+    OptionHelp{kOptionMerge, "--from-mode MODE", "the work mode of the channels, in SOURCE and IN.dat: CB or HF"},
+    OptionHelp{kOptionMerge, "--from-group G", "the group of SOURCE to take: A to J (A to I for HF)"},
+    OptionHelp{kOptionMerge, "--group G", "the group of IN.dat that takes them"},
+    OptionHelp{kOptionMerge, "--taken HOW",
+               "where a channel number is taken: skip the channel, replace the channel there, or give it the "
+               "next free number (default: skip)"},
 };
 
 constexpr int kMaxRetries = 1000;
@@ -161,6 +175,8 @@ QString synopsis(const CliCommand& command)
         line += QStringLiteral(" [--verify]");
     if (command.options & kOptionPlanLoad)
         line += QStringLiteral(" --mode MODE --group G [--channels N-M]");
+    if (command.options & kOptionMerge)
+        line += QStringLiteral(" --from-mode MODE --from-group G --group G [--taken skip|replace|next]");
     return line;
 }
 
@@ -340,6 +356,8 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
     const QCommandLineOption channels(QStringLiteral("channels"), QString(), QStringLiteral("N-M"));
     if (command.options & kOptionPlanLoad)
         parser.addOptions({mode, group, channels});
+    if (command.options & kOptionMerge)
+        parser.addOptions(MergeOptions());
     const QCommandLineOption plan(QStringLiteral("plan"), QString(), QStringLiteral("NAME"));
     if (command.options & kOptionPlan)
         parser.addOption(plan);
@@ -435,6 +453,8 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         arguments.plan = *value;
     }
     if ((command.options & kOptionPlanLoad) && !parsePlanLoad(parser, mode, group, channels, arguments, problem))
+        return std::nullopt;
+    if ((command.options & kOptionMerge) && !ParseMergeOptions(parser, arguments, problem))
         return std::nullopt;
     arguments.json = (command.options & kOptionJson) && parser.isSet(json);
     if (command.options & kOptionVerify)
