@@ -5,6 +5,14 @@ target_sources(trk5120core PRIVATE
   files/DocumentDiff.cpp
   files/DocumentDiff.h
   files/ChannelCsv.cpp
+  files/CsvText.cpp
+  files/CsvText.h
+  files/ChirpExport.cpp
+  files/ChirpExport.h
+  files/ForeignCsv.cpp
+  files/ForeignCsv.h
+  files/ForeignImport.cpp
+  files/ForeignImport.h
   files/ChannelPlan.cpp
   files/ChannelPlan.h
   files/ChannelPlanLoad.cpp
