@@ -57,13 +57,13 @@ QStringList notHeld(const ChannelRecord& ch, int language)
 
 QStringList ChirpColumns()
 {
-    return {QStringLiteral("Location"),   QStringLiteral("Name"),         QStringLiteral("Frequency"),
-            QStringLiteral("Duplex"),     QStringLiteral("Offset"),       QStringLiteral("Tone"),
-            QStringLiteral("rToneFreq"),  QStringLiteral("cToneFreq"),    QStringLiteral("DtcsCode"),
+    return {QStringLiteral("Location"),     QStringLiteral("Name"),       QStringLiteral("Frequency"),
+            QStringLiteral("Duplex"),       QStringLiteral("Offset"),     QStringLiteral("Tone"),
+            QStringLiteral("rToneFreq"),    QStringLiteral("cToneFreq"),  QStringLiteral("DtcsCode"),
             QStringLiteral("DtcsPolarity"), QStringLiteral("RxDtcsCode"), QStringLiteral("CrossMode"),
-            QStringLiteral("Mode"),       QStringLiteral("TStep"),        QStringLiteral("Skip"),
-            QStringLiteral("Power"),      QStringLiteral("Comment"),      QStringLiteral("URCALL"),
-            QStringLiteral("RPT1CALL"),   QStringLiteral("RPT2CALL"),     QStringLiteral("DVCODE")};
+            QStringLiteral("Mode"),         QStringLiteral("TStep"),      QStringLiteral("Skip"),
+            QStringLiteral("Power"),        QStringLiteral("Comment"),    QStringLiteral("URCALL"),
+            QStringLiteral("RPT1CALL"),     QStringLiteral("RPT2CALL"),   QStringLiteral("DVCODE")};
 }
 
 ChirpExport ChannelsToChirpCsv(const RadioDocument& doc, const ChirpExportRequest& request, int language)
@@ -71,10 +71,10 @@ ChirpExport ChannelsToChirpCsv(const RadioDocument& doc, const ChirpExportReques
     ChirpExport out;
     const int mode = request.mode == kModeCB ? kModeCB : kModeHF;
     const QString modeName = WorkModeName(mode);
-    out.report << (request.group == 0
-                       ? Text(ForeignText::ExportHeadingAll, language).arg(modeName)
-                       : Text(ForeignText::ExportHeadingGroup, language)
-                             .arg(modeName, GroupLetter(int16_t(request.group))));
+    out.report
+        << (request.group == 0
+                ? Text(ForeignText::ExportHeadingAll, language).arg(modeName)
+                : Text(ForeignText::ExportHeadingGroup, language).arg(modeName, GroupLetter(int16_t(request.group))));
     QStringList lines{ChirpColumns().join(QLatin1Char(','))};
     const QString offset = sixDecimals(int64_t(doc.Data.TxOffset) * kChirpOffsetUnitHz);
     const int first = request.group == 0 ? 1 : request.group;
@@ -112,7 +112,7 @@ ChirpExport ChannelsToChirpCsv(const RadioDocument& doc, const ChirpExportReques
                 tone = QStringLiteral("DTCS");
                 dtcs = DqtCodeDigits(ch->TsqCode);
             }
-            const QString duplex = ch->RptShift == 1 ? QStringLiteral("+")
+            const QString duplex = ch->RptShift == 1   ? QStringLiteral("+")
                                    : ch->RptShift == 2 ? QStringLiteral("-")
                                                        : QString();
             const QStringList cells{QString::number(location),

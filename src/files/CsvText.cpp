@@ -79,7 +79,6 @@ QChar DetectCsvSeparator(const QString& text)
     return QLatin1Char(',');
 }
 
-
 // UTF-8 as written by this program and most tools; a spreadsheet on a Chinese system saves
 // its CSV in GB18030 instead, which is taken when the bytes are no UTF-8. "Unicode text" of a
 // spreadsheet is UTF-16, always with a byte-order mark.
@@ -106,4 +105,3 @@ QString DecodeCsvText(const QByteArray& bytes)
         text.remove(0, 1);
     return text;
 }
-

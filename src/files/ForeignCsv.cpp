@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kFieldKeys[kForeignFieldCount] = {"Location", "Freq", "Duplex", "Offset", "TxFreq", "Mode",
-                                                       "Tone",     "DCS",  "Skip",   "Name",   "Power"};
+                                                        "Tone",     "DCS",  "Skip",   "Name",   "Power"};
 
 // Other captions a spreadsheet gives these fields, for the mapping's first guess.
 struct FieldAlias {
@@ -17,14 +17,22 @@ struct FieldAlias {
     const char* caption;
 };
 constexpr FieldAlias kAliases[] = {
-    {ForeignField::Location, "Channel"},      {ForeignField::Location, "Ch"},
-    {ForeignField::Location, "Memory"},       {ForeignField::Location, "#"},
-    {ForeignField::Frequency, "Frequency"},   {ForeignField::Frequency, "RX Freq"},
-    {ForeignField::Frequency, "Rx"},          {ForeignField::Frequency, "MHz"},
-    {ForeignField::Duplex, "Shift"},          {ForeignField::TxFrequency, "TX Freq"},
-    {ForeignField::TxFrequency, "Tx"},        {ForeignField::Mode, "Modulation"},
-    {ForeignField::Tone, "CTCSS"},            {ForeignField::Tone, "QT"},
-    {ForeignField::Dcs, "DQT"},               {ForeignField::Name, "Label"},
+    {ForeignField::Location, "Channel"},
+    {ForeignField::Location, "Ch"},
+    {ForeignField::Location, "Memory"},
+    {ForeignField::Location, "#"},
+    {ForeignField::Frequency, "Frequency"},
+    {ForeignField::Frequency, "RX Freq"},
+    {ForeignField::Frequency, "Rx"},
+    {ForeignField::Frequency, "MHz"},
+    {ForeignField::Duplex, "Shift"},
+    {ForeignField::TxFrequency, "TX Freq"},
+    {ForeignField::TxFrequency, "Tx"},
+    {ForeignField::Mode, "Modulation"},
+    {ForeignField::Tone, "CTCSS"},
+    {ForeignField::Tone, "QT"},
+    {ForeignField::Dcs, "DQT"},
+    {ForeignField::Name, "Label"},
 };
 
 bool hasColumn(const QStringList& headers, const char* caption)
@@ -139,7 +147,8 @@ ColumnMap GuessColumnMap(const QStringList& headers)
     for (int i = 0; i < headers.size(); ++i) {
         const QString caption = headers[i].trimmed();
         for (int f = 0; f < kForeignFieldCount; ++f)
-            if (map.column[std::size_t(f)] < 0 && caption.compare(QLatin1String(kFieldKeys[f]), Qt::CaseInsensitive) == 0)
+            if (map.column[std::size_t(f)] < 0 &&
+                caption.compare(QLatin1String(kFieldKeys[f]), Qt::CaseInsensitive) == 0)
                 map.column[std::size_t(f)] = i;
         for (const FieldAlias& alias : kAliases)
             if (map.at(alias.field) < 0 && caption.compare(QLatin1String(alias.caption), Qt::CaseInsensitive) == 0)
@@ -148,8 +157,7 @@ ColumnMap GuessColumnMap(const QStringList& headers)
     return map;
 }
 
-std::optional<ColumnMap> ParseColumnMap(const QString& spec, const QStringList& headers, int language,
-                                        QString& problem)
+std::optional<ColumnMap> ParseColumnMap(const QString& spec, const QStringList& headers, int language, QString& problem)
 {
     QStringList keys;
     for (const char* key : kFieldKeys)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int16_t kRepPlus = 1;   // the "+" of the detail panel's Rep list
+constexpr int16_t kRepPlus = 1;  // the "+" of the detail panel's Rep list
 constexpr int16_t kRepMinus = 2; // its "-"
 constexpr int64_t kImportOffsetUnitHz = 100;
 constexpr int16_t kImportFm = 0;
@@ -347,7 +347,8 @@ ForeignImport ImportForeignChannels(const QList<ForeignChannel>& channels, const
         row.channel = next;
         used.insert(next);
         if (!channels[i].location.trimmed().isEmpty())
-            row.info = Text(ForeignText::NoteLocation, language).arg(EscapeControlCharacters(channels[i].location.left(10)));
+            row.info =
+                Text(ForeignText::NoteLocation, language).arg(EscapeControlCharacters(channels[i].location.left(10)));
     }
 
     const bool anyNumbered = std::any_of(import.rows.begin(), import.rows.end(), [](const ImportRow& r) {
@@ -408,9 +409,9 @@ QString ImportRowText(const ImportRow& row, int language)
 
 QStringList ForeignImportReportLines(const ForeignImport& import, const ForeignImportRequest& request, int language)
 {
-    QStringList lines{Text(ForeignText::Heading, language)
-                          .arg(FormatName(import.format, language), WorkModeName(request.mode),
-                               GroupLetter(int16_t(request.group)))};
+    QStringList lines{
+        Text(ForeignText::Heading, language)
+            .arg(FormatName(import.format, language), WorkModeName(request.mode), GroupLetter(int16_t(request.group)))};
     for (const ImportRow& row : import.rows)
         lines << ImportRowText(row, language);
     lines << Text(ForeignText::Summary, language)

@@ -41,8 +41,8 @@ struct ForeignImport {
     ChannelListFormat format = ChannelListFormat::Spreadsheet;
     QString problem; // the whole file refused: nothing changes
     QList<ImportRow> rows;
-    int replaced = 0;                       // numbered channels the group had
-    std::shared_ptr<RadioDocument> result;  // the document after the import; null when refused
+    int replaced = 0;                      // numbered channels the group had
+    std::shared_ptr<RadioDocument> result; // the document after the import; null when refused
     int count(ImportOutcome outcome) const;
     // Anything but rows taken as they stood: the command-line tool then wants --accept-changes.
     bool holdsChanges() const { return count(ImportOutcome::Changed) + count(ImportOutcome::LeftOut) > 0; }

@@ -10,6 +10,7 @@
 #include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/FileWriteTexts.h"
+#include "i18n/ForeignTexts.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
@@ -187,6 +188,20 @@ SessionResult DocumentSession::importChannels(const QString& path, int shownProb
     app_.Doc = *imported;
     // Not saved: the imported channels change the open document, which keeps its file.
     replaced(before, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)));
+    return replacedResult();
+}
+
+SessionResult DocumentSession::applyForeignImport(const ForeignImport& import, const QString& path)
+{
+    const int lang = app_.Settings.LanguageIndex;
+    if (!import.result)
+        return failed({PromptId::ImportRefused,
+                       import.problem.isEmpty() ? Text(ForeignText::NothingToTake, lang) : import.problem,
+                       PromptIcon::Exclamation});
+    const Before before = replacing();
+    app_.Doc = *import.result;
+    // Like the own list: the open document changes and keeps its file.
+    replaced(before, Text(ForeignText::ImportOf, lang).arg(FileNameOf(path)));
     return replacedResult();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/ChannelPlanLoad.h"
+#include "files/ForeignImport.h"
 #include "files/ImageBackup.h"
 #include "link/CloneEngine.h"
 #include "session/DocumentHistory.h"
@@ -90,6 +91,9 @@ public:
     SessionResult exportChannels(const QString& path) const;
     // A refused list's message names at most shownProblems of its problems.
     SessionResult importChannels(const QString& path, int shownProblems = 12);
+    // Another program's channels as the import's report showed them, put into the document as
+    // one change Undo takes back; a refused import changes nothing.
+    SessionResult applyForeignImport(const ForeignImport& import, const QString& path);
     // The channels of a plan loaded into the document, as one change that Undo takes back;
     // `report` says what was created, replaced and refused. A load that changes no channel
     // leaves the document and its history alone and says so.

@@ -50,28 +50,28 @@ struct RowCase {
     const char* says;
 };
 const RowCase kRowCases[] = {
-    {"1,,27.185000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Taken, 1, "27.1850", 0,
-     0, 0, 1, "taken as it stood"},
+    {"1,,27.185000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Taken, 1, "27.1850", 0, 0,
+     0, 1, "taken as it stood"},
     {"2,,27.195000,,0.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,NFM,5.00,S,,,,,,", ImportOutcome::Changed, 2,
      "27.1950", 12, 0, 0, 0, "NFM taken as FM"},
-    {"3,,29.620000,-,0.100000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 3, "29.6200",
-     0, 0, 2, 1, "repeater shift 0.1000 MHz taken as the radio's Tx Offset 0.0100 MHz"},
+    {"3,,29.620000,-,0.100000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 3, "29.6200", 0,
+     0, 2, 1, "repeater shift 0.1000 MHz taken as the radio's Tx Offset 0.0100 MHz"},
     {"4,,29.600000,+,0.010000,TSQL,88.5,159.8,023,NN,023,Tone->Tone,AM,5.00,,,,,,,", ImportOutcome::Changed, 4,
      "29.6000", 26, 1, 1, 1, "tone 159.8 Hz rounded to the radio's C_026(162.2Hz)"},
     {"5,,28.123456,,0.000000,DTCS,88.5,88.5,754,NN,754,Tone->Tone,USB,5.00,P,,,,,,", ImportOutcome::Changed, 5,
      "28.1235", 142, 2, 0, 1, "100 Hz raster: 28.1235 MHz; priority scan taken as scan"},
     {"6,,28.300000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,CW,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
      1, "the radio has no CW"},
-    {"7,,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0,
-     0, 1, "outside the band 25.6150 - 30.1050 MHz"},
+    {"7,,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
+     1, "outside the band 25.6150 - 30.1050 MHz"},
     {"8,,29.600000,split,29.700000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
      0, 0, 1, "split transmit frequency 29.7000 MHz"},
     {"9,,29.600000,split,29.610000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 9,
      "29.6000", 0, 0, 1, 1, "split transmit frequency taken as the repeater shift"},
     {"10,,28.500000,,0.000000,Cross,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
      0, 0, 1, "cross tone Tone->Tone"},
-    {"11,,28.500000,,0.000000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
-     0, 0, 1, "DCS polarity RN"},
+    {"11,,28.500000,,0.000000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0,
+     0, 1, "DCS polarity RN"},
     {"12,,28.500000,,0.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 12,
      "28.5000", 1, 0, 0, 1, "transmit tone C_001(67.0Hz)"},
     {"13,Club,28.500000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
@@ -82,8 +82,8 @@ const RowCase kRowCases[] = {
      "28.5000", 0, 0, 0, 1, "name \"Club\" not stored"},
     {"500,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Taken, 2, "28.6000", 0,
      0, 0, 1, "location 500 does not fit"},
-    {"42,,28.700000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,LSB,5.00,,,,,,,", ImportOutcome::Taken, 42, "28.7000",
-     0, 3, 0, 1, "channel M2"},
+    {"42,,28.700000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,LSB,5.00,,,,,,,", ImportOutcome::Taken, 42, "28.7000", 0,
+     3, 0, 1, "channel M2"},
 };
 
 } // namespace
@@ -149,9 +149,10 @@ private slots:
                           "# the calling channel\n"
                           "1\t\t28.015\t\t0\tTSQL\t88.5\t88.5\tFM\n"
                           "2\t\t29.6\t-\t0.01\t\t88.5\t88.5\tAM\n");
-        QTest::newRow("quoted decimal comma") << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n"
-                                                            "1,,\"28,0150\",,0,TSQL,\"88,5\",\"88,5\",FM\n"
-                                                            "2,,\"29,6\",-,\"0,01\",,88.5,88.5,AM\n");
+        QTest::newRow("quoted decimal comma")
+            << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n"
+                          "1,,\"28,0150\",,0,TSQL,\"88,5\",\"88,5\",FM\n"
+                          "2,,\"29,6\",-,\"0,01\",,88.5,88.5,AM\n");
     }
     void separatorsMarksAndCommentsReadAlike()
     {
@@ -182,11 +183,12 @@ private slots:
     void commercialFileReadsItsWords()
     {
         auto doc = startupDocument();
-        const QByteArray file = ",Receive Frequency,Transmit Frequency,Offset Frequency,Offset Direction,Operating Mode,"
-                                "Name,Tone Mode,CTCSS,DCS,Skip,Step,Comment,Bank 1\n"
-                                "1,29.60000,29.50000,100 kHz,Minus,FM,RPT,T Sql,88.5 Hz,023,,10 kHz,,x\n"
-                                "2,28.40000,28.40000,0 Hz,Simplex,USB,,None,88.5 Hz,023,Skip,10 kHz,,\n"
-                                "3,29.62000,29.52000,,Split,FM,,DCS,88.5 Hz,025,,10 kHz,,\n";
+        const QByteArray file =
+            ",Receive Frequency,Transmit Frequency,Offset Frequency,Offset Direction,Operating Mode,"
+            "Name,Tone Mode,CTCSS,DCS,Skip,Step,Comment,Bank 1\n"
+            "1,29.60000,29.50000,100 kHz,Minus,FM,RPT,T Sql,88.5 Hz,023,,10 kHz,,x\n"
+            "2,28.40000,28.40000,0 Hz,Simplex,USB,,None,88.5 Hz,023,Skip,10 kHz,,\n"
+            "3,29.62000,29.52000,,Split,FM,,DCS,88.5 Hz,025,,10 kHz,,\n";
         const ForeignImport import = importBytes(file, *doc);
         QCOMPARE(import.format, ChannelListFormat::Commercial);
         QCOMPARE(import.rows.size(), 3);
@@ -240,12 +242,15 @@ private slots:
         QVERIFY(import.holdsChanges());
         QVERIFY(!ReadForeignTable("Location,Frequency,Duplex\n", kEnglish).problem.isEmpty());
         QVERIFY(!ReadForeignTable("Location,Frequency\n1,\"28.0\n", kEnglish).problem.isEmpty());
-        const ForeignImport full = importBytes([] {
-            QByteArray many = kChirpHeader;
-            for (int i = 1; i <= 41; ++i)
-                many += QByteArray::number(100 + i) + ",,28.000000,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n";
-            return many;
-        }(), *doc);
+        const ForeignImport full = importBytes(
+            [] {
+                QByteArray many = kChirpHeader;
+                for (int i = 1; i <= 41; ++i)
+                    many += QByteArray::number(100 + i) +
+                            ",,28.000000,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n";
+                return many;
+            }(),
+            *doc);
         QCOMPARE(full.count(ImportOutcome::Taken), 40);
         QVERIFY(full.rows.last().why.contains(QLatin1String("no free channel")));
     }
@@ -301,7 +306,8 @@ private slots:
         const ChirpExport one = ChannelsToChirpCsv(*doc, {kModeCB, 1}, kEnglish);
         const QStringList lines = QString::fromUtf8(one.csv).split(QStringLiteral("\r\n"));
         QCOMPARE(lines[0], ChirpColumns().join(','));
-        QCOMPARE(lines[1], QStringLiteral("1,,28.015000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,CB A 1,,,,"));
+        QCOMPARE(lines[1],
+                 QStringLiteral("1,,28.015000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,CB A 1,,,,"));
         QCOMPARE(one.written, 6);
         QCOMPARE(one.leftOut, 1);
         const QString report = one.report.join('\n');
@@ -309,7 +315,7 @@ private slots:
         QVERIFY(report.contains(QLatin1String("location 1: CB A, channel 1: roger beep 2, DTMF codes not written")));
         const ChirpExport all = ChannelsToChirpCsv(*doc, {kModeCB, 0}, kEnglish);
         QCOMPARE(all.written, 10 * 7 - 1);
-        QVERIFY(QString::fromUtf8(all.csv).contains(QLatin1String("\r\n47,,28.145000,")));  // B's M1
+        QVERIFY(QString::fromUtf8(all.csv).contains(QLatin1String("\r\n47,,28.145000,"))); // B's M1
         QVERIFY(all.report.first().contains(QLatin1String("B at 47..92")));
     }
 };

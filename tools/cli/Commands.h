@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/ChannelPlanLoad.h"
+#include "files/ForeignImport.h"
 #include "link/CloneEngine.h"
 
 #include <QString>
@@ -24,6 +25,14 @@ struct CliArguments {
     bool help = false;        // --help: show the command's help instead of running it
     QString plan;             // --plan: the channel plan a check compares with
     PlanLoadRequest planLoad; // --mode, --group and --channels of a plan load
+    // Another program's channel list: --mode and --group (group 0: every group of an export),
+    // --map, --accept-changes and --report of an import, --format of an export.
+    ForeignImportRequest target;
+    bool targetGiven = false;
+    QString map;
+    bool acceptChanges = false;
+    QString report;
+    bool chirp = false;
     // Several ports, or a record asked for: one line per radio instead of the messages of one transfer.
     bool isFleet() const { return ports.size() > 1 || !log.isEmpty(); }
 };
@@ -41,6 +50,8 @@ enum CliOption : unsigned {
     kOptionFleet = 1u << 7,      // --port may be repeated and --log given: several radios at once
     kOptionPlanLoad = 1u << 8,   // --mode MODE --group G [--channels N-M]
     kOptionPlan = 1u << 9,       // --plan NAME, required
+    kOptionForeign = 1u << 10,   // [--mode MODE --group G] [--map SPEC] [--accept-changes] [--report FILE]
+    kOptionFormat = 1u << 11,    // [--format csv|chirp [--mode MODE [--group G]]]
 };
 
 // One entry per command in main.cpp's table; the usage text and the help are made from the table.
