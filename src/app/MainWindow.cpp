@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/Artwork.h"
 #include "app/BackupsWindow.h"
+#include "app/ChannelExportWindow.h"
 #include "app/ChannelListPrinting.h"
 #include "app/ChildWindowFit.h"
 #include "app/ControlHelp.h"
@@ -716,6 +717,13 @@ void MainWindow::exportChannels()
 {
     // A frequency still in the grid's editor belongs to the list.
     commitPendingEdits({ChildKind::ChannelInfo});
+    ChannelExportWindow format(app_.Doc, app_.Settings.LanguageIndex, this);
+    if (format.exec() != QDialog::Accepted)
+        return;
+    if (format.chirp()) {
+        exportChirp(format.request());
+        return;
+    }
     // Named after the data file, beside it.
     QString suggested = app_.DocState.DocPath;
     if (suggested.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
@@ -734,6 +742,8 @@ void MainWindow::importChannels()
         return;
     // Whatever is still being typed belongs to the document the list goes into.
     commitPendingEdits({ChildKind::ChannelInfo, ChildKind::OptFeatures});
+    if (importOtherProgramsList(*chosen))
+        return;
     present(session_.importChannels(*chosen));
 }
 

@@ -4,6 +4,7 @@
 #include "app/MainMenus.h"
 #include "app/PrintGroupsWindow.h"
 #include "document/Clock.h"
+#include "files/ChirpExport.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
 #include "session/PortDirectory.h"
@@ -116,6 +117,11 @@ public:
     // The channel list as CSV, and its import into the open document as one change.
     void exportChannels();
     void importChannels();
+    // Another program's list (CHIRP, RT Systems, a spreadsheet): the mapping when needed, the
+    // report, and the import as one change on OK; false for this program's own list.
+    bool importOtherProgramsList(const QString& path);
+    // CHIRP's list of the work mode and group asked for, to a file the user chooses.
+    void exportChirp(const ChirpExportRequest& request);
     // Edit > Load Channel Plan: the load window, then the load as one step of the document.
     void loadChannelPlan();
     void initialSetting();

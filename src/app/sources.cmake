@@ -4,6 +4,8 @@ target_sources(trk5120gui PRIVATE
   app/AboutWindow.h
   app/Artwork.cpp
   app/Artwork.h
+  app/ChannelExportWindow.cpp
+  app/ChannelExportWindow.h
   app/ChildWindowFit.cpp
   app/ChildWindowFit.h
   app/BackupsWindow.cpp
@@ -15,7 +17,12 @@ target_sources(trk5120gui PRIVATE
   app/ControlHelp.cpp
   app/ControlHelp.h
   app/EditorWindows.cpp
+  app/ColumnMapWindow.cpp
+  app/ColumnMapWindow.h
   app/FileChooser.cpp
+  app/ForeignChannelFlow.cpp
+  app/ForeignImportWindow.cpp
+  app/ForeignImportWindow.h
   app/FileChooser.h
   app/FleetWindow.cpp
   app/FleetWindow.h

@@ -1,0 +1,60 @@
+// The main window's side of other programs' channel lists: choosing the columns of a
+// spreadsheet, the report before anything changes, and CHIRP's list written out.
+
+#include "app/ColumnMapWindow.h"
+#include "app/ForeignImportWindow.h"
+#include "app/MainWindow.h"
+
+#include "document/Conversions.h"
+#include "files/ChannelCsv.h"
+#include "files/FileAccess.h"
+#include "files/ForeignCsv.h"
+#include "i18n/FileWriteTexts.h"
+#include "i18n/ForeignTexts.h"
+#include "i18n/Texts.h"
+#include "session/AppState.h"
+
+bool MainWindow::importOtherProgramsList(const QString& path)
+{
+    const int lang = app_.Settings.LanguageIndex;
+    QByteArray bytes;
+    // A file that cannot be read is this program's own import's to report.
+    if (ReadChannelListFile(path, bytes) != ChannelListFile::Read)
+        return false;
+    const ForeignTable table = ReadForeignTable(bytes, lang);
+    if (table.format == ChannelListFormat::Own)
+        return false;
+    if (!table.problem.isEmpty()) {
+        services_.prompt.tell(PromptId::ImportRefused, table.problem, PromptIcon::Exclamation);
+        return true;
+    }
+    ColumnMap map = GuessColumnMap(table.headers);
+    if (table.format == ChannelListFormat::Spreadsheet) {
+        ColumnMapWindow mapping(table.headers, map, FileNameOf(path), lang, this);
+        if (mapping.exec() != QDialog::Accepted)
+            return true;
+        map = mapping.map();
+    }
+    const QList<ForeignChannel> channels = ForeignChannels(table, map);
+    ForeignImportWindow window(channels, table.format, app_.Doc, lang, this);
+    if (window.exec() != QDialog::Accepted)
+        return true;
+    present(session_.applyForeignImport(window.result(), path));
+    return true;
+}
+
+void MainWindow::exportChirp(const ChirpExportRequest& request)
+{
+    const int lang = app_.Settings.LanguageIndex;
+    QString suggested = app_.DocState.DocPath;
+    if (suggested.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        suggested.chop(4);
+    suggested += QStringLiteral("-chirp.csv");
+    const std::optional<QString> chosen =
+        services_.files.chooseSave(this, Text(ForeignText::ChirpFilter, lang) + QStringLiteral(" (*.csv)"), suggested);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const ChirpExport exported = ChannelsToChirpCsv(app_.Doc, request, lang);
+    if (const WriteResult written = WriteFileAtomically(*chosen, exported.csv); !written)
+        services_.prompt.tell(PromptId::FileError, FileWriteFailedText(written.failure, lang), PromptIcon::Critical);
+}
