@@ -30,8 +30,8 @@ ChannelExportWindow::ChannelExportWindow(const RadioDocument& doc, int language,
     report_ = new QPlainTextEdit(this);
     report_->setObjectName(QStringLiteral("report"));
     report_->setReadOnly(true);
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    report_->setMinimumSize(640, 220);
+    report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    report_->setMinimumSize(760, 260);
     ok_ = new QPushButton(Text(Cap::Ok, language), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setDefault(true);

@@ -28,8 +28,8 @@ ForeignImportWindow::ForeignImportWindow(const QList<ForeignChannel>& channels, 
     report_ = new QPlainTextEdit(this);
     report_->setObjectName(QStringLiteral("report"));
     report_->setReadOnly(true);
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    report_->setMinimumSize(640, 260);
+    report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    report_->setMinimumSize(760, 300);
     ok_ = new QPushButton(Text(Cap::Ok, language), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setDefault(true);
