@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test, in stages:
+#   layers       the folders include each other only downwards (scripts/check-layers.sh)
 #   build        the program as shipped (GCC, RelWithDebInfo) in build
 #   tests        every test there
 #   check-build  the checked build in build-check (clang 14, address and undefined-behaviour
@@ -93,6 +94,7 @@ check_tests() {
   checked_ctest -R "^($(IFS='|'; echo "${again[*]}"))\$"
 }
 
+stage layers bash scripts/check-layers.sh
 stage build build_default
 stage tests ctest --test-dir build --output-on-failure -j "$jobs"
 if [ "$sanitize" = 1 ]; then

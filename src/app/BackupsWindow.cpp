@@ -5,7 +5,7 @@
 #include "i18n/BackupTexts.h"
 #include "session/AppState.h"
 #include "session/UserPrompt.h"
-#include "session/WritePreview.h"
+#include "transfer/WritePreview.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "document/Conversions.h"
 #include "document/DataRecord.h"
-#include "editors/channels/ChannelRules.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
+#include "rules/ChannelRules.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "app/FileChooser.h"
 #include "files/ChannelListPdf.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
 #include "session/UserPrompt.h"

@@ -1,7 +1,7 @@
 #include "app/FileChooser.h"
 
 #include "files/DataFile.h"
-#include "session/RecentFiles.h"
+#include "settings/RecentFiles.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,13 +1,13 @@
 #include "app/FleetWindow.h"
 
 #include "app/FileChooser.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/IniFile.h"
+#include "files/WriteFailureText.h"
 #include "i18n/FleetTexts.h"
 #include "session/AppState.h"
-#include "session/FleetRecord.h"
-#include "session/FleetTransfer.h"
-#include "session/IniFile.h"
 #include "session/UserPrompt.h"
+#include "transfer/FleetRecord.h"
+#include "transfer/FleetTransfer.h"
 
 #include <QDir>
 #include <QGridLayout>

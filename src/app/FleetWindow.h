@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/PortDirectory.h"
+#include "settings/PortDirectory.h"
 
 #include <QDialog>
 #include <QList>

@@ -9,7 +9,7 @@
 #include "files/ChannelCsv.h"
 #include "files/FileAccess.h"
 #include "files/ForeignCsv.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"

@@ -1,7 +1,7 @@
 #include "app/LicenceMenu.h"
 
 #include "i18n/PlanTexts.h"
-#include "session/Settings.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "session/DocumentFiles.h"
 
 #include "app/AboutWindow.h"
 #include "app/Artwork.h"
@@ -22,7 +23,6 @@
 #include "document/Clock.h"
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/channels/ChannelRules.h"
 #include "editors/channels/ChannelWindow.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
@@ -36,13 +36,14 @@
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
 #include "link/QtSerialLink.h"
+#include "rules/ChannelRules.h"
 #include "session/AppState.h"
-#include "session/PortDirectory.h"
-#include "session/RadioOperation.h"
-#include "session/RadioTransfer.h"
-#include "session/RecentFiles.h"
-#include "session/Settings.h"
 #include "session/UserPrompt.h"
+#include "settings/PortDirectory.h"
+#include "settings/RecentFiles.h"
+#include "settings/Settings.h"
+#include "transfer/RadioOperation.h"
+#include "transfer/RadioTransfer.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -801,7 +802,7 @@ void MainWindow::setPortDevice(const QString& device)
     portDeviceSet_ = true;
 }
 
-ModComm& MainWindow::radioLink() const
+CloneEngine& MainWindow::radioLink() const
 {
     return transfer_->engine();
 }

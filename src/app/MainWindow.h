@@ -7,8 +7,8 @@
 #include "files/ChirpExport.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
-#include "session/PortDirectory.h"
-#include "session/TransferSafeguards.h"
+#include "settings/PortDirectory.h"
+#include "transfer/TransferSafeguards.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -37,7 +37,7 @@ class Clock;
 class FileChooser;
 class ProgressWindowHost;
 class RadioTransfer;
-class ModComm;
+class CloneEngine;
 class LinkTimer;
 class ProgramLauncher;
 class SerialLink;
@@ -77,7 +77,7 @@ public:
     void CloseOtherWindows();
     // Runs the language rebuild when the language window changed the language since the windows were built.
     void ApplyLanguageIfChanged();
-    ModComm& radioLink() const;
+    CloneEngine& radioLink() const;
     // The device a read or write opens; by default the port chosen in the settings.
     void setPortDevice(const QString& device);
     // The notices by which the open editor windows keep each other's lists current.

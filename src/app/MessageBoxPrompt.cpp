@@ -2,7 +2,7 @@
 
 #include "i18n/BackupTexts.h"
 #include "i18n/Texts.h"
-#include "session/Settings.h"
+#include "settings/Settings.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "app/ModMain.h"
 
 #include "session/AppState.h"
-#include "session/SettingsLocation.h"
+#include "settings/SettingsLocation.h"
 
 #include <clocale>
 

@@ -2,10 +2,10 @@
 
 #include "document/Conversions.h"
 #include "document/DataRecord.h"
-#include "editors/channels/ChannelRules.h"
 #include "files/DocumentDiff.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
+#include "rules/ChannelRules.h"
 
 #include <QComboBox>
 #include <QGridLayout>

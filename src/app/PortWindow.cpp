@@ -3,7 +3,7 @@
 #include "document/Conversions.h"
 #include "i18n/PortTexts.h"
 #include "i18n/Texts.h"
-#include "session/Settings.h"
+#include "settings/Settings.h"
 
 #include <QComboBox>
 #include <QGridLayout>

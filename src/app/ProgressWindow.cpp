@@ -2,7 +2,7 @@
 
 #include "i18n/PortTexts.h"
 #include "i18n/Texts.h"
-#include "session/Settings.h"
+#include "settings/Settings.h"
 
 #include <QGridLayout>
 #include <QLabel>

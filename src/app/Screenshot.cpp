@@ -28,7 +28,7 @@
 #include "files/SystemProgramLauncher.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
-#include "session/WritePreview.h"
+#include "transfer/WritePreview.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

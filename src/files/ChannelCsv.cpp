@@ -3,14 +3,14 @@
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "document/ToneCodes.h"
-#include "editors/channels/ChannelRules.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/CsvText.h"
 #include "files/FileAccess.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
+#include "rules/ChannelRules.h"
+#include "rules/FrequencyRules.h"
 
 #include <QList>
 

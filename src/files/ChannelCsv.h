@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DataRecord.h"
-#include "editors/channels/ChannelRules.h"
+#include "rules/ChannelRules.h"
 
 #include <QByteArray>
 #include <QStringList>

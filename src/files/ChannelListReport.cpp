@@ -1,12 +1,12 @@
 #include "files/ChannelListReport.h"
 
 #include "document/Conversions.h"
-#include "editors/channels/ChannelRules.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChannelCsv.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/GridTexts.h"
+#include "rules/ChannelRules.h"
+#include "rules/FrequencyRules.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "files/ChannelPlanLoad.h"
 
-#include "document/Conversions.h"
 #include "document/ChannelFrequency.h"
-#include "editors/channels/ChannelRules.h"
-#include "editors/channels/FrequencyRules.h"
+#include "document/Conversions.h"
 #include "i18n/PlanTexts.h"
+#include "rules/ChannelRules.h"
+#include "rules/FrequencyRules.h"
 
 #include <algorithm>
 

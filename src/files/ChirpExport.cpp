@@ -2,9 +2,9 @@
 
 #include "document/Conversions.h"
 #include "document/ToneCodes.h"
-#include "editors/channels/ChannelRules.h"
-#include "editors/channels/FrequencyRules.h"
 #include "i18n/ForeignTexts.h"
+#include "rules/ChannelRules.h"
+#include "rules/FrequencyRules.h"
 
 #include <algorithm>
 #include <vector>

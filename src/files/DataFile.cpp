@@ -2,15 +2,10 @@
 
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
-#include "files/ChannelFields.h"
 #include "files/FileAccess.h"
-#include "files/SettingFields.h"
 #include "files/VersionTable.h"
-#include "i18n/FileWriteTexts.h"
-#include "i18n/SafeguardTexts.h"
-#include "i18n/Texts.h"
-#include "session/AppState.h"
-#include "session/UserPrompt.h"
+#include "rules/ChannelFields.h"
+#include "rules/SettingFields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -237,39 +232,6 @@ QByteArray serializeChannelFile(const RadioDocument& saved)
     return bytes;
 }
 
-// Only the counted positions travel between a document and a copy of it, as
-// everywhere else: the slots above a count keep what they held.
-void copyCountedDocument(const RadioDocument& from, RadioDocument& to)
-{
-    to.Data = from.Data;
-    forEachCountedPosition(from.Data, [&](int mode, int pos, int group) {
-        to.Channels[mode][pos][group] = from.Channels[mode][pos][group];
-    });
-}
-
-// Reads and checks a whole pair into out; out is untouched on failure.
-bool readDocumentPair(const QString& dataFilePath, const QByteArray& dataBytes, bool stampVersion, RadioDocument& out)
-{
-    if (dataBytes.size() < kDataFileSize)
-        return false;
-    auto parsed = std::make_unique<RadioDocument>();
-    parsed->Data = ParseDataRecord(dataBytes.left(kDataFileSize));
-    if (stampVersion)
-        parsed->Data.DataVersion.set(kProgVersion);
-    if (!ReadChannelFile(dataFilePath, *parsed))
-        return false;
-    if (!ValidateDocumentFromDisk(*parsed))
-        return false;
-    copyCountedDocument(*parsed, out);
-    return true;
-}
-
-void commitLoadedPair(AppState& app, const RadioDocument& loaded)
-{
-    copyCountedDocument(loaded, app.Saved);
-    SavedToDocument(app.Doc, app.Saved, app.DocState);
-}
-
 // Texts are compared as the windows show them, without the padding.
 template <typename Field> bool sameSetting(const Field& x, const Field& y)
 {
@@ -283,12 +245,6 @@ template <typename Field> bool sameSetting(const Field& x, const Field& y)
         return true;
     } else
         return x == y;
-}
-
-QString templatePath(const AppState& app, const QString& name)
-{
-    return app.Paths.initFolder() + QLatin1Char('/') + QString::number(BandCodeOf(app.DocState.WorkBand.mode)) +
-           QLatin1Char('_') + name;
 }
 
 } // namespace
@@ -486,123 +442,63 @@ bool ReadChannelFile(const QString& dataFilePath, RadioDocument& saved)
     return true;
 }
 
-OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher,
-                        const std::function<void()>& beforeCommit)
+// Only the counted positions travel between a document and a copy of it, as
+// everywhere else: the slots above a count keep what they held.
+void CopyCountedDocument(const RadioDocument& from, RadioDocument& to)
 {
-    const int language = app.Settings.LanguageIndex;
-    const QString path = app.DocState.DocPath;
+    to.Data = from.Data;
+    forEachCountedPosition(from.Data, [&](int mode, int pos, int group) {
+        to.Channels[mode][pos][group] = from.Channels[mode][pos][group];
+    });
+}
+
+bool ReadDocumentPair(const QString& dataFilePath, const QByteArray& dataBytes, bool stampVersion, RadioDocument& out)
+{
+    if (dataBytes.size() < kDataFileSize)
+        return false;
+    auto parsed = std::make_unique<RadioDocument>();
+    parsed->Data = ParseDataRecord(dataBytes.left(kDataFileSize));
+    if (stampVersion)
+        parsed->Data.DataVersion.set(kProgVersion);
+    if (!ReadChannelFile(dataFilePath, *parsed))
+        return false;
+    if (!ValidateDocumentFromDisk(*parsed))
+        return false;
+    CopyCountedDocument(*parsed, out);
+    return true;
+}
+
+DataFileRead ReadDataFile(const QString& path, const VersionTable& versions)
+{
+    DataFileRead read;
     QByteArray bytes;
     qint64 fileSize = 0;
     if (!ReadRegularFile(path, kDataFileSize, bytes, &fileSize)) {
-        prompt.tell(PromptId::FileError, Text(Msg::FileError, language));
-        return OpenResult::Refused;
+        read.status = DataFileStatus::Unreadable;
+        return read;
     }
-
-    const QString version = TrimFixed(QString::fromLatin1(bytes.left(4)));
-    if (!IsValidVersionCode(version)) {
-        prompt.tell(PromptId::UnknownDataVersion, Text(Msg::UnknownDataVersion, language));
-        return OpenResult::Refused;
+    read.version = TrimFixed(QString::fromLatin1(bytes.left(4)));
+    if (!IsValidVersionCode(read.version))
+        read.status = DataFileStatus::UnknownVersion;
+    else if (!IsCompatibleVersion(versions, kProgVersion, read.version))
+        read.status = DataFileStatus::OtherVersion;
+    else if (fileSize != kDataFileSize || bytes.size() != kDataFileSize)
+        read.status = DataFileStatus::WrongLength;
+    else {
+        read.document = std::make_unique<RadioDocument>();
+        if (ReadDocumentPair(path, bytes, true, *read.document))
+            read.status = DataFileStatus::Read;
+        else {
+            read.document.reset();
+            read.status = DataFileStatus::BadPair;
+        }
     }
-    if (!IsCompatibleVersion(app.Versions, kProgVersion, version)) {
-        const QString question = BuildVersionMessage(app.Versions, kProgVersion, version, 1, language);
-        if (prompt.ask(PromptId::StartOtherVersion, question, PromptButtons::YesNo, PromptIcon::None) ==
-                PromptAnswer::Yes &&
-            !LaunchVersion(app.Versions, app.Paths, version, prompt, language, launcher))
-            prompt.tell(PromptId::FileError, Text(Msg::FileError, language));
-        return OpenResult::Refused;
-    }
-    if (fileSize != kDataFileSize || bytes.size() != kDataFileSize) {
-        prompt.tell(PromptId::FileError, Text(Msg::FailToStart, language));
-        return OpenResult::Refused;
-    }
-
-    auto loaded = std::make_unique<RadioDocument>();
-    if (!readDocumentPair(path, bytes, true, *loaded)) {
-        prompt.tell(PromptId::FileError, Text(Msg::FileError, language));
-        return OpenResult::Refused;
-    }
-    if (beforeCommit)
-        beforeCommit();
-    commitLoadedPair(app, *loaded);
-    app.DocState.IsNewDoc = 0; // the document now has a file of its own
-    app.DocState.NamedByModel = false;
-    return OpenResult::Opened;
+    return read;
 }
 
-bool SaveDataFile(AppState& app, UserPrompt& prompt)
+QString TemplatePath(const QString& initFolder, WorkMode mode, const QString& name)
 {
-    AtomicFileSet files;
-    return SaveDataFile(app, prompt, files);
-}
-
-bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside)
-{
-    // "a.new" saves its channels as "a.fre": where that is the channel file of "a.dat", the
-    // save would leave a.dat with channels not its own, so the user decides.
-    const QStringList owners = OtherOwnersOfChannelFile(app.DocState.DocPath);
-    if (!owners.isEmpty()) {
-        const int language = app.Settings.LanguageIndex;
-        QStringList shown;
-        for (const QString& owner : owners)
-            shown.append(PrintablePath(owner));
-        const QString question =
-            SafeguardText(SafeguardMsg::ChannelFileShared, language)
-                .arg(PrintablePath(ChannelFilePath(app.DocState.DocPath)), shown.join(QStringLiteral(", ")));
-        if (prompt.ask(PromptId::ChannelFileShared, question, PromptButtons::YesNo, PromptIcon::Exclamation) !=
-            PromptAnswer::Yes)
-            return false;
-    }
-    // If the pair cannot be written the saved copy must go on describing what is
-    // on disk, or the unsaved edits would no longer count as changes.
-    auto previous = std::make_unique<RadioDocument>(app.Saved);
-    DocumentToSaved(app.Doc, app.Saved, app.DocState);
-    // A path refused before anything is written has no system reason to show.
-    if (!AddDocumentPair(alongside, app.DocState.DocPath, app.Saved)) {
-        app.Saved = *previous;
-        prompt.tell(PromptId::FileError, Text(Msg::FileError, app.Settings.LanguageIndex));
-        return false;
-    }
-    if (const WriteResult written = alongside.commit(); !written) {
-        app.Saved = *previous;
-        prompt.tell(PromptId::FileError, FileWriteFailedText(written.failure, app.Settings.LanguageIndex));
-        return false;
-    }
-    app.DocState.IsNewDoc = 0; // the document now has a file of its own
-    app.DocState.NamedByModel = false;
-    return true;
-}
-
-bool LoadTemplate(AppState& app, const QString& dataFilePath)
-{
-    QByteArray bytes;
-    auto loaded = std::make_unique<RadioDocument>();
-    if (!ReadRegularFile(dataFilePath, kDataFileSize, bytes) ||
-        !readDocumentPair(dataFilePath, bytes, false, *loaded)) {
-        DocumentToSaved(app.Doc, app.Saved, app.DocState);
-        return false;
-    }
-    commitLoadedPair(app, *loaded);
-    return true;
-}
-
-QString NewTemplatePath(const AppState& app)
-{
-    return templatePath(app, QStringLiteral("MH5120_New.dat"));
-}
-
-QString InitTemplatePath(const AppState& app)
-{
-    return templatePath(app, QStringLiteral("MH5120.dat"));
-}
-
-bool LoadNewTemplate(AppState& app)
-{
-    return LoadTemplate(app, NewTemplatePath(app));
-}
-
-bool LoadInitTemplate(AppState& app)
-{
-    return LoadTemplate(app, InitTemplatePath(app));
+    return initFolder + QLatin1Char('/') + QString::number(BandCodeOf(mode)) + QLatin1Char('_') + name;
 }
 
 bool IsDocumentUnchanged(const RadioDocument& doc, const RadioDocument& saved)

@@ -6,12 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-#include <optional>
+#include <memory>
 
-struct AppState;
-class UserPrompt;
-class ProgramLauncher;
+struct VersionTable;
 
 constexpr int kDataFileSize = 1344;
 constexpr int kChannelRecordSize = 54;
@@ -51,26 +48,31 @@ bool AddDocumentPair(AtomicFileSet& files, const QString& dataFilePath, const Ra
 bool WriteDocumentPair(const QString& dataFilePath, const RadioDocument& saved,
                        const ReplaceFile& replace = RenameOver);
 
-enum class OpenResult { Opened, Refused };
-// Opens the pair at state.DocState.DocPath with the version and length tests. beforeCommit is
-// called once the pair has passed every test, just before it replaces the document: a refused
-// file never gets that far, and the document and everything showing it stay as they were.
-OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher,
-                        const std::function<void()>& beforeCommit = {});
-// Saves the document to the pair at DocPath; false after "file error.".
-bool SaveDataFile(AppState& app, UserPrompt& prompt);
-// The same, with the files already in alongside: all of them are put in place or none.
-bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside);
 bool WriteChannelFile(const QString& dataFilePath, const RadioDocument& saved);
 // Reads the records that the counts of saved.Data call for; false (saved unchanged)
 // when a count is out of range or the file is missing or too short.
 bool ReadChannelFile(const QString& dataFilePath, RadioDocument& saved);
-// A template that cannot be used leaves the document as it is and snapshots it.
-bool LoadTemplate(AppState& app, const QString& dataFilePath);
-bool LoadNewTemplate(AppState& app);
-bool LoadInitTemplate(AppState& app);
-QString NewTemplatePath(const AppState& app);
-QString InitTemplatePath(const AppState& app);
+// Only the counted positions travel between a document and a copy of it: the slots above a
+// count keep what they held.
+void CopyCountedDocument(const RadioDocument& from, RadioDocument& to);
+// Reads and checks a whole pair whose data file holds dataBytes into out; out is untouched on
+// failure. stampVersion marks the document as this program's version.
+bool ReadDocumentPair(const QString& dataFilePath, const QByteArray& dataBytes, bool stampVersion, RadioDocument& out);
+
+// What reading the data file pair at a path found, in the order the tests are made: the file
+// unreadable, a version code that is none, a version this program does not handle (another
+// may: version names it), a data file of the wrong length, a channel file or counts that cannot
+// be used, or the document.
+enum class DataFileStatus { Read, Unreadable, UnknownVersion, OtherVersion, WrongLength, BadPair };
+struct DataFileRead {
+    DataFileStatus status = DataFileStatus::Unreadable;
+    QString version;
+    std::unique_ptr<RadioDocument> document; // only when Read
+};
+DataFileRead ReadDataFile(const QString& path, const VersionTable& versions);
+
+// The template of the work mode's band in the templates folder: "<folder>/<band code>_<name>".
+QString TemplatePath(const QString& initFolder, WorkMode mode, const QString& name);
 bool IsDocumentUnchanged(const RadioDocument& doc, const RadioDocument& saved);
 inline bool IsDocumentModified(const RadioDocument& doc, const RadioDocument& saved)
 {

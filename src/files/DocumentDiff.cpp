@@ -3,16 +3,16 @@
 #include "document/ChannelFrequency.h"
 #include "document/Conversions.h"
 #include "document/ToneCodes.h"
-#include "editors/channels/ChannelRules.h"
-#include "editors/features/DtmfRules.h"
-#include "editors/features/OptionFeatureRules.h"
-#include "editors/features/RogerBeepRules.h"
-#include "files/ChannelFields.h"
-#include "files/SettingFields.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/DiffTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "image/MemoryImage.h"
+#include "rules/ChannelFields.h"
+#include "rules/ChannelRules.h"
+#include "rules/DtmfRules.h"
+#include "rules/OptionFeatureRules.h"
+#include "rules/RogerBeepRules.h"
+#include "rules/SettingFields.h"
 
 #include <QStringList>
 

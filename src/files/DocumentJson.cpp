@@ -3,10 +3,10 @@
 #include "document/ChannelFrequency.h"
 #include "document/Conversions.h"
 #include "document/ToneCodes.h"
-#include "editors/channels/ChannelRules.h"
-#include "editors/channels/FrequencyRules.h"
-#include "files/ChannelFields.h"
-#include "files/SettingFields.h"
+#include "rules/ChannelFields.h"
+#include "rules/ChannelRules.h"
+#include "rules/FrequencyRules.h"
+#include "rules/SettingFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,10 +3,10 @@
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "document/ToneCodes.h"
-#include "editors/channels/ChannelRules.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChannelPlan.h"
 #include "i18n/ForeignTexts.h"
+#include "rules/ChannelRules.h"
+#include "rules/FrequencyRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,9 @@
 #include "files/VersionTable.h"
 
 #include "document/Conversions.h"
+#include "files/IniFile.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
-#include "session/IniFile.h"
-#include "session/UserPrompt.h"
 
 #include <QFileInfo>
 
@@ -148,23 +147,21 @@ QString BuildVersionMessage(const VersionTable& table, const QString& software, 
     return message + QStringLiteral("\r\n") + SafeguardText(problem, language).arg(PrintablePath(table.File));
 }
 
-bool LaunchVersion(const VersionTable& table, const ProgramPaths& paths, const QString& other, UserPrompt& prompt,
-                   int language, ProgramLauncher& launcher)
+VersionStart StartVersion(const VersionTable& table, const ProgramPaths& paths, const QString& other,
+                          ProgramLauncher& launcher)
 {
     const QString software = SoftVersionFor(table, other);
     // The software version becomes a folder name: anything but a clean version code
     // (say "../x" typed into Version.ini) would start a program from somewhere else.
-    if (software.size() != 4 || !IsValidVersionCode(software)) {
-        prompt.tell(PromptId::StartFailed, Text(Msg::FailToStart, language));
-        return true;
-    }
+    if (software.size() != 4 || !IsValidVersionCode(software))
+        return VersionStart::NoVersion;
     QString target =
         ParentFolder(paths.programFolder) + QLatin1Char('/') + software + QLatin1Char('/') + paths.programName;
 #ifdef Q_OS_WIN
     target += QStringLiteral(".exe");
 #endif
     if (!launcher.start(target))
-        return false;
+        return VersionStart::NotStarted;
     launcher.exitNow();
-    return true;
+    return VersionStart::Started;
 }

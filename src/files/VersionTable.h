@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class UserPrompt;
-
 // Version.ini: which software version handles which firmware or data-file version.
 enum class VersionFileState {
     Read,     // the file gave a table
@@ -52,7 +50,8 @@ QString BuildVersionMessage(const QString& software, const QString& other, int k
 // then every version reads as incompatible, and the reason is the file, not the version.
 QString BuildVersionMessage(const VersionTable& table, const QString& software, const QString& other, int kind,
                             int language);
-// Returns false when the target could not be started (caller reports it); shows
-// MsgFailToStart itself when no version handles `other` (and returns true: handled).
-bool LaunchVersion(const VersionTable& table, const ProgramPaths& paths, const QString& other, UserPrompt& prompt,
-                   int language, ProgramLauncher& launcher);
+// Starts the version of this program that handles `other` and ends this one: none is known
+// (or the table names no clean version), or the program could not be started.
+enum class VersionStart { Started, NoVersion, NotStarted };
+VersionStart StartVersion(const VersionTable& table, const ProgramPaths& paths, const QString& other,
+                          ProgramLauncher& launcher);

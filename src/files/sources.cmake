@@ -1,33 +1,42 @@
+# The files the program reads and writes: the data file pair, channel lists, plans, backups,
+# the version table, INI files and the printed list.
 target_sources(trk5120core PRIVATE
   files/BackupCatalog.cpp
   files/BackupCatalog.h
-  files/DataFile.cpp
-  files/DocumentDiff.cpp
-  files/DocumentDiff.h
   files/ChannelCsv.cpp
-  files/CsvText.cpp
-  files/CsvText.h
-  files/ChirpExport.cpp
-  files/ChirpExport.h
-  files/ForeignCsv.cpp
-  files/ForeignCsv.h
-  files/ForeignImport.cpp
-  files/ForeignImport.h
-  files/ChannelPlan.cpp
-  files/ChannelPlan.h
-  files/ChannelPlanLoad.cpp
-  files/ChannelPlanLoad.h
+  files/ChannelCsv.h
   files/ChannelListPdf.cpp
   files/ChannelListPdf.h
   files/ChannelListReport.cpp
   files/ChannelListReport.h
+  files/ChannelPlan.cpp
+  files/ChannelPlan.h
+  files/ChannelPlanLoad.cpp
+  files/ChannelPlanLoad.h
+  files/ChirpExport.cpp
+  files/ChirpExport.h
+  files/CsvText.cpp
+  files/CsvText.h
+  files/DataFile.cpp
+  files/DataFile.h
+  files/DocumentDiff.cpp
+  files/DocumentDiff.h
   files/DocumentJson.cpp
-  files/ChannelFields.h
-  files/SettingFields.h
+  files/DocumentJson.h
   files/FileAccess.cpp
   files/FileAccess.h
+  files/ForeignCsv.cpp
+  files/ForeignCsv.h
+  files/ForeignImport.cpp
+  files/ForeignImport.h
   files/ImageBackup.cpp
   files/ImageBackup.h
+  files/IniFile.cpp
+  files/IniFile.h
   files/SystemProgramLauncher.cpp
+  files/SystemProgramLauncher.h
   files/VersionTable.cpp
+  files/VersionTable.h
+  files/WriteFailureText.cpp
+  files/WriteFailureText.h
 )

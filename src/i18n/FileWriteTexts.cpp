@@ -1,8 +1,6 @@
 #include "i18n/FileWriteTexts.h"
 
-#include "document/Conversions.h"
 #include "i18n/TextTable.h"
-#include "i18n/Texts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -19,7 +17,14 @@ constexpr TextEntry<WriteReason> kWriteReasons[] = {
 };
 static_assert(IsCompleteTable(kWriteReasons));
 
-QString reasonText(int error, int language)
+} // namespace
+
+QString WriteReasonText(WriteReason key, int language)
+{
+    return PickText(kWriteReasons, key, language);
+}
+
+QString WriteErrorText(int error, int language)
 {
     switch (error) {
     case ENOSPC:
@@ -38,22 +43,4 @@ QString reasonText(int error, int language)
         // Rarer reasons are left to the system, which knows them all.
         return QString::fromLocal8Bit(std::strerror(error));
     }
-}
-
-} // namespace
-
-QString WriteReasonText(WriteReason key, int language)
-{
-    return PickText(kWriteReasons, key, language);
-}
-
-QString WriteFailureLine(const WriteFailure& failure, int language)
-{
-    return WriteReasonText(WriteReason::Line, language)
-        .arg(PrintablePath(failure.path), reasonText(failure.error, language));
-}
-
-QString FileWriteFailedText(const WriteFailure& failure, int language)
-{
-    return Text(Msg::FileError, language) + QLatin1Char('\n') + WriteFailureLine(failure, language);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "files/FileAccess.h"
-
 #include <QString>
 
 // Why a file could not be written, in words the user can act on. The usual reasons have texts
@@ -17,7 +15,5 @@ enum class WriteReason {
 };
 
 QString WriteReasonText(WriteReason key, int language);
-// "<file>: <reason>", the line that follows a failed write's own message.
-QString WriteFailureLine(const WriteFailure& failure, int language);
-// "file error." and, on the next line, the file and the reason.
-QString FileWriteFailedText(const WriteFailure& failure, int language);
+// The reason for a write that failed with the system's error number, in a few words.
+QString WriteErrorText(int error, int language);

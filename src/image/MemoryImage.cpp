@@ -1,5 +1,6 @@
 #include "image/MemoryImage.h"
 
+#include "document/Clock.h"
 #include "document/Conversions.h"
 #include "document/FieldLayout.h"
 #include "document/RadioDocumentOps.h"
@@ -7,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <type_traits>
 #include <variant>
 
@@ -569,4 +571,18 @@ int ToneCodeFromImage(int type, int number)
     default:
         return 0;
     }
+}
+
+RadioDocument DecodeOverDefaults(const MemoryImage& image, DocumentState* state)
+{
+    // The start-up document's date is no radio content: any day serves.
+    const SystemClock clock;
+    auto defaults = std::make_unique<RadioDocument>();
+    DocumentState decoded;
+    ForgetDocumentFile(decoded);
+    BuildDefaultDocument(*defaults, decoded, clock);
+    DecodeImage(image, *defaults, decoded);
+    if (state)
+        *state = decoded;
+    return *defaults;
 }

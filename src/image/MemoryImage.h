@@ -23,6 +23,11 @@ void EncodeDocument(const RadioDocument& doc, MemoryImage& image);
 // Rebuilds doc from the image; also sets the band text and limits in state.
 void DecodeImage(const MemoryImage& image, RadioDocument& doc, DocumentState& state);
 
+// The document an image stands for: the image decoded over the start-up document (defaults,
+// no template), so that two images compare by what they carry and nothing else. state, when
+// given, receives the band the image names.
+RadioDocument DecodeOverDefaults(const MemoryImage& image, DocumentState* state = nullptr);
+
 void EncodeChannel(const ChannelRecord& record, int slot, int group, int mode, MemoryImage& image);
 void DecodeChannel(const MemoryImage& image, int mode, int channel, int group, RadioDocument& doc);
 void EncodeOptions(const DataRecord& data, MemoryImage& image);

@@ -14,21 +14,22 @@ constexpr int kAckLength = 1;
 
 } // namespace
 
-ModComm::ModComm(SerialLink& link, LinkTimer& waitTimer, LinkProgress& progress, MemoryImage& image, QObject* parent)
+CloneEngine::CloneEngine(SerialLink& link, LinkTimer& waitTimer, LinkProgress& progress, MemoryImage& image,
+                         QObject* parent)
     : QObject(parent), link_(link), waitTimer_(waitTimer), progress_(progress), image_(image)
 {
-    connect(&waitTimer_, &LinkTimer::timeout, this, &ModComm::onWaitTimeout);
-    connect(&link_, &SerialLink::thresholdReached, this, &ModComm::onReceive);
+    connect(&waitTimer_, &LinkTimer::timeout, this, &CloneEngine::onWaitTimeout);
+    connect(&link_, &SerialLink::thresholdReached, this, &CloneEngine::onReceive);
     // Queued: the link may report its loss from inside one of our own calls to it.
-    connect(&link_, &SerialLink::linkLost, this, &ModComm::onLinkLost, Qt::QueuedConnection);
+    connect(&link_, &SerialLink::linkLost, this, &CloneEngine::onLinkLost, Qt::QueuedConnection);
 }
 
-ProtocolState& ModComm::operationState()
+ProtocolState& CloneEngine::operationState()
 {
     return state_.LinkOperation == kLinkWrite ? state_.WriteState : state_.ReadState;
 }
 
-LinkOpenResult ModComm::open(LinkOperationKind operation, const QString& device)
+LinkOpenResult CloneEngine::open(LinkOperationKind operation, const QString& device)
 {
     if (isBusy() || (operation != kLinkRead && operation != kLinkWrite)) {
         LinkOpenResult busy;
@@ -58,7 +59,7 @@ LinkOpenResult ModComm::open(LinkOperationKind operation, const QString& device)
     return result;
 }
 
-void ModComm::cancel()
+void CloneEngine::cancel()
 {
     if (!isBusy())
         return;
@@ -70,7 +71,7 @@ void ModComm::cancel()
     state_.WriteState = ProtocolState::Idle;
 }
 
-bool ModComm::isCancellable() const
+bool CloneEngine::isCancellable() const
 {
     if (!isBusy())
         return false;
@@ -87,7 +88,7 @@ bool ModComm::isCancellable() const
     }
 }
 
-bool ModComm::cancelTransfer()
+bool CloneEngine::cancelTransfer()
 {
     if (!isCancellable())
         return false;
@@ -103,7 +104,7 @@ bool ModComm::cancelTransfer()
     return true;
 }
 
-void ModComm::startLink()
+void CloneEngine::startLink()
 {
     // A port lost before the start shows itself when the first frame cannot go out.
     phase_ = Phase::Running;
@@ -128,7 +129,7 @@ void ModComm::startLink()
     sendFrame(LinkFrame::kProgramRequest, kProgramAckLength);
 }
 
-bool ModComm::sendFrame(const QByteArray& frame, int replyLength)
+bool CloneEngine::sendFrame(const QByteArray& frame, int replyLength)
 {
     if (link_.isOpen()) {
         link_.setReceiveThreshold(replyLength);
@@ -139,11 +140,11 @@ bool ModComm::sendFrame(const QByteArray& frame, int replyLength)
     }
     // Never wait for the answer to a frame that could not go out; the loss ends the operation.
     waitTimer_.stop();
-    QMetaObject::invokeMethod(this, &ModComm::onLinkLost, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &CloneEngine::onLinkLost, Qt::QueuedConnection);
     return false;
 }
 
-void ModComm::onReceive()
+void CloneEngine::onReceive()
 {
     // While the caller decides, its answer decides what happens; whatever arrives meanwhile is
     // discarded with the next frame.
@@ -154,7 +155,7 @@ void ModComm::onReceive()
     onAccepted();
 }
 
-bool ModComm::classifyReply(const QByteArray& reply)
+bool CloneEngine::classifyReply(const QByteArray& reply)
 {
     const auto* bytes = reinterpret_cast<const uint8_t*>(reply.constData());
     const int size = int(reply.size());
@@ -185,7 +186,7 @@ bool ModComm::classifyReply(const QByteArray& reply)
     return false;
 }
 
-void ModComm::onAccepted()
+void CloneEngine::onAccepted()
 {
     waitTimer_.stop();
     const LinkOperationKind operation = state_.LinkOperation;
@@ -203,7 +204,7 @@ void ModComm::onAccepted()
         break;
     case ProtocolState::IdentSent:
         waitTimer_.stop();
-        if (!isSignalConnected(QMetaMethod::fromSignal(&ModComm::identityReceived))) {
+        if (!isSignalConnected(QMetaMethod::fromSignal(&CloneEngine::identityReceived))) {
             phase_ = Phase::AwaitingIdentity;
             answerIdentity(true);
             return;
@@ -228,7 +229,7 @@ void ModComm::onAccepted()
     }
 }
 
-void ModComm::answerIdentity(bool passed)
+void CloneEngine::answerIdentity(bool passed)
 {
     if (!isBusy() || phase_ != Phase::AwaitingIdentity)
         return;
@@ -252,7 +253,7 @@ void ModComm::answerIdentity(bool passed)
     read ? requestNextBlock() : sendNextBlock();
 }
 
-void ModComm::requestNextBlock()
+void CloneEngine::requestNextBlock()
 {
     state_.CurrentAddress = int16_t(state_.CurrentAddress + state_.BlockLength);
     if (state_.CurrentAddress >= state_.TransferEnd) {
@@ -264,7 +265,7 @@ void ModComm::requestNextBlock()
               state_.BlockLength + LinkFrame::kBlockOverhead);
 }
 
-void ModComm::sendNextBlock()
+void CloneEngine::sendNextBlock()
 {
     state_.CurrentAddress = int16_t(state_.CurrentAddress + state_.BlockLength);
     if (state_.CurrentAddress >= state_.TransferEnd) {
@@ -281,7 +282,7 @@ void ModComm::sendNextBlock()
     sendFrame(block, kAckLength);
 }
 
-void ModComm::finishTransfer()
+void CloneEngine::finishTransfer()
 {
     waitTimer_.start();
     // Only an end request that actually went out makes a later silence or loss a success.
@@ -289,13 +290,13 @@ void ModComm::finishTransfer()
         operationState() = ProtocolState::EndSent;
 }
 
-void ModComm::sendEndAfterFailedIdentity()
+void CloneEngine::sendEndAfterFailedIdentity()
 {
     waitTimer_.start();
     sendFrame(LinkFrame::kEndRequest, kAckLength);
 }
 
-void ModComm::onWaitTimeout()
+void CloneEngine::onWaitTimeout()
 {
     waitTimer_.stop();
     if (!isBusy() || awaitingAnswer())
@@ -333,9 +334,9 @@ void ModComm::onWaitTimeout()
     }
 }
 
-void ModComm::reportSilence(RetryKind kind)
+void CloneEngine::reportSilence(RetryKind kind)
 {
-    if (!isSignalConnected(QMetaMethod::fromSignal(&ModComm::retryWanted))) {
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CloneEngine::retryWanted))) {
         endLink(false);
         return;
     }
@@ -344,7 +345,7 @@ void ModComm::reportSilence(RetryKind kind)
     emit retryWanted(kind);
 }
 
-void ModComm::answerRetry(bool retry)
+void CloneEngine::answerRetry(bool retry)
 {
     if (!isBusy() || phase_ != Phase::AwaitingRetry)
         return;
@@ -359,7 +360,7 @@ void ModComm::answerRetry(bool retry)
         restartTransfer();
 }
 
-void ModComm::restartTransfer()
+void CloneEngine::restartTransfer()
 {
     state_.ProgramResends = 0;
     state_.IdentResends = 0;
@@ -369,7 +370,7 @@ void ModComm::restartTransfer()
     state_.LastPercent = 0;
 }
 
-void ModComm::updateProgress()
+void CloneEngine::updateProgress()
 {
     const int percent = LinkFrame::ProgressPercent(state_.CurrentAddress, state_.TransferEnd);
     if (percent - state_.LastPercent < 1)
@@ -379,7 +380,7 @@ void ModComm::updateProgress()
         progress_.setProgressValue(percent);
 }
 
-void ModComm::onLinkLost()
+void CloneEngine::onLinkLost()
 {
     // A failing port may report its loss more than once; the first notice ends a running
     // operation, and none comes after its end.
@@ -395,7 +396,7 @@ void ModComm::onLinkLost()
     endLink(transferDone);
 }
 
-void ModComm::endLink(bool success)
+void CloneEngine::endLink(bool success)
 {
     if (!isBusy())
         return;

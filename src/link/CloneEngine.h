@@ -52,7 +52,7 @@ struct LinkState {
     RadioIdentity Radio;
 };
 
-// The clone protocol engine ModComm: moves the memory image between the radio and `image`
+// The clone protocol engine: moves the memory image between the radio and `image`
 // over a serial link, driven only by the link's receive event and WaitTimer. It words nothing
 // and asks nobody: it reports a silent radio and the radio's identity and waits for its
 // caller's answer, and it reports how the operation ended. The confirmation before a transfer,
@@ -62,11 +62,11 @@ struct LinkState {
 // answering retryWanted() with answerRetry() and identityReceived() with answerIdentity() on the
 // way, at once or later (a modal question may run the event loop meanwhile: the engine then
 // takes no reply and no time-out, and a port lost meanwhile ends the operation on the answer).
-class ModComm : public QObject {
+class CloneEngine : public QObject {
     Q_OBJECT
 public:
-    ModComm(SerialLink& link, LinkTimer& waitTimer, LinkProgress& progress, MemoryImage& image,
-            QObject* parent = nullptr);
+    CloneEngine(SerialLink& link, LinkTimer& waitTimer, LinkProgress& progress, MemoryImage& image,
+                QObject* parent = nullptr);
 
     // OpenCommPort: sets up the transfer window for `operation` (kLinkRead or kLinkWrite) and
     // opens the port. On failure the engine is idle again.

@@ -5,7 +5,7 @@
 #include "files/ChannelPlan.h"
 #include "files/VersionTable.h"
 #include "image/MemoryImage.h"
-#include "session/Settings.h"
+#include "settings/Settings.h"
 
 // All program-wide state, owned by one object for the whole run and handed to the
 // windows, the command-line tool and the tests.

@@ -1,4 +1,6 @@
 #include "session/DocumentSession.h"
+#include "session/DocumentFiles.h"
+#include "session/ReadBackup.h"
 
 #include "document/Clock.h"
 #include "document/Conversions.h"
@@ -7,16 +9,14 @@
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
 #include "files/ImageBackup.h"
+#include "files/WriteFailureText.h"
 #include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
-#include "i18n/FileWriteTexts.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
-#include "session/TransferSafeguards.h"
-#include "session/WritePreview.h"
 
 #include <memory>
 

@@ -3,9 +3,10 @@
 #include "files/ChannelPlanLoad.h"
 #include "files/ForeignImport.h"
 #include "files/ImageBackup.h"
+#include "image/WrittenRange.h"
 #include "link/CloneEngine.h"
 #include "session/DocumentHistory.h"
-#include "session/TransferSafeguards.h"
+#include "session/ReadBackup.h"
 #include "session/UserPrompt.h"
 
 #include <QList>

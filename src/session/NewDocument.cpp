@@ -1,4 +1,5 @@
 #include "session/AppState.h"
+#include "session/DocumentFiles.h"
 
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"

@@ -6,9 +6,9 @@
 
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/features/ToneSynthesis.h"
 #include "files/DataFile.h"
 #include "image/MemoryImage.h"
+#include "tone/ToneSynthesis.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,7 +200,8 @@ private slots:
             [](RadioDocument& d) { StoreChannelFrequency(d.Channels[1][1][9], "28.1"); },
             {"HF I M1: frequency 28.0150 -> 28.1000"}, false);
         row(
-            "digits below 100 Hz", [](RadioDocument& d) { d.Channels[0][7][1].RxFreq = ChannelFrequency::fromStoredText("28015040"); },
+            "digits below 100 Hz",
+            [](RadioDocument& d) { d.Channels[0][7][1].RxFreq = ChannelFrequency::fromStoredText("28015040"); },
             {"CB A 1: frequency 28.0150 [28015000] -> 28.0150 [28015040]"}, false);
         row(
             "encode tone", [](RadioDocument& d) { d.Channels[0][7][1].EncCode = 0; },

@@ -5,8 +5,8 @@
 
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/DataFile.h"
+#include "rules/FrequencyRules.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,11 +5,11 @@
 
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChannelListPdf.h"
 #include "files/ChannelListReport.h"
 #include "files/DataFile.h"
 #include "i18n/Language.h"
+#include "rules/FrequencyRules.h"
 
 #include <QFile>
 #include <QGuiApplication>

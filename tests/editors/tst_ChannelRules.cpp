@@ -1,7 +1,7 @@
 #include "FixedClock.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/channels/ChannelRules.h"
-#include "editors/channels/FrequencyRules.h"
+#include "rules/ChannelRules.h"
+#include "rules/FrequencyRules.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "FixedClock.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/channels/FrequencyRules.h"
+#include "rules/FrequencyRules.h"
 
 #include <QTest>
 

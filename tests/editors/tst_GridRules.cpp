@@ -3,9 +3,9 @@
 #include "StartupDocument.h"
 
 #include "document/ChannelFrequency.h"
-#include "editors/channels/GridRules.h"
 #include "files/ChannelCsv.h"
 #include "i18n/Language.h"
+#include "rules/GridRules.h"
 
 #include <QTest>
 

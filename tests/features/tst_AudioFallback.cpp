@@ -4,7 +4,7 @@
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "editors/features/AudioTonePlayer.h"
-#include "editors/features/RogerPlayback.h"
+#include "tone/RogerPlayback.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -5,8 +5,8 @@
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "editors/features/AudioTonePlayer.h"
-#include "editors/features/RogerPlayback.h"
-#include "editors/features/ToneSynthesis.h"
+#include "tone/RogerPlayback.h"
+#include "tone/ToneSynthesis.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,11 +3,11 @@
 #include "document/DataRecord.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/features/DtmfRules.h"
-#include "editors/features/OptionFeatureRules.h"
-#include "editors/features/RogerBeepRules.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/Texts.h"
+#include "rules/DtmfRules.h"
+#include "rules/OptionFeatureRules.h"
+#include "rules/RogerBeepRules.h"
 
 #include <QTest>
 

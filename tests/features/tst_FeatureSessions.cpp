@@ -4,14 +4,14 @@
 #include "EditingSession.h"
 #include "RecordingTonePlayer.h"
 
-#include "editors/features/DtmfRules.h"
 #include "editors/features/DtmfWindow.h"
-#include "editors/features/OptionFeatureRules.h"
 #include "editors/features/OptionFeaturesWindow.h"
-#include "editors/features/RogerBeepRules.h"
 #include "editors/features/RogerBeepWindow.h"
-#include "editors/features/RogerPlayback.h"
 #include "i18n/DesktopTexts.h"
+#include "rules/DtmfRules.h"
+#include "rules/OptionFeatureRules.h"
+#include "rules/RogerBeepRules.h"
+#include "tone/RogerPlayback.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

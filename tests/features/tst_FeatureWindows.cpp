@@ -1,16 +1,17 @@
 // The optional-features, DTMF and roger-beep windows with their real widgets, offscreen.
 #include "GuiTestSupport.h"
 #include "RecordingTonePlayer.h"
+#include "session/DocumentFiles.h"
 
 #include "document/RadioDocumentOps.h"
-#include "editors/features/DtmfRules.h"
 #include "editors/features/DtmfWindow.h"
 #include "editors/features/OptionFeaturesWindow.h"
-#include "editors/features/RogerBeepRules.h"
 #include "editors/features/RogerBeepWindow.h"
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
+#include "rules/DtmfRules.h"
+#include "rules/RogerBeepRules.h"
 #include "session/DocumentEvents.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 // and an id without an editor none.
 
 #include "document/DataRecord.h"
-#include "editors/features/OptionFeatureRules.h"
-#include "files/SettingFields.h"
+#include "rules/OptionFeatureRules.h"
+#include "rules/SettingFields.h"
 
 #include <QTest>
 

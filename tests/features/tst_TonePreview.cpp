@@ -4,9 +4,9 @@
 #include "document/DataRecord.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/features/RogerPlayback.h"
-#include "editors/features/TonePlayer.h"
-#include "editors/features/ToneSynthesis.h"
+#include "tone/RogerPlayback.h"
+#include "tone/TonePlayer.h"
+#include "tone/ToneSynthesis.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "StartupDocument.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,12 +3,12 @@
 
 #include "StartupDocument.h"
 #include "document/ChannelFrequency.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChannelPlan.h"
 #include "files/ChannelPlanLoad.h"
 #include "files/DataFile.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,6 +6,8 @@
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"
 #include "session/AppState.h"
+#include "session/DocumentFiles.h"
+#include "session/VersionLaunch.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,10 +4,10 @@
 
 #include "StartupDocument.h"
 #include "document/FieldLayout.h"
-#include "files/ChannelFields.h"
 #include "files/DataFile.h"
-#include "files/SettingFields.h"
 #include "image/MemoryImage.h"
+#include "rules/ChannelFields.h"
+#include "rules/SettingFields.h"
 
 #include <QTest>
 

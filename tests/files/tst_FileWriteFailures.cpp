@@ -4,18 +4,19 @@
 #include "FileBytes.h"
 #include "FixedClock.h"
 #include "ScriptedPrompt.h"
+#include "session/DocumentFiles.h"
 
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "files/ChannelListPdf.h"
 #include "files/DataFile.h"
 #include "files/ImageBackup.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
 #include "session/DocumentSession.h"
-#include "session/FleetRecord.h"
-#include "session/TransferSafeguards.h"
+#include "transfer/FleetRecord.h"
+#include "transfer/TransferSafeguards.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 
 #include "StartupDocument.h"
 #include "document/ToneCodes.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChirpExport.h"
 #include "files/DataFile.h"
 #include "files/ForeignCsv.h"
 #include "files/ForeignImport.h"
 #include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
 
 #include <QTest>
 

@@ -5,12 +5,12 @@
 #include "StartupDocument.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
-#include "files/ChannelFields.h"
 #include "files/DataFile.h"
 #include "files/DocumentDiff.h"
 #include "files/DocumentJson.h"
-#include "files/SettingFields.h"
 #include "i18n/Texts.h"
+#include "rules/ChannelFields.h"
+#include "rules/SettingFields.h"
 
 #include <QTest>
 

@@ -10,10 +10,10 @@
 #include "FuzzSupport.h"
 #include "StartupDocument.h"
 
-#include "editors/channels/ChannelRules.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChannelCsv.h"
 #include "i18n/Language.h"
+#include "rules/ChannelRules.h"
+#include "rules/FrequencyRules.h"
 
 #include <cstdlib>
 #include <vector>
@@ -52,7 +52,8 @@ void checkCopyPasteBack(const RadioDocument& doc, int mode, int group, const std
     const QString copied = ChannelRowsToText(doc, mode, list, ids);
     static auto* again = new RadioDocument;
     *again = doc;
-    const ChannelPaste paste = PasteChannelRows(copied.toUtf8(), *again, language, PasteTarget{mode, group, rows.front()});
+    const ChannelPaste paste =
+        PasteChannelRows(copied.toUtf8(), *again, language, PasteTarget{mode, group, rows.front()});
     if (!paste.import.imported || paste.rows != rows || !same(*again, doc))
         std::abort(); // copied rows did not paste back in place
 }

@@ -13,7 +13,7 @@
 
 #include "link/CloneEngine.h"
 #include "session/AppState.h"
-#include "session/RadioOperation.h"
+#include "transfer/RadioOperation.h"
 
 #include <cstdlib>
 
@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RecordingProgress progress;
     RecordingLauncher launcher;
     launcher.startSucceeds = (in.byte() & 1) != 0;
-    ModComm engine(link, timer, progress, app->Image);
+    CloneEngine engine(link, timer, progress, app->Image);
     WireRadioQuestions(engine, *app, prompt, launcher, link);
     int finished = 0;
-    QObject::connect(&engine, &ModComm::finished, [&](bool) { ++finished; });
+    QObject::connect(&engine, &CloneEngine::finished, [&](bool) { ++finished; });
     QByteArray lastFrame;
     link.onWrite = [&](const QByteArray& frame) { lastFrame = frame; };
     // A question runs a nested event loop in the program; bytes may arrive while it is open.

@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 #include "RecordingLauncher.h"
 #include "ScriptedPrompt.h"
+#include "session/DocumentFiles.h"
 
 #include "files/DataFile.h"
 #include "image/MemoryImage.h"

@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 #include "RecordingLauncher.h"
 #include "ScriptedPrompt.h"
+#include "session/DocumentFiles.h"
 
 #include "files/DataFile.h"
 #include "i18n/Texts.h"

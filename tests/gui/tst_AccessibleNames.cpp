@@ -6,8 +6,8 @@
 
 #include "app/WindowTour.h"
 #include "document/ToneCodes.h"
-#include "editors/channels/ChannelRules.h"
 #include "editors/channels/ChannelWindow.h"
+#include "rules/ChannelRules.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 #include "GuiTestSupport.h"
 
 #include "app/ChannelExportWindow.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
 
 #include <QAction>
 #include <QMenu>

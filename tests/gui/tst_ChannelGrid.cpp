@@ -8,14 +8,14 @@
 #include "editors/channels/ChannelDetailPanel.h"
 #include "editors/channels/ChannelWindow.h"
 #include "editors/channels/FrequencyEditor.h"
-#include "editors/channels/FrequencyRules.h"
-#include "editors/channels/GridRules.h"
 #include "editors/channels/GroupPanel.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
 #include "i18n/EditTexts.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
+#include "rules/GridRules.h"
 #include "session/DocumentHistory.h"
 
 #include <QAction>

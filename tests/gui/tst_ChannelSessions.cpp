@@ -7,15 +7,15 @@
 
 #include "document/Conversions.h"
 #include "editors/channels/ChannelDetailPanel.h"
-#include "editors/channels/ChannelRules.h"
 #include "editors/channels/ChannelWindow.h"
 #include "editors/channels/FrequencyEditor.h"
-#include "editors/channels/FrequencyRules.h"
-#include "editors/channels/GridRules.h"
 #include "editors/channels/GroupPanel.h"
-#include "editors/features/DtmfRules.h"
 #include "files/ChannelCsv.h"
 #include "i18n/ChannelTexts.h"
+#include "rules/ChannelRules.h"
+#include "rules/DtmfRules.h"
+#include "rules/FrequencyRules.h"
+#include "rules/GridRules.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

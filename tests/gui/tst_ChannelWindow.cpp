@@ -4,11 +4,11 @@
 #include "editors/channels/ChannelDetailPanel.h"
 #include "editors/channels/ChannelWindow.h"
 #include "editors/channels/FrequencyEditor.h"
-#include "editors/channels/FrequencyRules.h"
 #include "editors/channels/GroupPanel.h"
 #include "files/DataFile.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 
 #include "i18n/DesktopTexts.h"
 #include "i18n/FeatureTexts.h"
-#include "session/RecentFiles.h"
+#include "settings/RecentFiles.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -7,8 +7,8 @@
 #include "app/MessageBoxPrompt.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
-#include "session/IniFile.h"
-#include "session/Settings.h"
+#include "files/IniFile.h"
+#include "settings/Settings.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

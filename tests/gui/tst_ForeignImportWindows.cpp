@@ -6,11 +6,11 @@
 #include "app/ChannelExportWindow.h"
 #include "app/ColumnMapWindow.h"
 #include "app/ForeignImportWindow.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/ChirpExport.h"
 #include "files/DataFile.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -2,8 +2,8 @@
 // focus a window opens and reopens with, Ctrl+F4.
 #include "GuiTestSupport.h"
 
-#include "editors/features/DtmfRules.h"
 #include "editors/features/DtmfWindow.h"
+#include "rules/DtmfRules.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 #include "GuiTestSupport.h"
 
 #include "app/PlanLoadWindow.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/DataFile.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "files/ImageBackup.h"
 #include "image/MemoryImage.h"
 #include "link/CloneEngine.h"
-#include "session/Settings.h"
+#include "settings/Settings.h"
 
 #include <QProgressBar>
 #include <QTableWidget>

@@ -7,7 +7,6 @@
 #include "editors/channels/ChannelDetailPanel.h"
 #include "editors/channels/ChannelWindow.h"
 #include "editors/channels/FrequencyEditor.h"
-#include "editors/channels/FrequencyRules.h"
 #include "editors/channels/GroupPanel.h"
 #include "editors/features/DtmfWindow.h"
 #include "editors/features/OptionFeaturesWindow.h"
@@ -16,6 +15,7 @@
 #include "i18n/EditTexts.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
+#include "rules/FrequencyRules.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "link/CloneEngine.h"
 #include "link/LinkFrames.h"
 #include "session/AppState.h"
-#include "session/RadioOperation.h"
+#include "transfer/RadioOperation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -152,7 +152,7 @@ private:
     std::unique_ptr<AppState> app_;
     std::unique_ptr<FakeLink> link_;
     std::unique_ptr<FakeLinkTimer> timer_;
-    std::unique_ptr<ModComm> engine_;
+    std::unique_ptr<CloneEngine> engine_;
     ScriptedPrompt prompt_;
     RecordingProgress progress_;
     RecordingLauncher launcher_;
@@ -177,9 +177,9 @@ void TestCloneEngine::init()
     radio_.radio.memory = RadioMemory();
     finished_.clear();
     loseAfterFrame_ = -1;
-    engine_ = std::make_unique<ModComm>(*link_, *timer_, progress_, app_->Image);
+    engine_ = std::make_unique<CloneEngine>(*link_, *timer_, progress_, app_->Image);
     WireRadioQuestions(*engine_, *app_, prompt_, launcher_, *link_);
-    connect(engine_.get(), &ModComm::finished, this, [this](bool success) { finished_.append(success); });
+    connect(engine_.get(), &CloneEngine::finished, this, [this](bool success) { finished_.append(success); });
     link_->onWrite = [this](const QByteArray& frame) { radio_.receive(frame); };
 }
 

@@ -11,7 +11,7 @@
 #include "link/QtSerialLink.h"
 #include "session/AppState.h"
 #include "session/DocumentSession.h"
-#include "session/RadioOperation.h"
+#include "transfer/RadioOperation.h"
 
 #include <QFile>
 #include <QProcess>
@@ -93,9 +93,9 @@ bool TestCloneOverPty::run(LinkOperationKind operation)
     // Wired as the main window and the command-line tool wire it.
     QtSerialLink link;
     QtLinkTimer waitTimer;
-    ModComm engine(link, waitTimer, progress_, app_.Image);
+    CloneEngine engine(link, waitTimer, progress_, app_.Image);
     WireRadioQuestions(engine, app_, prompt_, launcher_, link);
-    QSignalSpy finished(&engine, &ModComm::finished);
+    QSignalSpy finished(&engine, &CloneEngine::finished);
     if (!BeginRadioOperation(app_, engine, prompt_, operation, device_))
         return false;
     // A guard against a hang, not a measure of speed.

@@ -4,8 +4,8 @@
 #include "RadioSimulator.h"
 
 #include "document/ToneCodes.h"
-#include "editors/channels/FrequencyRules.h"
 #include "image/MemoryImage.h"
+#include "rules/FrequencyRules.h"
 
 #include <QTest>
 

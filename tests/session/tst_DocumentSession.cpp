@@ -13,8 +13,8 @@
 #include "image/MemoryImage.h"
 #include "session/AppState.h"
 #include "session/DocumentSession.h"
-#include "session/RadioOperation.h"
-#include "session/WritePreview.h"
+#include "transfer/RadioOperation.h"
+#include "transfer/WritePreview.h"
 
 #include <QDir>
 #include <QFile>

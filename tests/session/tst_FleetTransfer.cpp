@@ -11,9 +11,9 @@
 #include "image/MemoryImage.h"
 #include "link/LinkFrames.h"
 #include "session/AppState.h"
-#include "session/FleetRecord.h"
-#include "session/FleetTransfer.h"
-#include "session/WritePreview.h"
+#include "transfer/FleetRecord.h"
+#include "transfer/FleetTransfer.h"
+#include "transfer/WritePreview.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,8 +33,8 @@ struct RadioScript {
     QByteArray firmware = QByteArrayLiteral("V200");
     bool silent = false;
     bool portFails = false;
-    int corrupt = -1; // a byte the memory loses whenever its block is written
-    int lostAt = -1;  // the frame during which the port goes away
+    int corrupt = -1;           // a byte the memory loses whenever its block is written
+    int lostAt = -1;            // the frame during which the port goes away
     QList<int> unanswered = {}; // program-mode requests, counted from 1 over the run, that get no reply
     QString device = {};        // the device path, when not /fake/<name>
 };

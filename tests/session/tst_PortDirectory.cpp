@@ -1,7 +1,7 @@
 #include "FileBytes.h"
 #include "TestPty.h"
-#include "session/IniFile.h"
-#include "session/PortDirectory.h"
+#include "files/IniFile.h"
+#include "settings/PortDirectory.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The list behind File > Recent Files and the folder the file dialogs start in, as kept in the
 // user's own settings store.
-#include "session/RecentFiles.h"
+#include "settings/RecentFiles.h"
 
 #include <QDir>
 #include <QSettings>

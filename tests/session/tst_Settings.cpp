@@ -1,5 +1,5 @@
-#include "session/IniFile.h"
-#include "session/Settings.h"
+#include "files/IniFile.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 #include <QFile>

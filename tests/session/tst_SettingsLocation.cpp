@@ -1,5 +1,5 @@
-#include "session/Settings.h"
-#include "session/SettingsLocation.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
 
 #include "FileBytes.h"
 

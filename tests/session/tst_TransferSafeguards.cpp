@@ -10,7 +10,7 @@
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
 #include "session/AppState.h"
-#include "session/TransferSafeguards.h"
+#include "transfer/TransferSafeguards.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -260,9 +260,9 @@ void TestTransferSafeguards::readBack()
         if (corrupt >= 0 && uint8_t(frame[0]) == LinkFrame::kDataBlock)
             radio.memory[size_t(corrupt)] = 0xA5;
     };
-    ModComm engine(link, timer, progress, app.Image);
+    CloneEngine engine(link, timer, progress, app.Image);
     QList<bool> finished;
-    connect(&engine, &ModComm::finished, this, [&](bool success) { finished.append(success); });
+    connect(&engine, &CloneEngine::finished, this, [&](bool success) { finished.append(success); });
     auto drive = [&] {
         for (int step = 0; step < 100000 && engine.isBusy(); ++step) {
             QCoreApplication::sendPostedEvents();

@@ -3,13 +3,13 @@
 #include "StartupDocument.h"
 
 #include "document/ChannelFrequency.h"
-#include "editors/channels/FrequencyRules.h"
 #include "files/BackupCatalog.h"
 #include "files/ImageBackup.h"
 #include "i18n/Language.h"
+#include "rules/FrequencyRules.h"
 #include "session/AppState.h"
-#include "session/TransferSafeguards.h"
-#include "session/WritePreview.h"
+#include "transfer/TransferSafeguards.h"
+#include "transfer/WritePreview.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/features/TonePlayer.h"
+#include "tone/TonePlayer.h"
 
 #include <QList>
 

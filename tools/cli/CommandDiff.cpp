@@ -5,7 +5,7 @@
 #include "files/DocumentDiff.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
-#include "session/WritePreview.h"
+#include "transfer/WritePreview.h"
 
 #include <QFileInfo>
 #include <QTextStream>

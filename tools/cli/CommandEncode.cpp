@@ -2,7 +2,7 @@
 #include "Commands.h"
 
 #include "files/FileAccess.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 

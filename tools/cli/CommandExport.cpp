@@ -5,7 +5,7 @@
 #include "files/ChirpExport.h"
 #include "files/DocumentJson.h"
 #include "files/FileAccess.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/Texts.h"
 
 #include <QTextStream>

@@ -5,7 +5,7 @@
 #include "files/FileAccess.h"
 #include "files/ForeignCsv.h"
 #include "files/ForeignImport.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
 

@@ -2,7 +2,7 @@
 #include "Commands.h"
 
 #include "files/ChannelListPdf.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/GridTexts.h"
 
 int CommandPrint(CliContext& ctx, const CliArguments& arguments)

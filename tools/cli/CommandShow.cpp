@@ -4,8 +4,8 @@
 #include "document/ChannelFrequency.h"
 #include "document/Conversions.h"
 #include "document/ToneCodes.h"
-#include "editors/channels/ChannelRules.h"
-#include "files/SettingFields.h"
+#include "rules/ChannelRules.h"
+#include "rules/SettingFields.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -2,10 +2,10 @@
 #include "Commands.h"
 
 #include "document/DataRecord.h"
-#include "editors/features/ToneSynthesis.h"
 #include "files/FileAccess.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/Texts.h"
+#include "tone/ToneSynthesis.h"
 
 // tone IN.dat N OUT.wav: the preview of roger-beep sequence N as a WAV file, sample for
 // sample what the roger-beep window plays, so a sequence can be heard on any machine.

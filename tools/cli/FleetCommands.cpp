@@ -3,12 +3,12 @@
 
 #include "document/Conversions.h"
 #include "files/DataFile.h"
-#include "i18n/FileWriteTexts.h"
+#include "files/WriteFailureText.h"
 #include "i18n/FleetTexts.h"
 #include "i18n/SafeguardTexts.h"
-#include "session/FleetRecord.h"
-#include "session/FleetTransfer.h"
-#include "session/PortDirectory.h"
+#include "settings/PortDirectory.h"
+#include "transfer/FleetRecord.h"
+#include "transfer/FleetTransfer.h"
 
 #include <QDir>
 #include <QEventLoop>

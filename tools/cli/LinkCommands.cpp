@@ -8,10 +8,10 @@
 #include "i18n/Texts.h"
 #include "link/LinkProgress.h"
 #include "link/QtSerialLink.h"
-#include "session/PortDirectory.h"
-#include "session/RadioTransfer.h"
-#include "session/TransferSafeguards.h"
-#include "session/WritePreview.h"
+#include "settings/PortDirectory.h"
+#include "transfer/RadioTransfer.h"
+#include "transfer/TransferSafeguards.h"
+#include "transfer/WritePreview.h"
 
 #include <QFileInfo>
 

@@ -1,10 +1,10 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include "editors/features/RogerBeepRules.h"
 #include "files/FileAccess.h"
 #include "files/VersionTable.h"
-#include "session/SettingsLocation.h"
+#include "rules/RogerBeepRules.h"
+#include "settings/SettingsLocation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "editors/channels/ChannelDetailPanel.h"
 
 #include "document/Conversions.h"
-#include "editors/channels/GridRules.h"
 #include "i18n/ChannelTexts.h"
+#include "rules/GridRules.h"
 
 #include <QComboBox>
 #include <QGridLayout>

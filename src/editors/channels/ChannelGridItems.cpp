@@ -2,9 +2,9 @@
 
 #include "document/Conversions.h"
 #include "document/ToneCodes.h"
-#include "editors/channels/ChannelRules.h"
 #include "files/ChannelPlanLoad.h"
 #include "i18n/DesktopTexts.h"
+#include "rules/ChannelRules.h"
 #include "session/AppState.h"
 
 #include <QApplication>

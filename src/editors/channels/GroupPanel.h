@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/channels/ChannelRules.h"
+#include "rules/ChannelRules.h"
 
 #include <QGroupBox>
 

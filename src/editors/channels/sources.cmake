@@ -1,12 +1,4 @@
-# The channel editor: its rules over the document in the core, its window in the GUI.
-target_sources(trk5120core PRIVATE
-  editors/channels/ChannelRules.cpp
-  editors/channels/ChannelRules.h
-  editors/channels/FrequencyRules.cpp
-  editors/channels/FrequencyRules.h
-  editors/channels/GridRules.cpp
-  editors/channels/GridRules.h
-)
+# The channel window and its panels.
 target_sources(trk5120gui PRIVATE
   editors/channels/ChannelDetailPanel.cpp
   editors/channels/ChannelDetailPanel.h

@@ -1,6 +1,6 @@
 #include "editors/features/AudioTonePlayer.h"
 
-#include "editors/features/ToneSynthesis.h"
+#include "tone/ToneSynthesis.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,10 +1,10 @@
 #include "editors/features/DtmfWindow.h"
 
-#include "editors/features/DtmfRules.h"
 #include "editors/features/FeatureForm.h"
 #include "i18n/EditTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/Texts.h"
+#include "rules/DtmfRules.h"
 #include "session/AppState.h"
 #include "session/DocumentEvents.h"
 

@@ -2,11 +2,11 @@
 
 #include "document/DataRecord.h"
 #include "editors/features/FeatureForm.h"
-#include "editors/features/OptionFeatureRules.h"
-#include "files/SettingFields.h"
 #include "i18n/EditTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/Texts.h"
+#include "rules/OptionFeatureRules.h"
+#include "rules/SettingFields.h"
 #include "session/AppState.h"
 #include "session/DocumentEvents.h"
 

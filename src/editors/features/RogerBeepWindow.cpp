@@ -1,14 +1,14 @@
 #include "editors/features/RogerBeepWindow.h"
 
 #include "editors/features/FeatureForm.h"
-#include "editors/features/RogerBeepRules.h"
-#include "editors/features/TonePlayer.h"
 #include "i18n/DesktopTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/Texts.h"
+#include "rules/RogerBeepRules.h"
 #include "session/AppState.h"
 #include "session/DocumentEvents.h"
+#include "tone/TonePlayer.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/features/RogerPlayback.h"
+#include "tone/RogerPlayback.h"
 
 #include <QWidget>
 

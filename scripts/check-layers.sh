@@ -1,0 +1,112 @@
+#!/bin/bash
+# Keeps the folders of src/ and tools/ in layers. Each folder may include its own headers and
+# those of the folders below it in the order here, nothing above; the core folders include no
+# window (editors/, app/) and no Qt Widgets header; the tools use the core only; and the folders
+# include each other in no circle. Prints every include that breaks a rule and fails on any.
+#
+#   scripts/check-layers.sh [SOURCE_ROOT]
+set -u
+
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root" || exit 2
+
+# From the bottom up. The core library is the first part; the windows come after it.
+core=(document image link i18n rules tone files settings session transfer)
+windows=(editors app)
+order=("${core[@]}" "${windows[@]}")
+tools=(cli radio-sim make-templates)
+
+rank() {
+    local i
+    for i in "${!order[@]}"; do
+        [[ ${order[$i]} == "$1" ]] && { echo "$i"; return; }
+    done
+    echo -1
+}
+
+widgets=$(find /usr/include -maxdepth 3 -type d -path '*qt6/QtWidgets' 2>/dev/null | head -1)
+if [[ -z $widgets ]]; then
+    echo "check-layers: the Qt Widgets headers are not installed (scripts/setup-deps.sh installs them)" >&2
+    exit 2
+fi
+
+failures=0
+edges=$(mktemp)
+trap 'rm -f "$edges"' EXIT
+
+fail() {
+    echo "$1"
+    failures=$((failures + 1))
+}
+
+# Every folder under src/ must have its place in the order, so a new one cannot slip past.
+for dir in src/*/; do
+    name=$(basename "$dir")
+    [[ $(rank "$name") -ge 0 ]] || fail "src/$name/: a folder with no place in the layer order of scripts/check-layers.sh"
+done
+
+# check FILE FOLDER KIND: KIND is core, window or tool.
+check() {
+    local file=$1 folder=$2 kind=$3 line number target header own
+    own=$(rank "$folder")
+    while IFS=: read -r number line; do
+        if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([A-Za-z0-9_-]+)/ ]]; then
+            target=${BASH_REMATCH[1]}
+            [[ $target == "$folder" ]] && continue
+            local where
+            where=$(rank "$target")
+            if [[ $where -lt 0 ]]; then
+                continue # a file beside this one's folder, such as a tool's own subfolder
+            fi
+            echo "$folder $target" >>"$edges"
+            case $kind in
+            core)
+                if [[ $where -ge ${#core[@]} ]]; then
+                    fail "$file:$number: the core folder $folder includes the window folder $target/"
+                elif [[ $where -gt $own ]]; then
+                    fail "$file:$number: $folder/ includes $target/, which lies above it"
+                fi
+                ;;
+            window)
+                [[ $where -gt $own ]] && fail "$file:$number: $folder/ includes $target/, which lies above it"
+                ;;
+            tool)
+                [[ $where -ge ${#core[@]} ]] && fail "$file:$number: the tool $folder includes the window folder $target/"
+                ;;
+            esac
+        elif [[ $kind != window && $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([A-Za-z0-9_/]+)\> ]]; then
+            header=${BASH_REMATCH[1]}
+            if [[ $header == QtWidgets* || -e $widgets/$header ]]; then
+                fail "$file:$number: $folder/ includes the Qt Widgets header <$header>"
+            fi
+        fi
+    done < <(grep -n '#[[:space:]]*include' "$file")
+}
+
+for folder in "${order[@]}"; do
+    kind=core
+    [[ $(rank "$folder") -ge ${#core[@]} ]] && kind=window
+    [[ -d src/$folder ]] || continue
+    while IFS= read -r file; do
+        check "$file" "$folder" "$kind"
+    done < <(find "src/$folder" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+done
+for tool in "${tools[@]}"; do
+    [[ -d tools/$tool ]] || continue
+    while IFS= read -r file; do
+        check "$file" "$tool" tool
+    done < <(find "tools/$tool" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+done
+
+# A circle between folders, whatever the order says: tsort names the folders on it.
+if ! loop=$(sort -u "$edges" | tsort 2>&1 >/dev/null) || [[ -n $loop ]]; then
+    if [[ -n $loop ]]; then
+        fail "folders include each other in a circle: $(echo "$loop" | grep -v 'input contains a loop' | sed 's/^tsort: //' | tr '\n' ' ')"
+    fi
+fi
+
+if [[ $failures -gt 0 ]]; then
+    echo "check-layers: $failures include(s) against the layers"
+    exit 1
+fi
+echo "check-layers: the folders keep their layers"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "files/ImageBackup.h"
+#include "image/MemoryImage.h"
+#include "link/CloneEngine.h"
+
+#include <QString>
+
+struct AppState;
+class Clock;
+
+// Every read is kept, so that nothing a radio held is lost unnoticed.
+
+// After a successful read: keeps the image the radio gave (app.Image) in BackupFolder(),
+// named by the time and the radio's identity. A failure is for the caller to report; it
+// never undoes the read.
+BackupResult KeepReadBackup(const AppState& app, const RadioIdentity& radio, const Clock& clock);
+// The same for an image read into a buffer of its own (one radio of several).
+BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio, const Clock& clock);
+// The warning for a backup that could not be written, in the current language, with the file
+// and the reason on a line of their own.
+QString BackupFailedText(const BackupResult& result, int language);

@@ -1,0 +1,193 @@
+#include "transfer/RadioOperation.h"
+#include "session/VersionLaunch.h"
+
+#include "files/ChannelPlanLoad.h"
+#include "files/VersionTable.h"
+#include "i18n/LinkTexts.h"
+#include "i18n/PortTexts.h"
+#include "i18n/Texts.h"
+#include "link/LinkFrames.h"
+#include "session/AppState.h"
+#include "session/UserPrompt.h"
+#include "settings/PortDirectory.h"
+#include "transfer/WritePreview.h"
+
+#include <utility>
+
+namespace {
+
+// Starting another version closes our port first, as that version will want it.
+class PortClosingLauncher final : public ProgramLauncher {
+public:
+    PortClosingLauncher(SerialLink& link, ProgramLauncher& inner) : link_(link), inner_(inner) {}
+    bool start(const QString& path) override
+    {
+        link_.close();
+        return inner_.start(path);
+    }
+    void exitNow() override { inner_.exitNow(); }
+
+private:
+    SerialLink& link_;
+    ProgramLauncher& inner_;
+};
+
+} // namespace
+
+QString RadioPortDevice(const AppState& app)
+{
+    if (app.Settings.comPort < 1)
+        return {};
+    PortDirectory directory(app.Paths.settingsFile());
+    return ResolvePortArgument(QStringLiteral("COM") + QString::number(app.Settings.comPort), directory);
+}
+
+QString RadioPortLabel(const AppState& app, const QString& device)
+{
+    PortDirectory directory(app.Paths.settingsFile());
+    const int number = device.isEmpty() ? app.Settings.comPort : directory.numberOf(device);
+    return PortLabel(number, device);
+}
+
+bool BeginRadioOperation(AppState& app, CloneEngine& engine, UserPrompt& prompt, LinkOperationKind operation,
+                         const QString& device)
+{
+    if (engine.isBusy())
+        return false;
+    const int language = app.Settings.LanguageIndex;
+    const LinkOpenResult opened = engine.open(operation, device);
+    if (!opened.opened()) {
+        prompt.ask(PromptId::PortOpenFailed, PortOpenFailureText(opened, RadioPortLabel(app, device), language),
+                   PromptButtons::Ok, PromptIcon::Critical);
+        return false;
+    }
+    if (!ConfirmRadioOperation(app, prompt, operation)) {
+        engine.cancel();
+        return false;
+    }
+    // Cancelled while the question was open: nothing is under way.
+    if (!engine.isBusy())
+        return false;
+    PrepareTransferImage(app.Doc, operation, app.Image);
+    engine.startLink();
+    return true;
+}
+
+bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation)
+{
+    const int language = app.Settings.LanguageIndex;
+    const bool read = operation == kLinkRead;
+    // A write says what it will change on the radio, as far as the radio's last read tells.
+    QString details = read ? QString() : WritePreviewText(PreviewWriteAgainstNewest(app), language);
+    // With a licence plan chosen, the channels outside it are listed too: a warning, never a refusal.
+    if (!read && !app.Settings.LicencePlan.isEmpty()) {
+        const PlanLibrary library = ReadPlanLibrary(app.Paths.planFolder(), language);
+        const QStringList outside =
+            LicenceCheckLines(CheckLicence(app.Doc, library, app.Settings.LicencePlan), language);
+        if (!outside.isEmpty())
+            details += QStringLiteral("\n\n") + outside.join(QLatin1Char('\n'));
+    }
+    return prompt.askWithDetails(read ? PromptId::ReadConfirm : PromptId::WriteConfirm,
+                                 Text(read ? Msg::ReadConfirm : Msg::WriteConfirm, language), details,
+                                 PromptButtons::OkCancel, PromptIcon::Question) == PromptAnswer::Ok;
+}
+
+void PrepareTransferImage(const RadioDocument& doc, LinkOperationKind operation, MemoryImage& image)
+{
+    InitImage(image);
+    if (operation == kLinkWrite)
+        EncodeDocument(doc, image);
+}
+
+IdentityJudgement JudgeRadioIdentity(const AppState& app, const RadioIdentity& radio)
+{
+    if (LinkFrame::ModelText(app.DocState.CurModel) != radio.model)
+        return IdentityJudgement::WrongModel;
+    if (!IsCompatibleVersion(app.Versions, kProgVersion, radio.firmware))
+        return IdentityJudgement::OtherFirmware;
+    return IdentityJudgement::Passes;
+}
+
+IdentityVerdict CheckRadioIdentity(AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link,
+                                   const RadioIdentity& radio)
+{
+    const int language = app.Settings.LanguageIndex;
+    app.DocState.RadioFwVersion = radio.firmware;
+    const IdentityJudgement judgement = JudgeRadioIdentity(app, radio);
+    IdentityVerdict verdict;
+    if (judgement == IdentityJudgement::Passes) {
+        verdict.passed = true;
+        return verdict;
+    }
+    if (judgement == IdentityJudgement::WrongModel) {
+        verdict.messages.append({PromptId::WrongModel, Text(Msg::ModelWrong, language)});
+        return verdict;
+    }
+    const PromptAnswer answer = prompt.ask(PromptId::StartOtherVersion,
+                                           BuildVersionMessage(app.Versions, kProgVersion, radio.firmware, 0, language),
+                                           PromptButtons::YesNo, PromptIcon::None);
+    if (answer == PromptAnswer::Yes) {
+        PortClosingLauncher closing(link, launcher);
+        if (!LaunchVersion(app.Versions, app.Paths, radio.firmware, prompt, language, closing))
+            verdict.messages.append({PromptId::StartFailed, LinkText(LinkMsg::LaunchFailed, language)});
+    }
+    return verdict;
+}
+
+namespace {
+
+class RadioQuestions final : public QObject {
+public:
+    RadioQuestions(CloneEngine& engine, AppState& app, UserPrompt& prompt, ProgramLauncher& launcher, SerialLink& link)
+        : QObject(&engine), engine_(engine), app_(app), prompt_(prompt), launcher_(launcher), link_(link)
+    {
+        connect(&engine, &CloneEngine::retryWanted, this, &RadioQuestions::askRetry);
+        connect(&engine, &CloneEngine::identityReceived, this, &RadioQuestions::checkIdentity);
+        connect(&engine, &CloneEngine::finished, this, &RadioQuestions::showHeldBack);
+    }
+
+private:
+    void askRetry(RetryKind kind)
+    {
+        // Before the transfer the link simply starts again; during it the whole transfer does.
+        const bool noAnswer = kind == RetryKind::NoAnswer;
+        const int language = app_.Settings.LanguageIndex;
+        const QString text = Text(Msg::CheckConnection, language) + QStringLiteral("\r\n") +
+                             PortText(PortMsg::PortNamed, language).arg(RadioPortLabel(app_, engine_.device()));
+        const PromptAnswer answer = prompt_.ask(PromptId::CheckConnection, text,
+                                                noAnswer ? PromptButtons::RetryCancel : PromptButtons::OkCancel,
+                                                noAnswer ? PromptIcon::None : PromptIcon::Question);
+        engine_.answerRetry(answer == (noAnswer ? PromptAnswer::Retry : PromptAnswer::Ok));
+    }
+    void checkIdentity(const RadioIdentity& radio)
+    {
+        const IdentityVerdict verdict = CheckRadioIdentity(app_, prompt_, launcher_, link_, radio);
+        heldBack_ += verdict.messages;
+        engine_.answerIdentity(verdict.passed);
+    }
+    // The port is closed by now, so a message box cannot hold the radio waiting.
+    void showHeldBack(bool success)
+    {
+        const QList<SessionMessage> held = std::exchange(heldBack_, {});
+        for (const SessionMessage& message : held)
+            prompt_.tell(message.id, message.text, message.icon);
+        if (!success && engine_.portLost())
+            prompt_.tell(PromptId::PortLost, LinkText(LinkMsg::PortLost, app_.Settings.LanguageIndex),
+                         PromptIcon::Critical);
+    }
+
+    CloneEngine& engine_;
+    AppState& app_;
+    UserPrompt& prompt_;
+    ProgramLauncher& launcher_;
+    SerialLink& link_;
+    QList<SessionMessage> heldBack_;
+};
+
+} // namespace
+
+void WireRadioQuestions(CloneEngine& engine, AppState& app, UserPrompt& prompt, ProgramLauncher& launcher,
+                        SerialLink& link)
+{
+    new RadioQuestions(engine, app, prompt, launcher, link);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "document/DataRecord.h"
+#include "document/DocumentState.h"
+#include "files/BackupCatalog.h"
+#include "image/MemoryImage.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct AppState;
+
+// What a write will change on a radio, told before it starts, against what the radio held at
+// its last read: the backup of that read. Used by the write confirmation and by
+// `trk5120-cli write --dry-run`.
+
+// What a radio holding radioImage holds after doc is written to it: the written range
+// (0x0000-0x3F3F) becomes the document's, the rest stays as the radio had it.
+MemoryImage ImageAfterWrite(const RadioDocument& doc, const MemoryImage& radioImage);
+
+// What differs from doc to what the image holds, both read through an image, so that only
+// what a radio carries is compared: "CB A 7: frequency 28.0150 -> 28.0250" where the image has
+// the second value.
+QStringList DifferencesFromImage(const RadioDocument& doc, const MemoryImage& image, int language);
+
+struct WritePreview {
+    std::optional<BackupEntry> against; // none: no earlier read of such a radio is known
+    QString model;                      // the radio looked for
+    QString firmware;
+    bool readable = true; // the backup could be read as an image
+    QStringList changes;  // in the diff's plain words, in the language asked for
+};
+
+// What writing doc changes on the radio whose last read is `against`.
+WritePreview PreviewWrite(const RadioDocument& doc, const BackupEntry& against, int language);
+// The same against the newest backup of the radio the document is for (its model and the
+// firmware of its last read or file) in BackupFolder().
+WritePreview PreviewWriteAgainstNewest(const AppState& app);
+// The preview as the write confirmation's details and the command-line tool show it: a line
+// naming the read compared with (or saying that none is known), then one change a line.
+QString WritePreviewText(const WritePreview& preview, int language);
