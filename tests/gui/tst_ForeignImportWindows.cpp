@@ -86,6 +86,13 @@ const QByteArray kClubList = "# the club's channels\n"
 
 class ForeignImportWindowsTest : public QObject {
     Q_OBJECT
+    static void languages()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(kEnglish);
+        QTest::newRow("Chinese") << int(kChinese);
+    }
+
 private slots:
     // The keys of the README: Home picks CB, Alt+G, Home and Down group B, the report shows every row, Enter
     // imports; Undo takes the import back as one step.
@@ -146,12 +153,16 @@ private slots:
         QVERIFY(SameDocument(program.app.Doc, *before));
     }
 
-    // A spreadsheet by mouse: its columns are mapped by mouse, the report follows the group picked, and
+    // A spreadsheet, in both languages: its columns are mapped by mouse, the report follows the group picked, and
     // Cancel on the report changes nothing; OK imports.
+    void spreadsheetByMouse_data() { languages(); }
     void spreadsheetByMouse()
     {
+        QFETCH(int, language);
         TestInstall install;
-        TestProgram program(install);
+        TestProgram program(install, QStringLiteral("zh_CN"));
+        program.app.Settings.LanguageIndex = Language(language);
+        program.window->Change_Language();
         program.showAndActivate();
         const QString path = install.filePath(QStringLiteral("sheet.csv"));
         QFile file(path);
@@ -175,7 +186,8 @@ private slots:
                     key(report, Qt::Key_Home);
                     for (int down = 0; down < 4; ++down) // group E
                         key(report, Qt::Key_Down);
-                    QVERIFY(report->report()->toPlainText().contains(QStringLiteral("channel 4, 26.9650 MHz, taken")));
+                    QVERIFY(report->report()->toPlainText().contains(
+                        Text(ForeignText::Summary, language).arg(1).arg(0).arg(0)));
                     QTest::mouseClick(accept ? report->okButton()
                                              : report->findChild<QPushButton*>(QStringLiteral("cancelButton")),
                                       Qt::LeftButton);
@@ -195,13 +207,17 @@ private slots:
         QCOMPARE(program.window->history().undoCount(), std::size_t(1));
     }
 
-    // The export window by keyboard: Down picks CHIRP's format, Alt+W and Home CB, Alt+G and two
+    // The export window by keyboard, in both languages: Down picks CHIRP's format, Alt+W and Home CB, Alt+G and two
     // Downs group B;
     // the file holds what the core writes for that group.
+    void chirpExportByKeyboard_data() { languages(); }
     void chirpExportByKeyboard()
     {
+        QFETCH(int, language);
         TestInstall install;
-        TestProgram program(install);
+        TestProgram program(install, QStringLiteral("zh_CN"));
+        program.app.Settings.LanguageIndex = Language(language);
+        program.window->Change_Language();
         program.showAndActivate();
         const QString path = install.filePath(QStringLiteral("b.csv"));
         QString report;
@@ -220,8 +236,8 @@ private slots:
         program.files.names = {path};
         item(program, "mnuFileExportChannels")->trigger();
         QVERIFY(!groupWasEnabled);
-        QCOMPARE(program.files.filters.last(), QStringLiteral("CHIRP channel list (*.csv)"));
-        const ChirpExport expected = ChannelsToChirpCsv(program.app.Doc, {kModeCB, 2}, kEnglish);
+        QCOMPARE(program.files.filters.last(), Text(ForeignText::ChirpFilter, language) + QStringLiteral(" (*.csv)"));
+        const ChirpExport expected = ChannelsToChirpCsv(program.app.Doc, {kModeCB, 2}, language);
         QCOMPARE(report, expected.report.join('\n'));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
