@@ -210,6 +210,8 @@ QList<ForeignChannel> ForeignChannels(const ForeignTable& table, const ColumnMap
         const auto named = [&](const char* caption) { return cell(indexOf(caption)); };
         ForeignChannel ch;
         ch.line = record.line;
+        for (qsizetype i = table.headers.size(); i < record.cells.size(); ++i)
+            ch.extraCells = ch.extraCells || !record.cells[i].isEmpty();
         switch (table.format) {
         case ChannelListFormat::Chirp:
             ch.location = named("Location");

@@ -52,6 +52,9 @@ struct ForeignChannel {
     QString skip; // "", "S", "P"
     QString name;
     QString power;
+    // Cells past the header's columns: a decimal comma in a comma-separated file not quoted,
+    // which would shift every cell after it.
+    bool extraCells = false;
 };
 
 // The file's table: its format as the header line tells it, the header and the rows. A file

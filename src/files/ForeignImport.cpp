@@ -262,7 +262,10 @@ ImportRow RowFitter::fit(const ForeignChannel& ch)
     row.line = ch.line;
     row.source = ch.location.isEmpty() ? EscapeControlCharacters(ch.frequency.left(20))
                                        : t(ForeignText::RowSource).arg(EscapeControlCharacters(ch.location.left(10)));
-    const bool fits = fitFrequency(ch, row) && fitMode(ch, row) && fitDuplex(ch, row) && fitTone(ch, row);
+    if (ch.extraCells)
+        row.why = t(ForeignText::WhyExtraCells);
+    const bool fits =
+        !ch.extraCells && fitFrequency(ch, row) && fitMode(ch, row) && fitDuplex(ch, row) && fitTone(ch, row);
     if (!fits) {
         row.outcome = ImportOutcome::LeftOut;
         row.changes.clear();

@@ -241,6 +241,10 @@ private slots:
         QVERIFY(!import.problem.isEmpty());
         QVERIFY(import.holdsChanges());
         QVERIFY(!ReadForeignTable("Location,Frequency,Duplex\n", kEnglish).problem.isEmpty());
+        // A decimal comma not quoted in a comma-separated file shifts the cells: left out, not misread.
+        const ForeignImport shifted = importBytes("Location,Frequency,Duplex,Mode\n1,28.0,,FM\n2,28,0150,,FM\n", *doc);
+        QCOMPARE(shifted.rows[1].outcome, ImportOutcome::LeftOut);
+        QVERIFY(shifted.rows[1].why.contains(QLatin1String("needs quotes")));
         QVERIFY(!ReadForeignTable("Location,Frequency\n1,\"28.0\n", kEnglish).problem.isEmpty());
         const ForeignImport full = importBytes(
             [] {
