@@ -7,6 +7,8 @@
 #   fuzz_CloneEngine    the clone engine fed arbitrary replies, pieces, time-outs and port losses
 #   fuzz_ChannelCsv     a channel list imported or rows pasted from arbitrary text, then exported,
 #                       imported again, copied and pasted back
+#   fuzz_ForeignCsv     another program's channel list from arbitrary text imported into a group,
+#                       then written as CHIRP's list and imported back
 # Any crash, leak, time-out or running out of memory fails the script; the input that caused it
 # is kept as build-check/findings/<target>-crash-... (replay: build-check/tests/fuzz/<target> FILE).
 # The corpus grows across runs in build-check/corpus. Seeds are made afresh each run from the
@@ -18,7 +20,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(fuzz_OpenDataFile fuzz_DecodeImage fuzz_CloneEngine fuzz_ChannelCsv)
+targets=(fuzz_OpenDataFile fuzz_DecodeImage fuzz_CloneEngine fuzz_ChannelCsv fuzz_ForeignCsv)
 
 cmake --preset check >/dev/null
 cmake --build build-check -j "$(nproc)" --target "${targets[@]}" trk5120-cli
@@ -29,7 +31,7 @@ trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 
 seeds=$work/seeds
-mkdir -p "$seeds"/fuzz_OpenDataFile "$seeds"/fuzz_DecodeImage "$seeds"/fuzz_CloneEngine "$seeds"/fuzz_ChannelCsv \
+mkdir -p "$seeds"/fuzz_OpenDataFile "$seeds"/fuzz_DecodeImage "$seeds"/fuzz_CloneEngine "$seeds"/fuzz_ChannelCsv "$seeds"/fuzz_ForeignCsv \
   build-check/findings
 ASAN_OPTIONS=detect_leaks=0 build-check/stage/V200/trk5120-cli new "$work/new.dat" >/dev/null
 ASAN_OPTIONS=detect_leaks=0 build-check/stage/V200/trk5120-cli encode "$work/new.dat" "$work/new.img" >/dev/null
@@ -62,6 +64,19 @@ for name, choices, text in [
         ("semicolons", bytes([0, 0, 0, 0]), b"Work Mode;Group;CH No.;Frequency;Mode\n"
                                               b"HF;B;3;28,3000;AM\nCB;A;1;28,0150;FM\nCB;MEM;M2;\"28,1000\";FM\n")]:
     open(os.path.join(csv, name), "wb").write(choices + text)
+# choices (bit 0 Chinese), work mode and group; another program's list
+foreign = os.path.join(seeds, "fuzz_ForeignCsv")
+for name, choices, text in [
+        ("chirp", bytes([0, 2]), b"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                                 b"DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power\n"
+                                 b"1,Call,27.185000,,0.000000,TSQL,88.5,159.8,023,NN,023,Tone->Tone,NFM,5.00,S,4.0W\n"
+                                 b"42,,29.620000,-,0.100000,DTCS,88.5,88.5,754,NN,754,Tone->Tone,FM,5.00,P,\n"
+                                 b"9,,28.300000,split,28.310000,Cross,67.0,88.5,023,RN,025,Tone->DTCS,CW,5.00,,\n"),
+        ("commercial", bytes([1, 0x81]), b",Receive Frequency,Transmit Frequency,Offset Frequency,Offset Direction,"
+                                         b"Operating Mode,Name,Tone Mode,CTCSS,DCS,Skip\n"
+                                         b"1,29.60000,29.50000,100 kHz,Minus,FM,RPT,T Sql,88.5 Hz,023,\n"),
+        ("spreadsheet", bytes([0, 5]), b"# club\nChannel;Frequency;Mode;CTCSS\n3;27,0650;AM;\n4;26,9650;FM;67\n")]:
+    open(os.path.join(foreign, name), "wb").write(choices + text)
 PY
 
 failed=()

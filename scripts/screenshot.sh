@@ -40,6 +40,7 @@ cp "$work/install/V200/Init/1_MH5120_New.fre" "$work/radio.fre"
 "$build/src/trk5120-screenshot" "$work/install/V200" "$out/main-window.png" ${LANGUAGE_OPTION:-} \
   "frmCommChInfo=$out/channel-window.png" "FrmToneTips=$out/roger-beep-window.png" \
   "FrmBackups=$out/backups-window.png" "WriteConfirm=$out/write-preview.png" \
-  "FrmLoadPlan=$out/plan-load.png" "FrmMergeChannels=$out/merge-channels.png"
+  "FrmLoadPlan=$out/plan-load.png" "FrmMergeChannels=$out/merge-channels.png" \
+  "FrmImportForeign=$out/foreign-import.png"
 echo "wrote main-window.png, channel-window.png, roger-beep-window.png, backups-window.png, write-preview.png," \
-  "plan-load.png and merge-channels.png in $out"
+  "plan-load.png, merge-channels.png and foreign-import.png in $out"

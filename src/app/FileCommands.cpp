@@ -1,6 +1,7 @@
 #include "app/FileCommands.h"
 
 #include "app/BackupsWindow.h"
+#include "app/ChannelExportWindow.h"
 #include "app/FileChooser.h"
 #include "app/MainWindow.h"
 #include "app/MergeWindow.h"
@@ -154,6 +155,15 @@ QString FileCommands::channelListFilter() const
 
 void FileCommands::exportChannels()
 {
+    // A frequency still in the grid's editor belongs to the list, and to the format window's counts.
+    session_.commitPendingEdits(PendingEdits::Channels);
+    ChannelExportWindow format(session_.app().Doc, language(), window_);
+    if (format.exec() != QDialog::Accepted)
+        return;
+    if (format.chirp()) {
+        exportChirp(format.request());
+        return;
+    }
     const std::optional<QString> chosen =
         services_.files.chooseSave(window_, channelListFilter(), session_.suggestedChannelListName());
     if (!chosen || chosen->isEmpty())
@@ -165,6 +175,10 @@ void FileCommands::importChannels()
 {
     const std::optional<QString> chosen = services_.files.chooseOpen(window_, channelListFilter());
     if (!chosen || chosen->isEmpty())
+        return;
+    // Whatever is still being typed belongs to the document the list goes into.
+    session_.commitPendingEdits(PendingEdits::All);
+    if (importOtherProgramsList(*chosen))
         return;
     present_(session_.importChannels(*chosen));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ChirpExport.h"
 #include "session/DocumentSession.h"
 
 #include <QObject>
@@ -43,6 +44,11 @@ public:
 
 private:
     int language() const;
+    // Another program's list (CHIRP, RT Systems, a spreadsheet): the mapping when needed, the
+    // report, and the import as one change on OK; false for this program's own list.
+    bool importOtherProgramsList(const QString& path);
+    // CHIRP's list of the work mode and group asked for, to a file the user chooses.
+    void exportChirp(const ChirpExportRequest& request);
     bool saveUnderCurrentName();
     void openChosen(const QString& path);
     // The document's data file goes to the top of File > Recent Files.

@@ -6,6 +6,7 @@
 #include "app/PrintGroupsWindow.h"
 #include "app/WindowPlacement.h"
 #include "document/Clock.h"
+#include "files/ChirpExport.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
 #include "settings/PortDirectory.h"

@@ -6,6 +6,8 @@
 // FrmBackups (the backups window), FrmLoadPlan (the channel plan window with the CEPT 40 into
 // group C), FrmMergeChannels (the merge window on the newest backup, HF group A into group B,
 // a taken number going to the next free one) or WriteConfirm (the write confirmation with its details
+// group C), FrmImportForeign (the import report of a small CHIRP list into CB group C) or
+// WriteConfirm (the write confirmation with its details
 // unfolded); the last two show the backups in the user data folder (XDG_DATA_HOME).
 // --every saves every window the program opens (the main window, each editor window inside
 // it, each dialog) as FOLDER/NAME.png, in the size the program gives it on this screen, and
@@ -19,6 +21,7 @@
 #include "app/ChildWindows.h"
 #include "app/ContrastCheck.h"
 #include "app/FileChooser.h"
+#include "app/ForeignImportWindow.h"
 #include "app/MainWindow.h"
 #include "app/MergeWindow.h"
 #include "app/MessageBoxPrompt.h"
@@ -96,6 +99,29 @@ bool saveMergeWindow(const AppState& app, FileChooser& files, QWidget* parent, c
     window.fromModeList()->setCurrentIndex(kModeHF);
     window.groupList()->setCurrentIndex(1);
     window.takenButton(TakenNumber::Next)->setChecked(true);
+    window.show();
+    QApplication::processEvents();
+    const bool saved = save(&window, path);
+    window.close();
+    return saved;
+}
+
+// The import window of a club's CHIRP list into CB group C: a row of each kind in the report.
+bool saveForeignImportWindow(const AppState& app, QWidget* parent, const QString& path)
+{
+    const QByteArray club = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                            "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment\n"
+                            "1,,27.185000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,\n"
+                            "2,Net,27.205000,,0.000000,TSQL,88.5,159.8,023,NN,023,Tone->Tone,NFM,5.00,,4.0W,\n"
+                            "3,,28.400000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,USB,5.00,S,,\n"
+                            "4,,29.620000,-,0.100000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,\n"
+                            "5,,28.060000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,CW,5.00,,,\n"
+                            "6,,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,\n";
+    const ForeignTable table = ReadForeignTable(club, app.Settings.LanguageIndex);
+    const QList<ForeignChannel> channels = ForeignChannels(table, GuessColumnMap(table.headers));
+    ForeignImportWindow window(channels, table.format, app.Doc, app.Settings.LanguageIndex, parent);
+    window.workModeList()->setCurrentIndex(kModeCB);
+    window.groupList()->setCurrentIndex(2);
     window.show();
     QApplication::processEvents();
     const bool saved = save(&window, path);
@@ -220,6 +246,8 @@ int main(int argc, char** argv)
                 shown = savePlanLoadWindow(app, &frmMain, path);
             if (name == QLatin1String("FrmMergeChannels"))
                 shown = saveMergeWindow(app, files, &frmMain, path);
+            if (name == QLatin1String("FrmImportForeign"))
+                shown = saveForeignImportWindow(app, &frmMain, path);
             for (ChildKind kind : frmMain.childKinds()) {
                 if (ChildWindowName(kind) != name)
                     continue;

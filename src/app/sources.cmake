@@ -6,6 +6,8 @@ target_sources(trk5120gui PRIVATE
   app/Artwork.h
   app/ChildWindowArea.cpp
   app/ChildWindowArea.h
+  app/ChannelExportWindow.cpp
+  app/ChannelExportWindow.h
   app/ChildWindowFit.cpp
   app/ChildWindowFit.h
   app/BackupsWindow.cpp
@@ -19,7 +21,12 @@ target_sources(trk5120gui PRIVATE
   app/ControlHelp.cpp
   app/ControlHelp.h
   app/EditorWindows.cpp
+  app/ColumnMapWindow.cpp
+  app/ColumnMapWindow.h
   app/FileChooser.cpp
+  app/ForeignChannelFlow.cpp
+  app/ForeignImportWindow.cpp
+  app/ForeignImportWindow.h
   app/FileChooser.h
   app/FileCommands.cpp
   app/FileCommands.h

@@ -51,3 +51,15 @@ QStringList ToneCodeList()
         list.append(ToneCodeText(i));
     return list;
 }
+
+int QtToneTenthsHz(int index)
+{
+    return index >= 1 && index <= kQtToneCount ? kQtTenthsHz[static_cast<std::size_t>(index - 1)] : 0;
+}
+
+QString DqtCodeDigits(int index)
+{
+    return index > kQtToneCount && index < kToneCodeCount
+               ? QLatin1String(kDqtCodes[static_cast<std::size_t>(index - kQtToneCount - 1)])
+               : QString();
+}

@@ -12,3 +12,8 @@ constexpr int kDqtCodeCount = 104;
 QString ToneCodeText(int index);
 // The 143 texts in index order, so a selector's position equals the index.
 QStringList ToneCodeList();
+
+// A QT tone's frequency in tenths of a hertz (index 1..38 gives 670..2503); 0 for other indexes.
+int QtToneTenthsHz(int index);
+// A DQT code's three octal digits (index 39..142 gives "023".."754"); "" for other indexes.
+QString DqtCodeDigits(int index);

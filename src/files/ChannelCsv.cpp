@@ -3,6 +3,7 @@
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "document/ToneCodes.h"
+#include "files/CsvText.h"
 #include "files/FileAccess.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/ExchangeTexts.h"
@@ -12,7 +13,6 @@
 #include "rules/FrequencyRules.h"
 
 #include <QList>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -105,87 +105,6 @@ QString cellOf(const ChannelRecord& ch, Column column)
 
 // ---- Reading -----------------------------------------------------------------------------
 
-struct CsvRecord {
-    int line = 0;
-    QStringList cells;
-};
-
-// Splits CSV text into records as a spreadsheet writes them: cells in double quotes may hold
-// the separator, doubled quotes and line breaks; unquoted cells are trimmed. Blank lines are
-// skipped. Returns the line of an unclosed quote, 0 when all is well.
-int splitCsv(const QString& text, QChar separator, QList<CsvRecord>& records)
-{
-    int line = 1;
-    CsvRecord record{1, {}};
-    QString cell;
-    bool quoted = false;    // inside quotes
-    bool wasQuoted = false; // the current cell had quotes: it is not trimmed
-    int quoteLine = 0;
-    const auto endCell = [&] {
-        record.cells << (wasQuoted ? cell : cell.trimmed());
-        cell.clear();
-        wasQuoted = false;
-    };
-    const auto endRecord = [&] {
-        endCell();
-        const bool blank = record.cells.size() == 1 && record.cells.first().isEmpty();
-        if (!blank)
-            records << record;
-        record = CsvRecord{line, {}};
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                    cell += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                cell += c;
-            }
-            continue;
-        }
-        if (c == QLatin1Char('"') && cell.trimmed().isEmpty()) {
-            cell.clear();
-            quoted = true;
-            wasQuoted = true;
-            quoteLine = line;
-        } else if (c == separator) {
-            endCell();
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            ++line;
-            endRecord();
-        } else if (!(wasQuoted && c.isSpace())) {
-            cell += c;
-        }
-    }
-    if (quoted)
-        return quoteLine;
-    endRecord();
-    return 0;
-}
-
-// The separator of the header line: a spreadsheet set to a decimal comma writes ";".
-QChar detectSeparator(const QString& text)
-{
-    const QString first = text.section(QLatin1Char('\n'), 0, 0);
-    const qsizetype commas = first.count(QLatin1Char(','));
-    const qsizetype semicolons = first.count(QLatin1Char(';'));
-    const qsizetype tabs = first.count(QLatin1Char('\t'));
-    if (semicolons > commas && semicolons >= tabs)
-        return QLatin1Char(';');
-    if (tabs > commas && tabs > semicolons)
-        return QLatin1Char('\t');
-    return QLatin1Char(',');
-}
-
 // A cell compared with the entries of both languages, ignoring case; -1 when none matches.
 int entryPosition(const QString& cell, const QList<QStringList>& entriesByLanguage)
 {
@@ -194,33 +113,6 @@ int entryPosition(const QString& cell, const QList<QStringList>& entriesByLangua
             if (cell.compare(entries[i], Qt::CaseInsensitive) == 0)
                 return i;
     return -1;
-}
-
-// UTF-8 as written by this program and most tools; a spreadsheet on a Chinese system saves
-// its CSV in GB18030 instead, which is taken when the bytes are no UTF-8. "Unicode text" of a
-// spreadsheet is UTF-16, always with a byte-order mark.
-QString decodeText(const QByteArray& bytes)
-{
-    for (const auto& [bom, encoding] : {std::pair{QByteArrayLiteral("\xff\xfe"), QStringConverter::Utf16LE},
-                                        std::pair{QByteArrayLiteral("\xfe\xff"), QStringConverter::Utf16BE}}) {
-        if (bytes.startsWith(bom)) {
-            QStringDecoder utf16(encoding);
-            return utf16.decode(bytes.mid(bom.size()));
-        }
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder chinese("GB18030");
-        if (chinese.isValid()) {
-            const QString other = chinese.decode(bytes);
-            if (!chinese.hasError())
-                text = other;
-        }
-    }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
 }
 
 // A cell as a problem quotes it: line breaks and other control characters are written as
@@ -566,13 +458,13 @@ void CsvImporter::merge()
 
 ChannelCsvImport CsvImporter::run(const QByteArray& bytes)
 {
-    QString text = decodeText(bytes);
+    QString text = DecodeCsvText(bytes);
     // A spreadsheet's column of frequencies pasted without its caption: one frequency a line,
     // "28,0150" included, so a comma is no separator there.
     const bool bareColumn =
         target_ && ParseFrequency(text.section(QLatin1Char('\n'), 0, 0).trimmed(), DecimalMarks::PointOrComma);
     QList<CsvRecord> records;
-    if (const int openLine = splitCsv(text, bareColumn ? QLatin1Char('\t') : detectSeparator(text), records)) {
+    if (const int openLine = SplitCsv(text, bareColumn ? QLatin1Char('\t') : DetectCsvSeparator(text), records)) {
         problemAtLine(openLine, t(ExchangeText::UnclosedQuote));
         return result_;
     }

@@ -15,6 +15,10 @@ target_sources(trk5120core PRIVATE
   files/ChannelPlan.h
   files/ChannelPlanLoad.cpp
   files/ChannelPlanLoad.h
+  files/ChirpExport.cpp
+  files/ChirpExport.h
+  files/CsvText.cpp
+  files/CsvText.h
   files/DataFile.cpp
   files/DataFile.h
   files/DocumentDiff.cpp
@@ -23,6 +27,10 @@ target_sources(trk5120core PRIVATE
   files/DocumentJson.h
   files/FileAccess.cpp
   files/FileAccess.h
+  files/ForeignCsv.cpp
+  files/ForeignCsv.h
+  files/ForeignImport.cpp
+  files/ForeignImport.h
   files/ImageBackup.cpp
   files/ImageBackup.h
   files/MergeSource.cpp

@@ -10,6 +10,8 @@ target_sources(trk5120core PRIVATE
   i18n/ExchangeTexts.cpp
   i18n/FeatureTexts.cpp
   i18n/FeatureTexts.h
+  i18n/ForeignTexts.cpp
+  i18n/ForeignTexts.h
   i18n/FileWriteTexts.cpp
   i18n/FileWriteTexts.h
   i18n/FleetTexts.cpp

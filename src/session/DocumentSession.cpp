@@ -12,6 +12,7 @@
 #include "files/WriteFailureText.h"
 #include "i18n/BackupTexts.h"
 #include "i18n/ExchangeTexts.h"
+#include "i18n/ForeignTexts.h"
 #include "i18n/MergeTexts.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
@@ -181,12 +182,12 @@ SessionResult DocumentSession::openFile(const QString& path, UserPrompt& prompt,
     return IsImageFile(path) ? openImage(path) : open(path, prompt, launcher);
 }
 
-QString DocumentSession::suggestedChannelListName() const
+QString DocumentSession::suggestedChannelListName(const QString& suffix) const
 {
     QString suggested = app_.DocState.DocPath;
     if (suggested.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
         suggested.chop(4);
-    return suggested + QStringLiteral(".csv");
+    return suggested + suffix;
 }
 
 SessionResult DocumentSession::exportChannels(const QString& path)
@@ -219,6 +220,20 @@ SessionResult DocumentSession::importChannels(const QString& path, int shownProb
     app_.Doc = *imported;
     // Not saved: the imported channels change the open document, which keeps its file.
     replaced(before, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)));
+    return replacedResult();
+}
+
+SessionResult DocumentSession::applyForeignImport(const ForeignImport& import, const QString& path)
+{
+    const int lang = app_.Settings.LanguageIndex;
+    if (!import.result)
+        return failed({PromptId::ImportRefused,
+                       import.problem.isEmpty() ? Text(ForeignText::NothingToTake, lang) : import.problem,
+                       PromptIcon::Exclamation});
+    const Before before = replacing();
+    app_.Doc = *import.result;
+    // Like the own list: the open document changes and keeps its file.
+    replaced(before, Text(ForeignText::ImportOf, lang).arg(FileNameOf(path)));
     return replacedResult();
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/ChannelMerge.h"
 #include "files/ChannelPlanLoad.h"
+#include "files/ForeignImport.h"
 #include "files/ImageBackup.h"
 #include "image/WrittenRange.h"
 #include "link/CloneEngine.h"
@@ -104,10 +105,13 @@ public:
     // The channel list as CSV; the list read from path replaces the channels of every group it
     // names, as one change of the document that can be undone.
     SessionResult exportChannels(const QString& path);
-    // The name the channel list export proposes: the data file's, beside it, as ".csv".
-    QString suggestedChannelListName() const;
+    // The name the channel list export proposes: the data file's, beside it, ending in suffix.
+    QString suggestedChannelListName(const QString& suffix = QStringLiteral(".csv")) const;
     // A refused list's message names at most shownProblems of its problems.
     SessionResult importChannels(const QString& path, int shownProblems = 12);
+    // Another program's channels as the import's report showed them, put into the document as
+    // one change Undo takes back; a refused import changes nothing.
+    SessionResult applyForeignImport(const ForeignImport& import, const QString& path);
     // The channels of a plan loaded into the document, as one change that Undo takes back;
     // `report` says what was created, replaced and refused. A load that changes no channel
     // leaves the document and its history alone and says so.

@@ -147,6 +147,53 @@ private slots:
         QVERIFY(!QFile::exists(path("out.dat")));
     }
 
+    // Another program's list: the report goes to standard output (and --report), and OUT is
+    // written only when every row was taken as it stood or the changes are accepted.
+    void otherProgramsListsWriteOnlyAcceptedReports()
+    {
+        QCOMPARE(runCli({"new", path("base.dat")}).code, 0);
+        QVERIFY(writeBytes(path("club.csv"), "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n"
+                                             "1,Club,27.185,,0,TSQL,88.5,88.5,NFM\n"
+                                             "2,,27.3,,0,,88.5,88.5,CW\n"));
+        CliRun run =
+            runCli({"import", "--mode", "CB", "--group", "C", path("club.csv"), path("base.dat"), path("out.dat")});
+        QCOMPARE(run.code, 1);
+        QVERIFY(run.out.contains("line 2 (location 1): channel 1, 27.1850 MHz, changed to fit: NFM taken as FM; name "
+                                 "\"Club\" not stored"));
+        QVERIFY(run.out.contains("line 3 (location 2): left out: the radio has no CW"));
+        QVERIFY(run.err.contains("--accept-changes"));
+        QVERIFY(!QFile::exists(path("out.dat")));
+        run = runCli({"import", "--group", "C", "--accept-changes", "--report", path("report.txt"), path("club.csv"),
+                      path("base.dat"), path("out.dat")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(QString::fromUtf8(bytesOf(path("report.txt"))), run.out);
+        // The imported channel goes out again as CHIRP's list and comes back as it stood.
+        run =
+            runCli({"export", "--format", "chirp", "--mode", "CB", "--group", "C", path("out.dat"), path("chirp.csv")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains("location 1: CB C, channel 1, 27.1850 MHz"));
+        run = runCli({"import", "--group", "C", path("chirp.csv"), path("out.dat"), path("again.dat")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(runCli({"encode", path("out.dat"), path("out.img")}).code, 0);
+        QCOMPARE(runCli({"encode", path("again.dat"), path("again.img")}).code, 0);
+        QCOMPARE(bytesOf(path("again.img")), bytesOf(path("out.img")));
+        // A spreadsheet needs its mapping.
+        QVERIFY(writeBytes(path("sheet.csv"), "Kanal;Freq;Mod\n1;27,185;AM\n"));
+        run = runCli({"import", path("sheet.csv"), path("base.dat"), path("sheet.dat")});
+        QCOMPARE(run.code, 1);
+        QVERIFY(run.err.contains("Kanal, Freq, Mod"));
+        QCOMPARE(
+            runCli({"import", "--map", "Freq=Freq,Mode=Mod", path("sheet.csv"), path("base.dat"), path("sheet.dat")})
+                .code,
+            0);
+        QCOMPARE(runCli({"import", "--map", "Colour=Mod", path("sheet.csv"), path("base.dat"), path("x.dat")}).code, 1);
+        QCOMPARE(runCli({"export", "--mode", "CB", path("base.dat"), path("x.csv")}).code, 2);
+        QCOMPARE(
+            runCli({"import", "--group", "J", "--mode", "HF", path("club.csv"), path("base.dat"), path("x.dat")}).code,
+            2);
+        QVERIFY(!QFile::exists(path("x.dat")));
+    }
+
     void jsonNamesTheFields()
     {
         QCOMPARE(runCli({"new", path("j.dat")}).code, 0);

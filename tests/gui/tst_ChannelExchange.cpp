@@ -1,6 +1,7 @@
 // File > Export Channels... and Import Channels... in the main window, with scripted dialogs.
 #include "GuiTestSupport.h"
 
+#include "app/ChannelExportWindow.h"
 #include "files/ChannelCsv.h"
 #include "files/DataFile.h"
 #include "i18n/Texts.h"
@@ -8,9 +9,21 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
+
+// File > Export Channels... asks for the format first; this program's own list is its first entry.
+void acceptOwnFormat()
+{
+    WhenModalShown([](QWidget* modal) {
+        if (auto* window = qobject_cast<ChannelExportWindow*>(modal))
+            QTest::mouseClick(window->okButton(), Qt::LeftButton);
+        else
+            modal->close();
+    });
+}
 
 QAction* item(TestProgram& program, const char* name)
 {
@@ -55,6 +68,7 @@ private slots:
         const QString csv = install.filePath(QStringLiteral("list.csv"));
 
         program.files.names = {csv};
+        acceptOwnFormat();
         item(program, "mnuFileExportChannels")->trigger();
         QCOMPARE(program.files.filters.last(), QStringLiteral("Channel list (*.csv)"));
         QCOMPARE(program.files.suggestions.last(), QStringLiteral("new.csv"));
@@ -105,6 +119,7 @@ private slots:
         program.files.names = {QString()};
         item(program, "mnuFileImportChannels")->trigger();
         program.files.names = {QString()};
+        acceptOwnFormat();
         item(program, "mnuFileExportChannels")->trigger();
         QCOMPARE(program.prompt.asked.size(), 1);
         QCOMPARE(history.undoCount(), std::size_t(1));

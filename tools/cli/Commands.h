@@ -2,6 +2,7 @@
 
 #include "files/ChannelMerge.h"
 #include "files/ChannelPlanLoad.h"
+#include "files/ForeignImport.h"
 #include "link/CloneEngine.h"
 
 #include <QCommandLineOption>
@@ -29,6 +30,14 @@ struct CliArguments {
     QString plan;             // --plan: the channel plan a check compares with
     PlanLoadRequest planLoad; // --mode, --group and --channels of a plan load
     MergeRequest merge;       // --from-mode, --from-group, --group and --taken of a merge
+    // Another program's channel list: --mode and --group (group 0: every group of an export),
+    // --map, --accept-changes and --report of an import, --format of an export.
+    ForeignImportRequest target;
+    bool targetGiven = false;
+    QString map;
+    bool acceptChanges = false;
+    QString report;
+    bool chirp = false;
     // Several ports, or a record asked for: one line per radio instead of the messages of one transfer.
     bool isFleet() const { return ports.size() > 1 || !log.isEmpty(); }
 };
@@ -47,6 +56,8 @@ enum CliOption : unsigned {
     kOptionPlanLoad = 1u << 8,   // --mode MODE --group G [--channels N-M]
     kOptionPlan = 1u << 9,       // --plan NAME, required
     kOptionMerge = 1u << 10,     // --from-mode MODE --from-group G --group G [--taken HOW]
+    kOptionForeign = 1u << 11,   // [--mode MODE --group G] [--map SPEC] [--accept-changes] [--report FILE]
+    kOptionFormat = 1u << 12,    // [--format csv|chirp [--mode MODE [--group G]]]
 };
 
 // One entry per command in main.cpp's table; the usage text and the help are made from the table.

@@ -62,17 +62,23 @@ constexpr std::array kCommands{
                "N        the sequence, 1 to 8\n"
                "OUT.wav  the sound file to write",
                nullptr},
-    CliCommand{"export", "IN.dat OUT.csv", kOptionJson, CommandExport,
-               "Write the channel list of a pair as CSV, or with --json the whole document as JSON.",
+    CliCommand{"export", "IN.dat OUT.csv", kOptionJson | kOptionFormat, CommandExport,
+               "Write the channel list of a pair as CSV, with --format chirp as CHIRP's CSV (what that format "
+               "cannot hold goes to standard output), or with --json the whole document as JSON.",
                "IN.dat   the data file to read; its channel file is the same name ending in .fre\n"
                "OUT.csv  the CSV (or JSON) file to write",
                nullptr},
-    CliCommand{"import", "IN.csv BASE.dat OUT.dat", kNoOptions, CommandImport,
-               "Save a pair with the channels of the groups a CSV file names, the rest taken from another pair.",
-               "IN.csv    the channel list to take, as export writes it\n"
+    CliCommand{"import", "IN.csv BASE.dat OUT.dat", kOptionForeign, CommandImport,
+               "Save a pair with the channels of the groups a CSV file names, the rest taken from another pair; "
+               "a CHIRP, RT Systems or other spreadsheet file goes into the group --mode and --group name, with a "
+               "report row by row on standard output.",
+               "IN.csv    the channel list to take: as export writes it, or another program's\n"
                "BASE.dat  the data file that gives everything else\n"
                "OUT.dat   the data file to write; its channel file is the same name ending in .fre",
-               nullptr},
+               "0  success\n"
+               "1  failure, or another program's list whose report holds changes or omissions without "
+               "--accept-changes; no output file is written\n"
+               "2  wrong arguments; a usage text is on standard error"},
     CliCommand{"backups", "", kNoOptions, CommandBackups,
                "List the backups of the radio's memory that reads keep, newest first; the folder goes to "
                "standard error.",
@@ -147,6 +153,17 @@ constexpr std::array kOptionHelp{
     OptionHelp{kOptionMerge, "--taken HOW",
                "where a channel number is taken: skip the channel, replace the channel there, or give it the "
                "next free number (default: skip)"},
+    OptionHelp{kOptionFormat, "--format FORMAT", "csv (this program's list, the default) or chirp (CHIRP's CSV)"},
+    OptionHelp{kOptionForeign | kOptionFormat, "--mode MODE",
+               "another program's list: the work mode, CB or HF (default CB)"},
+    OptionHelp{kOptionForeign | kOptionFormat, "--group G",
+               "another program's list: the group, A to J (A to I for HF); an import's default is A, an export's "
+               "every group, numbered on 46 locations a group"},
+    OptionHelp{kOptionForeign, "--map SPEC",
+               "a spreadsheet's columns: FIELD=COLUMN,... with the fields Location, Freq, Duplex, Offset, TxFreq, "
+               "Mode, Tone, DCS, Skip, Name, Power"},
+    OptionHelp{kOptionForeign, "--accept-changes", "write OUT.dat although the report holds changes or omissions"},
+    OptionHelp{kOptionForeign, "--report FILE", "also write the report to FILE"},
 };
 
 constexpr int kMaxRetries = 1000;
@@ -177,6 +194,10 @@ QString synopsis(const CliCommand& command)
         line += QStringLiteral(" --mode MODE --group G [--channels N-M]");
     if (command.options & kOptionMerge)
         line += QStringLiteral(" --from-mode MODE --from-group G --group G [--taken skip|replace|next]");
+    if (command.options & kOptionFormat)
+        line += QStringLiteral(" [--format chirp [--mode MODE] [--group G]]");
+    if (command.options & kOptionForeign)
+        line += QStringLiteral(" [--mode MODE] [--group G] [--map SPEC] [--accept-changes] [--report FILE]");
     return line;
 }
 
@@ -326,6 +347,64 @@ bool parsePlanLoad(const QCommandLineParser& parser, const QCommandLineOption& m
     return true;
 }
 
+// The options of another program's channel list, in the order parseForeignOptions reads them.
+struct ForeignOptions {
+    const QCommandLineOption& mode;
+    const QCommandLineOption& group;
+    const QCommandLineOption& map;
+    const QCommandLineOption& acceptChanges;
+    const QCommandLineOption& report;
+    const QCommandLineOption& format;
+};
+
+// --mode, --group, --map, --accept-changes, --report and --format, each checked; false with the reason.
+bool parseForeignOptions(const QCommandLineParser& parser, const ForeignOptions& options, unsigned taken,
+                         CliArguments& arguments, QString& problem)
+{
+    const std::optional<QString> modeValue = singleValue(parser, options.mode);
+    const std::optional<QString> groupValue = singleValue(parser, options.group);
+    if (!modeValue || !groupValue ||
+        (!modeValue->isEmpty() && *modeValue != QLatin1String("CB") && *modeValue != QLatin1String("HF"))) {
+        problem = QStringLiteral("--mode needs CB or HF, --group one group letter");
+        return false;
+    }
+    arguments.target.mode = *modeValue == QLatin1String("HF") ? kModeHF : kModeCB;
+    arguments.targetGiven = !modeValue->isEmpty() || !groupValue->isEmpty();
+    const QString letters = QStringLiteral("ABCDEFGHIJ").left(arguments.target.mode == kModeCB ? 10 : 9);
+    if (!groupValue->isEmpty() && (groupValue->size() != 1 || !letters.contains(groupValue->toUpper()))) {
+        problem = QStringLiteral("--group needs a group letter from A to %1").arg(letters.back());
+        return false;
+    }
+    // An import goes into group A unless told; an export of every group is the default.
+    arguments.target.group =
+        groupValue->isEmpty() ? ((taken & kOptionForeign) ? 1 : 0) : int(letters.indexOf(groupValue->toUpper())) + 1;
+    if (taken & kOptionForeign) {
+        const std::optional<QString> mapValue = singleValue(parser, options.map);
+        const std::optional<QString> reportValue = singleValue(parser, options.report);
+        if (!mapValue || !reportValue) {
+            problem = QStringLiteral("--map and --report take one value each");
+            return false;
+        }
+        arguments.map = *mapValue;
+        arguments.report = *reportValue;
+        arguments.acceptChanges = parser.isSet(options.acceptChanges);
+    }
+    if (taken & kOptionFormat) {
+        const std::optional<QString> formatValue = singleValue(parser, options.format);
+        if (!formatValue || (!formatValue->isEmpty() && *formatValue != QLatin1String("csv") &&
+                             *formatValue != QLatin1String("chirp"))) {
+            problem = QStringLiteral("--format needs csv or chirp");
+            return false;
+        }
+        arguments.chirp = *formatValue == QLatin1String("chirp");
+        if (arguments.targetGiven && !arguments.chirp) {
+            problem = QStringLiteral("--mode and --group go with --format chirp");
+            return false;
+        }
+    }
+    return true;
+}
+
 // The command's arguments, or the reason they are wrong.
 std::optional<CliArguments> parseArguments(const CliCommand& command, const QStringList& rest, QString& problem)
 {
@@ -358,6 +437,16 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         parser.addOptions({mode, group, channels});
     if (command.options & kOptionMerge)
         parser.addOptions(MergeOptions());
+    const QCommandLineOption map(QStringLiteral("map"), QString(), QStringLiteral("SPEC"));
+    const QCommandLineOption acceptChanges(QStringLiteral("accept-changes"));
+    const QCommandLineOption report(QStringLiteral("report"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+    if (command.options & (kOptionForeign | kOptionFormat))
+        parser.addOptions({mode, group});
+    if (command.options & kOptionForeign)
+        parser.addOptions({map, acceptChanges, report});
+    if (command.options & kOptionFormat)
+        parser.addOption(format);
     const QCommandLineOption plan(QStringLiteral("plan"), QString(), QStringLiteral("NAME"));
     if (command.options & kOptionPlan)
         parser.addOption(plan);
@@ -454,7 +543,10 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
     }
     if ((command.options & kOptionPlanLoad) && !parsePlanLoad(parser, mode, group, channels, arguments, problem))
         return std::nullopt;
-    if ((command.options & kOptionMerge) && !ParseMergeOptions(parser, arguments, problem))
+    if (((command.options & kOptionMerge) && !ParseMergeOptions(parser, arguments, problem)) ||
+        ((command.options & (kOptionForeign | kOptionFormat)) &&
+         !parseForeignOptions(parser, {mode, group, map, acceptChanges, report, format}, command.options, arguments,
+                              problem)))
         return std::nullopt;
     arguments.json = (command.options & kOptionJson) && parser.isSet(json);
     if (command.options & kOptionVerify)

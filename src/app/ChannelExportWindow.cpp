@@ -1,0 +1,104 @@
+#include "app/ChannelExportWindow.h"
+
+#include "document/Conversions.h"
+#include "document/DataRecord.h"
+#include "i18n/ForeignTexts.h"
+#include "i18n/Texts.h"
+#include "rules/ChannelRules.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+ChannelExportWindow::ChannelExportWindow(const RadioDocument& doc, int language, QWidget* parent)
+    : QDialog(parent), doc_(doc), language_(language)
+{
+    setObjectName(QStringLiteral("FrmExportChannels"));
+    setWindowTitle(Text(ForeignText::ExportTitle, language));
+    format_ = new QComboBox(this);
+    format_->setObjectName(QStringLiteral("formatList"));
+    format_->addItems({Text(ForeignText::FormatOwn, language), Text(ForeignText::FormatChirpFile, language)});
+    mode_ = new QComboBox(this);
+    mode_->setObjectName(QStringLiteral("workModeList"));
+    mode_->addItems({WorkModeName(kModeCB), WorkModeName(kModeHF)});
+    group_ = new QComboBox(this);
+    group_->setObjectName(QStringLiteral("groupList"));
+    report_ = new QPlainTextEdit(this);
+    report_->setObjectName(QStringLiteral("report"));
+    report_->setReadOnly(true);
+    report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    report_->setMinimumSize(760, 260);
+    ok_ = new QPushButton(Text(Cap::Ok, language), this);
+    ok_->setObjectName(QStringLiteral("okButton"));
+    ok_->setDefault(true);
+    auto* cancel = new QPushButton(Text(Cap::Cancel, language), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    const auto label = [this](ForeignText key, QWidget* buddy) {
+        auto* l = new QLabel(Text(key, language_), this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(label(ForeignText::FormatLabel, format_), 0, 0);
+    layout->addWidget(format_, 0, 1, 1, 3);
+    layout->addWidget(label(ForeignText::WorkModeLabel, mode_), 1, 0);
+    layout->addWidget(mode_, 1, 1);
+    layout->addWidget(label(ForeignText::GroupLabel, group_), 1, 2);
+    layout->addWidget(group_, 1, 3);
+    layout->setColumnStretch(4, 1);
+    layout->addWidget(report_, 2, 0, 1, 5);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons, 3, 0, 1, 5);
+
+    mode_->setCurrentIndex(doc.Data.WorkMode == kModeCB ? kModeCB : kModeHF);
+    fillGroups();
+    connect(format_, &QComboBox::currentIndexChanged, this, [this] { updateReport(); });
+    connect(mode_, &QComboBox::currentIndexChanged, this, [this] {
+        fillGroups();
+        updateReport();
+    });
+    connect(group_, &QComboBox::currentIndexChanged, this, [this] { updateReport(); });
+    updateReport();
+    format_->setFocus();
+}
+
+bool ChannelExportWindow::chirp() const
+{
+    return format_->currentIndex() == 1;
+}
+
+ChirpExportRequest ChannelExportWindow::request() const
+{
+    return {mode_->currentIndex() == kModeHF ? kModeHF : kModeCB, group_->currentIndex()};
+}
+
+void ChannelExportWindow::fillGroups()
+{
+    const QSignalBlocker block(group_);
+    const int kept = group_->currentIndex();
+    QStringList entries = GroupEntries(mode_->currentIndex());
+    entries.removeLast(); // memory channels go with the group that holds them
+    entries.prepend(Text(ForeignText::AllGroups, language_));
+    group_->clear();
+    group_->addItems(entries);
+    group_->setCurrentIndex(std::clamp(kept, 0, int(entries.size()) - 1));
+}
+
+void ChannelExportWindow::updateReport()
+{
+    // This program's own list holds every group and every field: nothing to choose, nothing lost.
+    mode_->setEnabled(chirp());
+    group_->setEnabled(chirp());
+    report_->setPlainText(chirp() ? ChannelsToChirpCsv(doc_, request(), language_).report.join(QLatin1Char('\n'))
+                                  : QString());
+}

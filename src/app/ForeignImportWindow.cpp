@@ -1,0 +1,97 @@
+#include "app/ForeignImportWindow.h"
+
+#include "document/Conversions.h"
+#include "document/DataRecord.h"
+#include "i18n/ForeignTexts.h"
+#include "i18n/Texts.h"
+#include "rules/ChannelRules.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+ForeignImportWindow::ForeignImportWindow(const QList<ForeignChannel>& channels, ChannelListFormat format,
+                                         const RadioDocument& doc, int language, QWidget* parent)
+    : QDialog(parent), channels_(channels), format_(format), doc_(doc), language_(language)
+{
+    setObjectName(QStringLiteral("FrmImportForeign"));
+    setWindowTitle(Text(ForeignText::ImportTitle, language) + QStringLiteral(" - ") + FormatName(format, language));
+    mode_ = new QComboBox(this);
+    mode_->setObjectName(QStringLiteral("workModeList"));
+    mode_->addItems({WorkModeName(kModeCB), WorkModeName(kModeHF)});
+    group_ = new QComboBox(this);
+    group_->setObjectName(QStringLiteral("groupList"));
+    report_ = new QPlainTextEdit(this);
+    report_->setObjectName(QStringLiteral("report"));
+    report_->setReadOnly(true);
+    report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    report_->setMinimumSize(760, 300);
+    ok_ = new QPushButton(Text(Cap::Ok, language), this);
+    ok_->setObjectName(QStringLiteral("okButton"));
+    ok_->setDefault(true);
+    auto* cancel = new QPushButton(Text(Cap::Cancel, language), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    const auto label = [this](ForeignText key, QWidget* buddy) {
+        auto* l = new QLabel(Text(key, language_), this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(label(ForeignText::WorkModeLabel, mode_), 0, 0);
+    layout->addWidget(mode_, 0, 1);
+    layout->addWidget(label(ForeignText::GroupLabel, group_), 0, 2);
+    layout->addWidget(group_, 0, 3);
+    layout->setColumnStretch(4, 1);
+    layout->addWidget(label(ForeignText::ReportLabel, report_), 1, 0, 1, 5);
+    layout->addWidget(report_, 2, 0, 1, 5);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons, 3, 0, 1, 5);
+
+    // The work mode and group on show in the channel window, unless the user says otherwise.
+    const int mode = doc.Data.WorkMode == kModeCB ? kModeCB : kModeHF;
+    mode_->setCurrentIndex(mode);
+    fillGroups();
+    const int shown = doc.Data.CurGroup[mode];
+    group_->setCurrentIndex(shown >= 1 && shown <= group_->count() ? shown - 1 : 0);
+    connect(mode_, &QComboBox::currentIndexChanged, this, [this] {
+        fillGroups();
+        updateReport();
+    });
+    connect(group_, &QComboBox::currentIndexChanged, this, [this] { updateReport(); });
+    updateReport();
+    mode_->setFocus();
+}
+
+ForeignImportRequest ForeignImportWindow::request() const
+{
+    return {mode_->currentIndex() == kModeHF ? kModeHF : kModeCB, group_->currentIndex() + 1};
+}
+
+void ForeignImportWindow::fillGroups()
+{
+    const QSignalBlocker block(group_);
+    const int kept = group_->currentIndex();
+    QStringList letters = GroupEntries(mode_->currentIndex());
+    letters.removeLast(); // the memory view is no group to import into
+    group_->clear();
+    group_->addItems(letters);
+    group_->setCurrentIndex(std::clamp(kept, 0, int(letters.size()) - 1));
+}
+
+void ForeignImportWindow::updateReport()
+{
+    import_ = ImportForeignChannels(channels_, doc_, request(), language_);
+    import_.format = format_;
+    report_->setPlainText(ForeignImportReportLines(import_, request(), language_).join(QLatin1Char('\n')));
+    ok_->setEnabled(import_.result != nullptr);
+}

@@ -1,0 +1,429 @@
+#include "files/ForeignImport.h"
+
+#include "document/Conversions.h"
+#include "document/RadioDocumentOps.h"
+#include "document/ToneCodes.h"
+#include "files/ChannelPlan.h"
+#include "i18n/ForeignTexts.h"
+#include "rules/ChannelRules.h"
+#include "rules/FrequencyRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+
+namespace {
+
+constexpr int16_t kRepPlus = 1;  // the "+" of the detail panel's Rep list
+constexpr int16_t kRepMinus = 2; // its "-"
+constexpr int64_t kImportOffsetUnitHz = 100;
+constexpr int16_t kImportFm = 0;
+constexpr int16_t kImportAm = 1;
+constexpr int16_t kImportUsb = 2;
+constexpr int16_t kImportLsb = 3;
+
+// A number as spreadsheets write it, "." or "," as the decimal mark.
+std::optional<double> numberOf(const QString& cell)
+{
+    QString text = cell.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return ParseNumber(text);
+}
+
+// MHz, "kHz" and "MHz" units understood: an offset may be written "600 kHz".
+std::optional<TypedFrequency> megahertzOf(const QString& cell)
+{
+    QString text = cell.trimmed();
+    bool kilo = false;
+    if (text.endsWith(QLatin1String("khz"), Qt::CaseInsensitive)) {
+        text.chop(3);
+        kilo = true;
+    } else if (text.endsWith(QLatin1String("mhz"), Qt::CaseInsensitive)) {
+        text.chop(3);
+    }
+    if (!kilo)
+        return ParseFrequency(text.trimmed(), DecimalMarks::PointOrComma);
+    const std::optional<double> khz = numberOf(text);
+    if (!khz)
+        return std::nullopt;
+    return TypedFrequency{Frequency::fromHz(std::llround(*khz * 1000.0)), 0};
+}
+
+QString mhzText(Frequency f)
+{
+    return FormatFrequency(f);
+}
+
+// The radio's QT tone nearest a frequency in Hz; its index 1..38.
+int nearestQtTone(double hz)
+{
+    const long tenths = std::lround(hz * 10.0);
+    int best = 1;
+    for (int i = 2; i <= kQtToneCount; ++i)
+        if (std::labs(QtToneTenthsHz(i) - tenths) < std::labs(QtToneTenthsHz(best) - tenths))
+            best = i;
+    return best;
+}
+
+// A DCS code's index 39..142, 0 when the radio lacks it.
+int dqtIndexOf(const QString& code)
+{
+    const QString digits = code.trimmed().rightJustified(3, QLatin1Char('0'));
+    for (int i = kQtToneCount + 1; i < kToneCodeCount; ++i)
+        if (DqtCodeDigits(i) == digits)
+            return i;
+    return 0;
+}
+
+class RowFitter {
+public:
+    RowFitter(const RadioDocument& doc, const ForeignImportRequest& request, int language)
+        : doc_(doc), band_(BandOf(WorkModeOf(request.mode))), language_(language)
+    {
+    }
+    ImportRow fit(const ForeignChannel& ch);
+
+private:
+    QString t(ForeignText key) const { return Text(key, language_); }
+    bool fitFrequency(const ForeignChannel& ch, ImportRow& row);
+    bool fitMode(const ForeignChannel& ch, ImportRow& row);
+    bool fitDuplex(const ForeignChannel& ch, ImportRow& row);
+    bool fitTone(const ForeignChannel& ch, ImportRow& row);
+    // A tone in Hz as the radio's nearest QT tone; false after saying why.
+    bool qtTone(const QString& cell, ImportRow& row, bool transmitOnly);
+    bool dcsCode(const QString& code, const QString& polarity, ImportRow& row);
+
+    const RadioDocument& doc_;
+    Band band_;
+    int language_;
+};
+
+bool RowFitter::fitFrequency(const ForeignChannel& ch, ImportRow& row)
+{
+    const std::optional<TypedFrequency> typed = megahertzOf(ch.frequency);
+    if (!typed) {
+        row.why = t(ForeignText::WhyNotFrequency).arg(EscapeControlCharacters(ch.frequency.left(40)));
+        return false;
+    }
+    if (!band_.holds(*typed)) {
+        row.why = t(ForeignText::WhyOutOfBand).arg(ch.frequency.trimmed(), BandText(band_));
+        return false;
+    }
+    // The radio's frequency field keeps 100 Hz steps.
+    row.frequency = StoredPlanFrequency(typed->value.hz());
+    if (row.frequency != typed->value || typed->excess != 0)
+        row.changes << t(ForeignText::NoteRaster).arg(ch.frequency.trimmed(), mhzText(row.frequency));
+    return true;
+}
+
+bool RowFitter::fitMode(const ForeignChannel& ch, ImportRow& row)
+{
+    const QString mode = ch.mode.trimmed().toUpper();
+    int16_t m = kImportFm;
+    if (mode.isEmpty() || mode == QLatin1String("FM")) {
+        m = kImportFm;
+    } else if (mode == QLatin1String("NFM") || mode == QLatin1String("WFM")) {
+        row.changes << t(ForeignText::NoteNarrowFm).arg(mode);
+    } else if (mode == QLatin1String("AM")) {
+        m = kImportAm;
+    } else if (mode == QLatin1String("NAM")) {
+        m = kImportAm;
+        row.changes << t(ForeignText::NoteNarrowAm).arg(mode);
+    } else if (mode == QLatin1String("USB")) {
+        m = kImportUsb;
+    } else if (mode == QLatin1String("LSB")) {
+        m = kImportLsb;
+    } else {
+        row.why = t(ForeignText::WhyMode).arg(EscapeControlCharacters(ch.mode.left(20)));
+        return false;
+    }
+    row.modulation = CoerceMode(doc_.Data.Opt, m);
+    if (row.modulation != m)
+        row.changes << t(ForeignText::NoteModeNotEnabled).arg(ModeName(m), ModeName(row.modulation));
+    return true;
+}
+
+bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
+{
+    const QString duplex = ch.duplex.trimmed().toLower();
+    const Frequency radioOffset = Frequency::fromHz(int64_t(doc_.Data.TxOffset) * kImportOffsetUnitHz);
+    if (duplex.isEmpty()) {
+        row.shift = 0;
+        return true;
+    }
+    if (duplex == QLatin1String("off")) {
+        row.why = t(ForeignText::WhyTransmitOff);
+        return false;
+    }
+    if (duplex == QLatin1String("+") || duplex == QLatin1String("-")) {
+        row.shift = duplex == QLatin1String("+") ? kRepPlus : kRepMinus;
+        const std::optional<TypedFrequency> offset = megahertzOf(ch.offset.isEmpty() ? QStringLiteral("0") : ch.offset);
+        if (!offset) {
+            row.why = t(ForeignText::WhyBadValue).arg(QStringLiteral("Offset"), EscapeControlCharacters(ch.offset));
+            return false;
+        }
+        if (offset->value != radioOffset)
+            row.changes << t(ForeignText::NoteShift).arg(mhzText(offset->value), mhzText(radioOffset));
+        return true;
+    }
+    if (duplex == QLatin1String("split")) {
+        const std::optional<TypedFrequency> tx = megahertzOf(ch.offset);
+        if (!tx) {
+            row.why = t(ForeignText::WhyNotFrequency).arg(EscapeControlCharacters(ch.offset.left(40)));
+            return false;
+        }
+        const Frequency transmit = StoredPlanFrequency(tx->value.hz());
+        const int64_t apart = transmit.steps() - row.frequency.steps();
+        if (apart == 0) {
+            row.shift = 0;
+            return true;
+        }
+        if (std::llabs(apart) == radioOffset.steps() && radioOffset.steps() > 0) {
+            row.shift = apart > 0 ? kRepPlus : kRepMinus;
+            row.changes << t(ForeignText::NoteSplitAsShift);
+            return true;
+        }
+        row.why = t(ForeignText::WhySplit).arg(mhzText(transmit));
+        return false;
+    }
+    row.why = t(ForeignText::WhyBadValue).arg(QStringLiteral("Duplex"), EscapeControlCharacters(ch.duplex.left(20)));
+    return false;
+}
+
+bool RowFitter::qtTone(const QString& cell, ImportRow& row, bool transmitOnly)
+{
+    const std::optional<double> hz = numberOf(cell);
+    if (!hz || *hz < 30.0 || *hz > 300.0) {
+        row.why = t(ForeignText::WhyToneValue).arg(EscapeControlCharacters(cell.left(20)));
+        return false;
+    }
+    row.toneCode = int16_t(nearestQtTone(*hz));
+    if (std::lround(*hz * 10.0) != QtToneTenthsHz(row.toneCode))
+        row.changes << t(ForeignText::NoteToneRounded).arg(cell.trimmed(), ToneCodeText(row.toneCode));
+    if (transmitOnly)
+        row.changes << t(ForeignText::NoteTransmitTone).arg(ToneCodeText(row.toneCode));
+    return true;
+}
+
+bool RowFitter::dcsCode(const QString& code, const QString& polarity, ImportRow& row)
+{
+    const QString p = polarity.trimmed().toUpper();
+    if (!p.isEmpty() && p != QLatin1String("NN")) {
+        row.why = t(ForeignText::WhyPolarity).arg(EscapeControlCharacters(polarity.left(10)));
+        return false;
+    }
+    const int index = IsDigitsOnly(code.trimmed()) ? dqtIndexOf(code) : 0;
+    if (index == 0) {
+        row.why = t(ForeignText::WhyDcsCode).arg(EscapeControlCharacters(code.left(10)));
+        return false;
+    }
+    row.toneCode = int16_t(index);
+    return true;
+}
+
+bool RowFitter::fitTone(const ForeignChannel& ch, ImportRow& row)
+{
+    const QString mode = ch.toneMode.trimmed();
+    const auto is = [&](const char* word) { return mode.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    if (mode.isEmpty()) {
+        row.toneCode = 0;
+        return true;
+    }
+    if (is("Tone"))
+        return qtTone(ch.rTone, row, true);
+    if (is("TSQL"))
+        return qtTone(ch.cTone, row, false);
+    if (is("DTCS"))
+        return dcsCode(ch.dtcsCode, ch.dtcsPolarity, row);
+    if (is("DTCS-R") || is("TSQL-R")) {
+        row.why = t(ForeignText::WhyReverseTone).arg(mode);
+        return false;
+    }
+    if (is("Cross")) {
+        // One tone both ways is no cross tone: the radio holds it.
+        const QString cross = ch.crossMode.trimmed();
+        if (cross.compare(QLatin1String("Tone->Tone"), Qt::CaseInsensitive) == 0 && numberOf(ch.rTone) &&
+            numberOf(ch.rTone) == numberOf(ch.cTone))
+            return qtTone(ch.cTone, row, false);
+        if (cross.compare(QLatin1String("DTCS->DTCS"), Qt::CaseInsensitive) == 0 &&
+            ch.dtcsCode.trimmed() == ch.rxDtcsCode.trimmed())
+            return dcsCode(ch.dtcsCode, ch.dtcsPolarity, row);
+        row.why = t(ForeignText::WhyCrossTone).arg(EscapeControlCharacters(cross.left(20)));
+        return false;
+    }
+    row.why = t(ForeignText::WhyBadValue).arg(QStringLiteral("Tone"), EscapeControlCharacters(mode.left(20)));
+    return false;
+}
+
+ImportRow RowFitter::fit(const ForeignChannel& ch)
+{
+    ImportRow row;
+    row.line = ch.line;
+    row.source = ch.location.isEmpty() ? EscapeControlCharacters(ch.frequency.left(20))
+                                       : t(ForeignText::RowSource).arg(EscapeControlCharacters(ch.location.left(10)));
+    if (ch.extraCells)
+        row.why = t(ForeignText::WhyExtraCells);
+    const bool fits =
+        !ch.extraCells && fitFrequency(ch, row) && fitMode(ch, row) && fitDuplex(ch, row) && fitTone(ch, row);
+    if (!fits) {
+        row.outcome = ImportOutcome::LeftOut;
+        row.changes.clear();
+        return row;
+    }
+    const QString skip = ch.skip.trimmed().toUpper();
+    row.scan = skip == QLatin1String("S") ? 0 : 1;
+    if (skip == QLatin1String("P"))
+        row.changes << t(ForeignText::NotePriority);
+    if (!ch.name.isEmpty())
+        row.changes << t(ForeignText::NoteName).arg(EscapeControlCharacters(ch.name.left(40)));
+    if (!ch.power.isEmpty())
+        row.changes << t(ForeignText::NotePower).arg(EscapeControlCharacters(ch.power.left(20)));
+    row.outcome = row.changes.isEmpty() ? ImportOutcome::Taken : ImportOutcome::Changed;
+    return row;
+}
+
+// A location as a channel number of the group: 1..40, or 41..46 for M1..M6; 0 otherwise.
+int channelOfLocation(const QString& location)
+{
+    if (!IsDigitsOnly(location) || location.size() > 3)
+        return 0;
+    const int n = location.toInt();
+    return n >= 1 && n <= kMaxChannels ? n : 0;
+}
+
+} // namespace
+
+int ForeignImport::count(ImportOutcome outcome) const
+{
+    return int(std::count_if(rows.begin(), rows.end(), [outcome](const ImportRow& r) { return r.outcome == outcome; }));
+}
+
+QString FormatName(ChannelListFormat format, int language)
+{
+    switch (format) {
+    case ChannelListFormat::Chirp:
+        return Text(ForeignText::FormatChirp, language);
+    case ChannelListFormat::Commercial:
+        return Text(ForeignText::FormatCommercial, language);
+    default:
+        return Text(ForeignText::FormatSpreadsheet, language);
+    }
+}
+
+ForeignImport ImportForeignChannels(const QList<ForeignChannel>& channels, const RadioDocument& doc,
+                                    const ForeignImportRequest& request, int language)
+{
+    ForeignImport import;
+    const int mode = request.mode == kModeCB ? kModeCB : kModeHF;
+    const int group = request.group;
+    if (group < 1 || group > GroupsOfMode(mode)) {
+        import.problem = Text(ForeignText::NothingToTake, language);
+        return import;
+    }
+    RowFitter fitter(doc, request, language);
+    for (const ForeignChannel& ch : channels)
+        import.rows << fitter.fit(ch);
+
+    // Locations that name a channel of the group keep it, the first row first; the others get
+    // the group's next free numbered channel.
+    std::set<int> used;
+    for (int i = 0; i < import.rows.size(); ++i) {
+        ImportRow& row = import.rows[i];
+        const int wanted = channelOfLocation(channels[i].location.trimmed());
+        if (row.outcome != ImportOutcome::LeftOut && wanted != 0 && used.insert(wanted).second)
+            row.channel = wanted;
+    }
+    int next = 1;
+    for (int i = 0; i < import.rows.size(); ++i) {
+        ImportRow& row = import.rows[i];
+        if (row.outcome == ImportOutcome::LeftOut || row.channel != 0)
+            continue;
+        while (next <= kNumberedChannels && used.count(next))
+            ++next;
+        if (next > kNumberedChannels) {
+            row.outcome = ImportOutcome::LeftOut;
+            row.changes.clear();
+            row.why = Text(ForeignText::WhyNoFreeChannel, language).arg(GroupLetter(int16_t(group)));
+            continue;
+        }
+        row.channel = next;
+        used.insert(next);
+        if (!channels[i].location.trimmed().isEmpty())
+            row.info =
+                Text(ForeignText::NoteLocation, language).arg(EscapeControlCharacters(channels[i].location.left(10)));
+    }
+
+    const bool anyNumbered = std::any_of(import.rows.begin(), import.rows.end(), [](const ImportRow& r) {
+        return r.outcome != ImportOutcome::LeftOut && r.channel <= kNumberedChannels;
+    });
+    if (!anyNumbered) {
+        import.problem = Text(ForeignText::NothingToTake, language);
+        return import;
+    }
+
+    auto work = std::make_shared<RadioDocument>(doc);
+    // The group's numbered channels go; memory channels only where the file names them.
+    for (int slot = ChannelCountOf(*work, mode, group); slot >= 1; --slot) {
+        const int id = work->Channels[mode][slot][group].ChId;
+        const bool named = used.count(id) != 0 && id >= kFirstMemoryChannel;
+        if (id <= kNumberedChannels)
+            ++import.replaced;
+        if (id <= kNumberedChannels || named)
+            DeleteChannelSlot(*work, slot, mode, group);
+    }
+    for (const ImportRow& row : import.rows) {
+        if (row.outcome == ImportOutcome::LeftOut)
+            continue;
+        AddChannel(*work, row.channel, mode, group, row.frequency);
+        ChannelRecord& ch = work->Channels[mode][work->Data.ChannelCount[mode][group]][group];
+        ch.Modulation = row.modulation;
+        ch.TsqCode = row.toneCode;
+        ch.EncCode = row.toneCode;
+        ch.RptShift = row.shift;
+        ch.Scan = row.scan;
+    }
+    work->Data.Opt.GroupValid[mode][group] = 1;
+    RevalidateGroupReferences(*work, mode, group);
+    import.result = work;
+    return import;
+}
+
+QString ImportRowText(const ImportRow& row, int language)
+{
+    QString text;
+    switch (row.outcome) {
+    case ImportOutcome::Taken:
+        text = Text(ForeignText::RowTaken, language)
+                   .arg(row.line)
+                   .arg(row.source, GetCHName(row.channel), FormatFrequency(row.frequency));
+        break;
+    case ImportOutcome::Changed:
+        text = Text(ForeignText::RowChanged, language)
+                   .arg(row.line)
+                   .arg(row.source, GetCHName(row.channel), FormatFrequency(row.frequency),
+                        row.changes.join(QStringLiteral("; ")));
+        break;
+    case ImportOutcome::LeftOut:
+        return Text(ForeignText::RowLeftOut, language).arg(row.line).arg(row.source, row.why);
+    }
+    return row.info.isEmpty() ? text : text + QStringLiteral(" (") + row.info + QLatin1Char(')');
+}
+
+QStringList ForeignImportReportLines(const ForeignImport& import, const ForeignImportRequest& request, int language)
+{
+    QStringList lines{
+        Text(ForeignText::Heading, language)
+            .arg(FormatName(import.format, language), WorkModeName(request.mode), GroupLetter(int16_t(request.group)))};
+    for (const ImportRow& row : import.rows)
+        lines << ImportRowText(row, language);
+    lines << Text(ForeignText::Summary, language)
+                 .arg(import.count(ImportOutcome::Taken))
+                 .arg(import.count(ImportOutcome::Changed))
+                 .arg(import.count(ImportOutcome::LeftOut));
+    if (!import.problem.isEmpty())
+        lines << import.problem;
+    else
+        lines << Text(ForeignText::Replaces, language).arg(import.replaced);
+    return lines;
+}

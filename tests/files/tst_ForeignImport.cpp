@@ -1,0 +1,328 @@
+// Channel lists of other programs: every row is taken, changed to fit or left out, and the
+// report says which and why; an export in CHIRP's format comes back as the same channels.
+
+#include "StartupDocument.h"
+#include "document/ToneCodes.h"
+#include "files/ChirpExport.h"
+#include "files/DataFile.h"
+#include "files/ForeignCsv.h"
+#include "files/ForeignImport.h"
+#include "i18n/Texts.h"
+#include "rules/FrequencyRules.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+ForeignImport importBytes(const QByteArray& bytes, const RadioDocument& doc, ForeignImportRequest request = {},
+                          const QString& map = QString())
+{
+    const ForeignTable table = ReadForeignTable(bytes, kEnglish);
+    ColumnMap columns = GuessColumnMap(table.headers);
+    if (!map.isEmpty()) {
+        QString problem;
+        const std::optional<ColumnMap> parsed = ParseColumnMap(map, table.headers, kEnglish, problem);
+        if (!parsed)
+            qFatal("%s", qPrintable(problem));
+        columns = *parsed;
+    }
+    ForeignImport import = ImportForeignChannels(ForeignChannels(table, columns), doc, request, kEnglish);
+    import.format = table.format;
+    return import;
+}
+
+const QByteArray kChirpHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                                "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+
+// One CHIRP row per case the radio meets: what it becomes (outcome, channel, MHz, tone code,
+// modulation, shift, scan) and a word the report row must hold.
+struct RowCase {
+    const char* row;
+    ImportOutcome outcome;
+    int channel;
+    const char* mhz;
+    int tone;
+    int modulation;
+    int shift;
+    int scan;
+    const char* says;
+};
+const RowCase kRowCases[] = {
+    {"1,,27.185000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Taken, 1, "27.1850", 0, 0,
+     0, 1, "taken as it stood"},
+    {"2,,27.195000,,0.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,NFM,5.00,S,,,,,,", ImportOutcome::Changed, 2,
+     "27.1950", 12, 0, 0, 0, "NFM taken as FM"},
+    {"3,,29.620000,-,0.100000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 3, "29.6200", 0,
+     0, 2, 1, "repeater shift 0.1000 MHz taken as the radio's Tx Offset 0.0100 MHz"},
+    {"4,,29.600000,+,0.010000,TSQL,88.5,159.8,023,NN,023,Tone->Tone,AM,5.00,,,,,,,", ImportOutcome::Changed, 4,
+     "29.6000", 26, 1, 1, 1, "tone 159.8 Hz rounded to the radio's C_026(162.2Hz)"},
+    {"5,,28.123456,,0.000000,DTCS,88.5,88.5,754,NN,754,Tone->Tone,USB,5.00,P,,,,,,", ImportOutcome::Changed, 5,
+     "28.1235", 142, 2, 0, 1, "100 Hz raster: 28.1235 MHz; priority scan taken as scan"},
+    {"6,,28.300000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,CW,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
+     1, "the radio has no CW"},
+    {"7,,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
+     1, "outside the band 25.6150 - 30.1050 MHz"},
+    {"8,,29.600000,split,29.700000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
+     0, 0, 1, "split transmit frequency 29.7000 MHz"},
+    {"9,,29.600000,split,29.610000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 9,
+     "29.6000", 0, 0, 1, 1, "split transmit frequency taken as the repeater shift"},
+    {"10,,28.500000,,0.000000,Cross,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
+     0, 0, 1, "cross tone Tone->Tone"},
+    {"11,,28.500000,,0.000000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0,
+     0, 1, "DCS polarity RN"},
+    {"12,,28.500000,,0.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 12,
+     "28.5000", 1, 0, 0, 1, "transmit tone C_001(67.0Hz)"},
+    {"13,Club,28.500000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
+     0, 0, 1, "without transmit"},
+    {"14,Club,28.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,DV,5.00,,4.0W,,,,,", ImportOutcome::LeftOut, 0, "",
+     0, 0, 0, 1, "the radio has no DV"},
+    {"15,Club,28.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,4.0W,,,,,", ImportOutcome::Changed, 15,
+     "28.5000", 0, 0, 0, 1, "name \"Club\" not stored"},
+    {"500,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Taken, 2, "28.6000", 0,
+     0, 0, 1, "location 500 does not fit"},
+    {"42,,28.700000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,LSB,5.00,,,,,,,", ImportOutcome::Taken, 42, "28.7000", 0,
+     3, 0, 1, "channel M2"},
+};
+
+} // namespace
+
+class TestForeignImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chirpRowsAreTakenChangedOrLeftOut_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kRowCases)); ++i)
+            QTest::newRow(kRowCases[i].row) << i;
+    }
+    void chirpRowsAreTakenChangedOrLeftOut()
+    {
+        QFETCH(int, index);
+        const RowCase& c = kRowCases[index];
+        auto doc = startupDocument();
+        // The first row keeps the group's numbered channel 1 on every row of the table.
+        const ForeignImport import =
+            importBytes(kChirpHeader + "1,,27.185000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n" +
+                            QByteArray(c.row) + "\n",
+                        *doc);
+        QCOMPARE(import.format, ChannelListFormat::Chirp);
+        QCOMPARE(import.rows.size(), 2);
+        const ImportRow& row = import.rows[1];
+        const QString text = ImportRowText(row, kEnglish);
+        QVERIFY2(text.contains(QLatin1String(c.says)), qPrintable(text));
+        QCOMPARE(row.outcome, c.outcome);
+        QCOMPARE(row.line, 3);
+        if (c.outcome == ImportOutcome::LeftOut)
+            return;
+        // Row 1 holds channel 1 already: a row whose location is 1 again moves on.
+        const int channel = index == 0 ? 2 : c.channel;
+        QCOMPARE(row.channel, channel);
+        const RadioDocument& after = *import.result;
+        const int slot = FindChannelSlot(after, kModeCB, 1, channel);
+        QVERIFY(slot != 0);
+        const ChannelRecord& ch = after.Channels[kModeCB][slot][1];
+        QCOMPARE(FormatFrequency(ch.RxFreq.value()), QLatin1String(c.mhz));
+        QCOMPARE(ch.TsqCode, int16_t(c.tone));
+        QCOMPARE(ch.Modulation, int16_t(c.modulation));
+        QCOMPARE(ch.RptShift, int16_t(c.shift));
+        QCOMPARE(ch.Scan, int16_t(c.scan));
+    }
+
+    // The same channels however the file is written: separators, a decimal comma, a byte-order
+    // mark, comment lines, CRLF.
+    void separatorsMarksAndCommentsReadAlike_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("comma") << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n"
+                                             "1,,28.0150,,0,TSQL,88.5,88.5,FM\n"
+                                             "2,,29.6000,-,0.01,,88.5,88.5,AM\n");
+        QTest::newRow("semicolon decimal comma")
+            << QByteArray("Location;Name;Frequency;Duplex;Offset;Tone;rToneFreq;cToneFreq;Mode\r\n"
+                          "1;;28,0150;;0;TSQL;88,5;88,5;FM\r\n"
+                          "2;;29,6000;-;0,01;;88,5;88,5;AM\r\n");
+        QTest::newRow("tab, mark, comments")
+            << QByteArray("\xEF\xBB\xBF# exported for the club\n"
+                          "Location\tName\tFrequency\tDuplex\tOffset\tTone\trToneFreq\tcToneFreq\tMode\n"
+                          "# the calling channel\n"
+                          "1\t\t28.015\t\t0\tTSQL\t88.5\t88.5\tFM\n"
+                          "2\t\t29.6\t-\t0.01\t\t88.5\t88.5\tAM\n");
+        QTest::newRow("quoted decimal comma")
+            << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n"
+                          "1,,\"28,0150\",,0,TSQL,\"88,5\",\"88,5\",FM\n"
+                          "2,,\"29,6\",-,\"0,01\",,88.5,88.5,AM\n");
+    }
+    void separatorsMarksAndCommentsReadAlike()
+    {
+        QFETCH(QByteArray, file);
+        auto doc = startupDocument();
+        const ForeignImport import = importBytes(file, *doc, {kModeHF, 3});
+        QCOMPARE(import.format, ChannelListFormat::Chirp);
+        QCOMPARE(import.rows.size(), 2);
+        QCOMPARE(import.count(ImportOutcome::Taken), 2);
+        const RadioDocument& after = *import.result;
+        const ChannelRecord& first = after.Channels[kModeHF][FindChannelSlot(after, kModeHF, 3, 1)][3];
+        const ChannelRecord& second = after.Channels[kModeHF][FindChannelSlot(after, kModeHF, 3, 2)][3];
+        QCOMPARE(FormatFrequency(first.RxFreq.value()), QStringLiteral("28.0150"));
+        QCOMPARE(first.TsqCode, int16_t(8));
+        QCOMPARE(FormatFrequency(second.RxFreq.value()), QStringLiteral("29.6000"));
+        QCOMPARE(second.Modulation, int16_t(1));
+        QCOMPARE(second.RptShift, int16_t(2));
+        QCOMPARE(import.rows[1].line, file.contains("# the") ? 5 : 3);
+        // Nothing else of the document moved: the other groups, the other work mode.
+        auto expected = std::make_unique<RadioDocument>(*doc);
+        expected->Channels[kModeHF] = after.Channels[kModeHF];
+        expected->Data.ChannelCount[kModeHF][3] = after.Data.ChannelCount[kModeHF][3];
+        expected->Data.Opt = after.Data.Opt;
+        QVERIFY(IsDocumentUnchanged(after, *expected));
+        QCOMPARE(after.Data.ChannelCount[kModeHF][3], int16_t(2 + 6)); // the memory channels stay
+    }
+
+    void commercialFileReadsItsWords()
+    {
+        auto doc = startupDocument();
+        const QByteArray file =
+            ",Receive Frequency,Transmit Frequency,Offset Frequency,Offset Direction,Operating Mode,"
+            "Name,Tone Mode,CTCSS,DCS,Skip,Step,Comment,Bank 1\n"
+            "1,29.60000,29.50000,100 kHz,Minus,FM,RPT,T Sql,88.5 Hz,023,,10 kHz,,x\n"
+            "2,28.40000,28.40000,0 Hz,Simplex,USB,,None,88.5 Hz,023,Skip,10 kHz,,\n"
+            "3,29.62000,29.52000,,Split,FM,,DCS,88.5 Hz,025,,10 kHz,,\n";
+        const ForeignImport import = importBytes(file, *doc);
+        QCOMPARE(import.format, ChannelListFormat::Commercial);
+        QCOMPARE(import.rows.size(), 3);
+        QCOMPARE(import.rows[0].outcome, ImportOutcome::Changed); // 100 kHz is not the radio's offset; a name
+        QCOMPARE(import.rows[0].shift, int16_t(2));
+        QCOMPARE(import.rows[0].toneCode, int16_t(8));
+        QCOMPARE(import.rows[1].outcome, ImportOutcome::Taken);
+        QCOMPARE(import.rows[1].scan, int16_t(0));
+        QCOMPARE(import.rows[1].modulation, int16_t(2));
+        QCOMPARE(import.rows[2].outcome, ImportOutcome::LeftOut);
+        QVERIFY(import.rows[2].why.contains(QLatin1String("29.5200")));
+    }
+
+    void spreadsheetGoesThroughTheMapping()
+    {
+        auto doc = startupDocument();
+        const QByteArray file = "Kanal;Freq MHz;Modulation;CTCSS;Bemerkung\n"
+                                "3;27,0650;am;;Notruf\n"
+                                "4;26,9650;FM;67;\n";
+        const ForeignTable table = ReadForeignTable(file, kEnglish);
+        QCOMPARE(table.format, ChannelListFormat::Spreadsheet);
+        QCOMPARE(GuessColumnMap(table.headers).at(ForeignField::Mode), 2);
+        QString problem;
+        QVERIFY(!ParseColumnMap("Freq=Frequency", table.headers, kEnglish, problem));
+        QVERIFY2(problem.contains(QLatin1String("Freq MHz")), qPrintable(problem));
+        QVERIFY(!ParseColumnMap("Colour=Kanal", table.headers, kEnglish, problem));
+        QVERIFY(!ParseColumnMap("Mode=Modulation", table.headers, kEnglish, problem)); // no frequency
+        const ForeignImport import =
+            importBytes(file, *doc, {kModeCB, 2}, "Location=Kanal,Freq=Freq MHz,mode=MODULATION,Tone=CTCSS");
+        QCOMPARE(import.count(ImportOutcome::Taken), 2);
+        const RadioDocument& after = *import.result;
+        const ChannelRecord& ch3 = after.Channels[kModeCB][FindChannelSlot(after, kModeCB, 2, 3)][2];
+        QCOMPARE(ch3.Modulation, int16_t(1));
+        QCOMPARE(ch3.TsqCode, int16_t(0));
+        const ChannelRecord& ch4 = after.Channels[kModeCB][FindChannelSlot(after, kModeCB, 2, 4)][2];
+        QCOMPARE(ch4.TsqCode, int16_t(1));
+        QCOMPARE(FormatFrequency(ch4.RxFreq.value()), QStringLiteral("26.9650"));
+        // The group's former channel 1 is gone: the file's channels replace the numbered ones.
+        QCOMPARE(FindChannelSlot(after, kModeCB, 2, 1), 0);
+        QCOMPARE(import.replaced, 1);
+        QCOMPARE(after.Data.Opt.WorkCh[kModeCB][2], int16_t(3));
+    }
+
+    void aFileWithNothingToTakeChangesNothing()
+    {
+        auto doc = startupDocument();
+        const ForeignImport import =
+            importBytes(kChirpHeader + "1,,145.000000,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n", *doc);
+        QVERIFY(!import.result);
+        QVERIFY(!import.problem.isEmpty());
+        QVERIFY(import.holdsChanges());
+        QVERIFY(!ReadForeignTable("Location,Frequency,Duplex\n", kEnglish).problem.isEmpty());
+        // A decimal comma not quoted in a comma-separated file shifts the cells: left out, not misread.
+        const ForeignImport shifted = importBytes("Location,Frequency,Duplex,Mode\n1,28.0,,FM\n2,28,0150,,FM\n", *doc);
+        QCOMPARE(shifted.rows[1].outcome, ImportOutcome::LeftOut);
+        QVERIFY(shifted.rows[1].why.contains(QLatin1String("needs quotes")));
+        QVERIFY(!ReadForeignTable("Location,Frequency\n1,\"28.0\n", kEnglish).problem.isEmpty());
+        const ForeignImport full = importBytes(
+            [] {
+                QByteArray many = kChirpHeader;
+                for (int i = 1; i <= 41; ++i)
+                    many += QByteArray::number(100 + i) +
+                            ",,28.000000,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n";
+                return many;
+            }(),
+            *doc);
+        QCOMPARE(full.count(ImportOutcome::Taken), 40);
+        QVERIFY(full.rows.last().why.contains(QLatin1String("no free channel")));
+    }
+
+    void chirpExportImportsBackToTheSameChannels_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("group");
+        QTest::newRow("CB C") << int(kModeCB) << 3;
+        QTest::newRow("HF A") << int(kModeHF) << 1;
+    }
+    void chirpExportImportsBackToTheSameChannels()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, group);
+        auto doc = startupDocument();
+        const QString base = mode == kModeCB ? QStringLiteral("26.") : QStringLiteral("29.");
+        AddChannel(*doc, 17, mode, group, base + QStringLiteral("5550"));
+        AddChannel(*doc, 40, mode, group, base + QStringLiteral("6001"));
+        ChannelRecord& ch = doc->Channels[mode][doc->Data.ChannelCount[mode][group]][group];
+        ch.TsqCode = 100;
+        ch.RptShift = 1;
+        ch.Modulation = 3;
+        ch.Scan = 0;
+        doc->Channels[mode][1][group].TsqCode = 0; // M1 without tone
+        const ChirpExport exported = ChannelsToChirpCsv(*doc, {mode, group}, kEnglish);
+        QCOMPARE(exported.written, 9);
+        QCOMPARE(exported.leftOut, 0);
+        const ForeignImport back = importBytes(exported.csv, *doc, {mode, group});
+        QVERIFY2(!back.holdsChanges(), qPrintable(ForeignImportReportLines(back, {mode, group}, kEnglish).join('\n')));
+        const RadioDocument& after = *back.result;
+        QCOMPARE(after.Data.ChannelCount[mode][group], doc->Data.ChannelCount[mode][group]);
+        for (int slot = 1; slot <= doc->Data.ChannelCount[mode][group]; ++slot) {
+            const ChannelRecord& was = doc->Channels[mode][slot][group];
+            const int at = FindChannelSlot(after, mode, group, was.ChId);
+            QVERIFY(at != 0);
+            const ChannelRecord& is = after.Channels[mode][at][group];
+            QVERIFY(is.RxFreq.sameValue(was.RxFreq));
+            QCOMPARE(is.TsqCode, was.TsqCode);
+            QCOMPARE(is.Modulation, was.Modulation);
+            QCOMPARE(is.RptShift, was.RptShift);
+            QCOMPARE(is.Scan, was.Scan);
+        }
+    }
+
+    void chirpExportSaysWhatItCannotHold()
+    {
+        auto doc = startupDocument();
+        ChannelRecord& first = doc->Channels[kModeCB][7][1]; // channel 1 of A
+        first.RogerTone = 2;
+        first.BotCode = 1;
+        doc->Channels[kModeCB][1][1].Modulation = 4; // M1 as PA
+        const ChirpExport one = ChannelsToChirpCsv(*doc, {kModeCB, 1}, kEnglish);
+        const QStringList lines = QString::fromUtf8(one.csv).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines[0], ChirpColumns().join(','));
+        QCOMPARE(lines[1],
+                 QStringLiteral("1,,28.015000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,CB A 1,,,,"));
+        QCOMPARE(one.written, 6);
+        QCOMPARE(one.leftOut, 1);
+        const QString report = one.report.join('\n');
+        QVERIFY2(report.contains(QLatin1String("CB A, channel M1: left out: PA")), qPrintable(report));
+        QVERIFY(report.contains(QLatin1String("location 1: CB A, channel 1: roger beep 2, DTMF codes not written")));
+        const ChirpExport all = ChannelsToChirpCsv(*doc, {kModeCB, 0}, kEnglish);
+        QCOMPARE(all.written, 10 * 7 - 1);
+        QVERIFY(QString::fromUtf8(all.csv).contains(QLatin1String("\r\n47,,28.145000,"))); // B's M1
+        QVERIFY(all.report.first().contains(QLatin1String("B at 47..92")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestForeignImport)
+#include "tst_ForeignImport.moc"
