@@ -1,6 +1,7 @@
 #include "session/ChannelGridController.h"
 
 #include "document/Conversions.h"
+#include "files/ChannelCsv.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/GridTexts.h"

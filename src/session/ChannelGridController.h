@@ -1,6 +1,5 @@
 #pragma once
 
-#include "files/ChannelCsv.h"
 #include "rules/ChannelRules.h"
 #include "rules/GridRules.h"
 #include "session/UserPrompt.h"
@@ -157,8 +156,8 @@ public:
     // The entry the "Mode" list shows again, after the enabled modulations changed, for the
     // modulation it showed: that one while enabled, else the first enabled one.
     QString offeredMode(const QString& shown) const;
-    // The modulation the "Mode" list shows again after the enabled modulations changed,
-    // written back into the row's channel without a step of its own.
+    // What the rebuilt "Mode" list shows, written back into the row's channel like a pick,
+    // without a step of its own.
     void rewriteMode(int row, int position, const QString& entry);
     QString pickReference(GroupReference ref, const QString& name);
     ValidPick pickValid(int position);
