@@ -1,7 +1,9 @@
-# The document's life (new, open, save, import, undo) and the program-wide state and question
-# interface every window and the command-line tool are handed.
+# The document's life (new, open, save, import, undo), the program-wide state and question
+# interface every window and the command-line tool are handed, and the channel grid's behaviour.
 target_sources(trk5120core PRIVATE
   session/AppState.h
+  session/ChannelGridController.cpp
+  session/ChannelGridController.h
   session/DocumentEvents.h
   session/DocumentFiles.cpp
   session/DocumentFiles.h

@@ -6,6 +6,7 @@
 #include "i18n/DesktopTexts.h"
 #include "rules/ChannelRules.h"
 #include "session/AppState.h"
+#include "session/ChannelGridController.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -35,21 +36,20 @@ void FixedColumnDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
     option->palette.setBrush(QPalette::Text, option->palette.buttonText());
 }
 
-ChannelGridItem::ChannelGridItem(AppState& app, const int& group, int row, int language)
-    : app_(app), group_(group), row_(row), language_(language)
+ChannelGridItem::ChannelGridItem(AppState& app, const ChannelGridController& grid, int row)
+    : app_(app), grid_(grid), row_(row)
 {
 }
 
 QVariant ChannelGridItem::data(int role) const
 {
     if (role == Qt::AccessibleTextRole)
-        return ChannelRowText(app_, group_, row_, text(), language_);
+        return ChannelRowText(app_, grid_.group(), row_, text(), grid_.language());
     if (role == Qt::ToolTipRole || role == Qt::DecorationRole) {
         // A channel outside the licence plan is marked and says why; it is a warning only.
-        const ChannelRecord* ch = RowChannel(app_.Doc, group_, row_);
+        const ChannelRecord* ch = grid_.rowChannel(row_);
         const QString why =
-            ch ? LicenceReason(*ch, ActiveMode(app_.Doc.Data), app_.Plans, app_.Settings.LicencePlan, language_)
-               : QString();
+            ch ? LicenceReason(*ch, grid_.mode(), app_.Plans, app_.Settings.LicencePlan, grid_.language()) : QString();
         if (!why.isEmpty())
             return role == Qt::ToolTipRole
                        ? QVariant(why)

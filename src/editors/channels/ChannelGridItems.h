@@ -3,6 +3,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 
+class ChannelGridController;
 struct AppState;
 
 // The fixed column of channel names: drawn in the palette's button colours, as a header is,
@@ -19,15 +20,14 @@ protected:
 // tone 88.5 Hz", from the document as it is when asked.
 class ChannelGridItem final : public QTableWidgetItem {
 public:
-    // group: the window's group on show (1..10, 11 the memory view), read when asked.
-    ChannelGridItem(AppState& app, const int& group, int row, int language);
+    // The row of whatever group the grid shows when asked.
+    ChannelGridItem(AppState& app, const ChannelGridController& grid, int row);
     QVariant data(int role) const override;
 
 private:
     AppState& app_;
-    const int& group_;
+    const ChannelGridController& grid_;
     int row_;
-    int language_;
 };
 
 // What a screen reader says for a grid row; frequencyText is the row's shown frequency.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "rules/ChannelRules.h"
+#include "session/ChannelGridController.h"
 
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -16,10 +18,8 @@ class QPushButton;
 class QTableWidget;
 class UserPrompt;
 struct AppState;
-struct ChannelEditContext;
-struct ChannelRecord;
-struct FrequencyVerdict;
 enum class ChannelFault;
+struct ChannelRecord;
 
 // The channel window frmCommChInfo: work mode, group and work group selectors, the grid of
 // a group's channel frequencies, and the panels of the group and of the current channel.
@@ -52,7 +52,7 @@ public:
     void reloadFromDocument();
 
     // The group on show (1..10, 11 for the memory view) and the grid's current row (1-based).
-    int shownGroup() const { return group_; }
+    int shownGroup() const { return controller_.group(); }
     int currentRow() const;
     // Rows of the group on show: 40, or 6 in the memory view.
     int shownRows() const;
@@ -69,8 +69,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Building the window: its layout, selectors, grid and panels, and the grid's actions.
     void InitShowGrid();
     void ChangShowByLanguage();
+    void addGridActions();
+    // The grid's row names for the group on show; rows the memory view does not use are hidden.
+    void showRowNames();
     void onWorkModePicked(int mode);
     void onGroupPicked(int group);
     void SetGridData();
@@ -85,23 +89,22 @@ private:
     void reopenEditor(const QString& text);
     // The row whose channel the panel shows when at most one is selected: the selected row,
     // which Ctrl+click can leave apart from the cursor, else the cursor's.
-    int singleRow(const std::vector<int>& rows) const;
+    int singleRow(const GridRows& rows) const;
     void placeEditor();
     void cancelEdit();
     // Opens the editor on the current row with the row's text, or with `typed` as the start
     // of a new text.
     void openEditor(const QString& typed, bool startTyping);
-    // A typed text the band refuses: told about and kept in the editor for correction.
-    bool isRejected(const QString& text) const;
+    // A refused text in the editor is told about and kept there for correction.
     bool keepRejectedText();
     // The selected rows of the group on show (1-based), at least the current one.
-    std::vector<int> selectedRows() const;
+    GridRows selectedRows() const;
     // Shows rows again after an action changed their channels, with the group's references.
-    void showRows(const std::vector<int>& rows);
+    void showRows(const GridRows& rows);
+    // Tells what an action reports, then shows its rows and announces its step.
+    void present(const GridChange& change);
+    void tell(const std::optional<GridNotice>& notice);
     void deleteSelectedRows();
-    // The grid's right-click menu and its keys: copy, cut, paste and delete rows.
-    void addGridActions();
-    QString selectedRowsText() const;
     void copySelectedRows();
     void cutSelectedRows();
     void pasteRows();
@@ -113,32 +116,21 @@ private:
     void moveDown();
     void insertAtCurrentRow();
     void sortByFrequency();
-    std::vector<int> allRows() const;
     // The detail panel of the current row, or of every selected channel together.
     void showDetailOfSelection();
     void fault(ChannelFault which);
-    int mode() const;
-    // "CB A" and "CB A 7" for the group on show and a row of it, as the Undo item names them.
-    QString groupPlace() const;
-    QString channelPlace(int row) const;
     // Announces a stored change under the name of its undo step.
     void edited(const QString& step);
-    ChannelEditContext context() const;
-    // Tells the user what a frequency rule answered, as a box in the current language.
-    void tellVerdict(const FrequencyVerdict& verdict);
     // The grid text of a channel's stored frequency; a damaged one is told about.
     QString shownFrequency(const ChannelRecord& ch);
 
     AppState& app_;
     UserPrompt& prompt_;
     DocumentEvents& events_;
-    int language_;
+    ChannelGridController controller_;
     bool loading_ = false;
     bool opened_ = false;
     bool committing_ = false;
-    int group_ = 1;
-    int editRow_ = 0;
-    int editColumn_ = 0;
     QMetaObject::Connection focusWatch_;
 
     QGroupBox* modeBox_ = nullptr;

@@ -1,6 +1,7 @@
 #include "editors/channels/GroupPanel.h"
 
 #include "i18n/ChannelTexts.h"
+#include "session/ChannelGridController.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,21 +14,19 @@ GroupPanel::GroupPanel(int language, QWidget* parent) : QGroupBox(parent), langu
     auto* layout = new QFormLayout(this);
     struct RefDef {
         GroupReference ref;
-        ChannelText label;
-        const char* number;
         const char* name;
     };
     const RefDef defs[] = {
-        {GroupReference::EmgCh1, ChannelText::EmgChx, "1", "ComboEmgCh1"},
-        {GroupReference::EmgCh2, ChannelText::EmgChx, "2", "ComboEmgCh2"},
-        {GroupReference::DwCh1, ChannelText::DwChx, "1", "ComboDwCh1"},
-        {GroupReference::DwCh2, ChannelText::DwChx, "2", "ComboDwCh2"},
+        {GroupReference::EmgCh1, "ComboEmgCh1"},
+        {GroupReference::EmgCh2, "ComboEmgCh2"},
+        {GroupReference::DwCh1, "ComboDwCh1"},
+        {GroupReference::DwCh2, "ComboDwCh2"},
     };
     for (const RefDef& def : defs) {
         const auto at = static_cast<std::size_t>(def.ref);
         auto* combo = new QComboBox;
         combo->setObjectName(QLatin1String(def.name));
-        auto* label = new QLabel(Text(def.label, language) + QLatin1String(def.number));
+        auto* label = new QLabel(ReferenceCaption(def.ref, language));
         label->setBuddy(combo);
         refs_[at] = combo;
         refLabels_[at] = label;

@@ -6,6 +6,8 @@ target_sources(trk5120gui PRIVATE
   editors/channels/ChannelGridItems.h
   editors/channels/ChannelWindow.cpp
   editors/channels/ChannelWindow.h
+  editors/channels/ChannelWindowEditing.cpp
+  editors/channels/ChannelWindowLayout.cpp
   editors/channels/FrequencyEditor.cpp
   editors/channels/FrequencyEditor.h
   editors/channels/GroupPanel.cpp
