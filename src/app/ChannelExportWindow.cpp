@@ -1,5 +1,7 @@
 #include "app/ChannelExportWindow.h"
 
+#include "app/DialogParts.h"
+
 #include "document/Conversions.h"
 #include "document/DataRecord.h"
 #include "i18n/ForeignTexts.h"
@@ -22,23 +24,12 @@ ChannelExportWindow::ChannelExportWindow(const RadioDocument& doc, int language,
     format_ = new QComboBox(this);
     format_->setObjectName(QStringLiteral("formatList"));
     format_->addItems({Text(ForeignText::FormatOwn, language), Text(ForeignText::FormatChirpFile, language)});
-    mode_ = new QComboBox(this);
-    mode_->setObjectName(QStringLiteral("workModeList"));
-    mode_->addItems({WorkModeName(kModeCB), WorkModeName(kModeHF)});
-    group_ = new QComboBox(this);
-    group_->setObjectName(QStringLiteral("groupList"));
-    report_ = new QPlainTextEdit(this);
-    report_->setObjectName(QStringLiteral("report"));
-    report_->setReadOnly(true);
-    report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    report_->setMinimumSize(760, 260);
-    ok_ = new QPushButton(Text(Cap::Ok, language), this);
-    ok_->setObjectName(QStringLiteral("okButton"));
-    ok_->setDefault(true);
-    auto* cancel = new QPushButton(Text(Cap::Cancel, language), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    mode_ = MakeWorkModeList(this);
+    group_ = MakeGroupList(this);
+    report_ = MakeReportView(QStringLiteral("report"), QSize(760, 260), this);
+    const OkCancelButtons okCancel = MakeOkCancel(*this, language);
+    ok_ = okCancel.ok;
+    QPushButton* cancel = okCancel.cancel;
 
     const auto label = [this](ForeignText key, QWidget* buddy) {
         auto* l = new QLabel(Text(key, language_), this);

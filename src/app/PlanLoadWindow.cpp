@@ -1,5 +1,7 @@
 #include "app/PlanLoadWindow.h"
 
+#include "app/DialogParts.h"
+
 #include "document/Conversions.h"
 #include "document/DataRecord.h"
 #include "files/DocumentDiff.h"
@@ -56,11 +58,8 @@ PlanLoadWindow::PlanLoadWindow(const PlanLibrary& library, const RadioDocument& 
     to_->setObjectName(QStringLiteral("lastChannel"));
     for (QSpinBox* box : {from_, to_})
         box->setRange(1, kMaxPlanChannel);
-    mode_ = new QComboBox(this);
-    mode_->setObjectName(QStringLiteral("workModeList"));
-    mode_->addItems({WorkModeName(kModeCB), WorkModeName(kModeHF)});
-    group_ = new QComboBox(this);
-    group_->setObjectName(QStringLiteral("groupList"));
+    mode_ = MakeWorkModeList(this);
+    group_ = MakeGroupList(this);
     preview_ = new QPlainTextEdit(this);
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setReadOnly(true);

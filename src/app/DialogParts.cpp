@@ -1,0 +1,48 @@
+#include "app/DialogParts.h"
+
+#include "document/Conversions.h"
+#include "i18n/Texts.h"
+#include "rules/ChannelRules.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+QComboBox* MakeWorkModeList(QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("workModeList"));
+    list->addItems({WorkModeName(kModeCB), WorkModeName(kModeHF)});
+    return list;
+}
+
+QComboBox* MakeGroupList(QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("groupList"));
+    return list;
+}
+
+QPlainTextEdit* MakeReportView(const QString& name, const QSize& minimum, QWidget* parent)
+{
+    auto* view = new QPlainTextEdit(parent);
+    view->setObjectName(name);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setMinimumSize(minimum);
+    return view;
+}
+
+OkCancelButtons MakeOkCancel(QDialog& dialog, int language)
+{
+    OkCancelButtons buttons;
+    buttons.ok = new QPushButton(Text(Cap::Ok, language), &dialog);
+    buttons.ok->setObjectName(QStringLiteral("okButton"));
+    buttons.ok->setDefault(true);
+    buttons.cancel = new QPushButton(Text(Cap::Cancel, language), &dialog);
+    buttons.cancel->setObjectName(QStringLiteral("cancelButton"));
+    QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return buttons;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QComboBox;
+class QDialog;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// Controls the load, import, export and merge dialogs share, named as the tests and the screen
+// checks find them.
+
+// "workModeList": CB and HF.
+QComboBox* MakeWorkModeList(QWidget* parent);
+// "groupList", filled by the dialog for the mode chosen.
+QComboBox* MakeGroupList(QWidget* parent);
+// A read-only text that wraps, for a preview or a report.
+QPlainTextEdit* MakeReportView(const QString& name, const QSize& minimum, QWidget* parent);
+
+// "okButton" (the default) accepts the dialog, "cancelButton" rejects it.
+struct OkCancelButtons {
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+};
+OkCancelButtons MakeOkCancel(QDialog& dialog, int language);
