@@ -84,8 +84,9 @@ QPalette lightPalette(const QStyle& style)
 }
 
 // Fusion outlines a check box or radio button in a shade of the window colour: an unticked
-// box all but disappears, in the dark palette entirely. A frame of the text colour half mixed
-// into the window colour stands out at 3:1 or more in both palettes.
+// box all but disappears, in the dark palette entirely. A frame of the text colour mixed seven
+// parts to three into the window colour stands out at 3:1 or more in both palettes, also where
+// a radio button's round frame is smoothed into its background.
 class VisibleIndicatorStyle final : public QProxyStyle {
 public:
     explicit VisibleIndicatorStyle(QStyle* base) : QProxyStyle(base) {}
@@ -98,13 +99,14 @@ public:
             return;
         const QColor window = option->palette.color(QPalette::Window);
         const QColor text = option->palette.color(QPalette::WindowText);
-        constexpr double kTextShare = 0.6;
+        constexpr double kTextShare = 0.7;
         const QColor frame = QColor::fromRgbF(float(window.redF() + (text.redF() - window.redF()) * kTextShare),
                                               float(window.greenF() + (text.greenF() - window.greenF()) * kTextShare),
                                               float(window.blueF() + (text.blueF() - window.blueF()) * kTextShare));
         painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
-        painter->setPen(QPen(frame, 1));
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        // A round frame is smoothed into its background: twice as wide, it still reads as a line.
+        painter->setPen(QPen(frame, element == PE_IndicatorRadioButton ? 2 : 1));
         painter->setBrush(Qt::NoBrush);
         const QRect box = option->rect.adjusted(0, 0, -1, -1);
         if (element == PE_IndicatorRadioButton)
