@@ -29,7 +29,6 @@ ChannelExportWindow::ChannelExportWindow(const RadioDocument& doc, int language,
     report_ = MakeReportView(QStringLiteral("report"), QSize(760, 260), this);
     const OkCancelButtons okCancel = MakeOkCancel(*this, language);
     ok_ = okCancel.ok;
-    QPushButton* cancel = okCancel.cancel;
 
     const auto label = [this](ForeignText key, QWidget* buddy) {
         auto* l = new QLabel(Text(key, language_), this);
@@ -45,11 +44,7 @@ ChannelExportWindow::ChannelExportWindow(const RadioDocument& doc, int language,
     layout->addWidget(group_, 1, 3);
     layout->setColumnStretch(4, 1);
     layout->addWidget(report_, 2, 0, 1, 5);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons, 3, 0, 1, 5);
+    layout->addLayout(OkCancelRow(okCancel), 3, 0, 1, 5);
 
     mode_->setCurrentIndex(doc.Data.WorkMode == kModeCB ? kModeCB : kModeHF);
     fillGroups();
@@ -75,14 +70,8 @@ ChirpExportRequest ChannelExportWindow::request() const
 
 void ChannelExportWindow::fillGroups()
 {
-    const QSignalBlocker block(group_);
-    const int kept = group_->currentIndex();
-    QStringList entries = GroupEntries(mode_->currentIndex());
-    entries.removeLast(); // memory channels go with the group that holds them
-    entries.prepend(Text(ForeignText::AllGroups, language_));
-    group_->clear();
-    group_->addItems(entries);
-    group_->setCurrentIndex(std::clamp(kept, 0, int(entries.size()) - 1));
+    // Memory channels go with the group that holds them.
+    FillGroupList(*group_, mode_->currentIndex(), Text(ForeignText::AllGroups, language_));
 }
 
 void ChannelExportWindow::updateReport()

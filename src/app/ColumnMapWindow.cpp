@@ -1,5 +1,7 @@
 #include "app/ColumnMapWindow.h"
 
+#include "app/DialogParts.h"
+
 #include "document/Conversions.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
@@ -45,18 +47,9 @@ ColumnMapWindow::ColumnMapWindow(const QStringList& headers, const ColumnMap& gu
         form->addRow(label, list);
         lists_[std::size_t(f)] = list;
     }
-    ok_ = new QPushButton(Text(Cap::Ok, language), this);
-    ok_->setObjectName(QStringLiteral("okButton"));
-    ok_->setDefault(true);
-    auto* cancel = new QPushButton(Text(Cap::Cancel, language), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons okCancel = MakeOkCancel(*this, language);
+    ok_ = okCancel.ok;
+    layout->addLayout(OkCancelRow(okCancel));
     QComboBox* frequency = fieldList(ForeignField::Frequency);
     const auto needFrequency = [this, frequency] { ok_->setEnabled(frequency->currentIndex() > 0); };
     connect(frequency, &QComboBox::currentIndexChanged, this, needFrequency);

@@ -6,8 +6,12 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 QComboBox* MakeWorkModeList(QWidget* parent)
 {
@@ -22,6 +26,19 @@ QComboBox* MakeGroupList(QWidget* parent)
     auto* list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("groupList"));
     return list;
+}
+
+void FillGroupList(QComboBox& list, int mode, const QString& first)
+{
+    const QSignalBlocker block(&list);
+    const int kept = list.currentIndex();
+    QStringList entries = GroupEntries(mode);
+    entries.removeLast(); // the memory view
+    if (!first.isEmpty())
+        entries.prepend(first);
+    list.clear();
+    list.addItems(entries);
+    list.setCurrentIndex(std::clamp(kept, 0, int(entries.size()) - 1));
 }
 
 QPlainTextEdit* MakeReportView(const QString& name, const QSize& minimum, QWidget* parent)
@@ -45,4 +62,13 @@ OkCancelButtons MakeOkCancel(QDialog& dialog, int language)
     QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return buttons;
+}
+
+QHBoxLayout* OkCancelRow(const OkCancelButtons& buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(buttons.ok);
+    row->addWidget(buttons.cancel);
+    return row;
 }

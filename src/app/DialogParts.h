@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QDialog;
+class QHBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -16,6 +17,9 @@ class QWidget;
 QComboBox* MakeWorkModeList(QWidget* parent);
 // "groupList", filled by the dialog for the mode chosen.
 QComboBox* MakeGroupList(QWidget* parent);
+// Fills a group list with the groups of a work mode, without the memory view, after `first`
+// when one is given; the entry chosen before stays chosen where the list still has it.
+void FillGroupList(QComboBox& list, int mode, const QString& first = {});
 // A read-only text that wraps, for a preview or a report.
 QPlainTextEdit* MakeReportView(const QString& name, const QSize& minimum, QWidget* parent);
 
@@ -25,3 +29,5 @@ struct OkCancelButtons {
     QPushButton* cancel = nullptr;
 };
 OkCancelButtons MakeOkCancel(QDialog& dialog, int language);
+// The two at the right of a row of their own.
+QHBoxLayout* OkCancelRow(const OkCancelButtons& buttons);

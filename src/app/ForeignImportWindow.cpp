@@ -27,7 +27,6 @@ ForeignImportWindow::ForeignImportWindow(const QList<ForeignChannel>& channels, 
     report_ = MakeReportView(QStringLiteral("report"), QSize(760, 300), this);
     const OkCancelButtons okCancel = MakeOkCancel(*this, language);
     ok_ = okCancel.ok;
-    QPushButton* cancel = okCancel.cancel;
 
     const auto label = [this](ForeignText key, QWidget* buddy) {
         auto* l = new QLabel(Text(key, language_), this);
@@ -42,11 +41,7 @@ ForeignImportWindow::ForeignImportWindow(const QList<ForeignChannel>& channels, 
     layout->setColumnStretch(4, 1);
     layout->addWidget(label(ForeignText::ReportLabel, report_), 1, 0, 1, 5);
     layout->addWidget(report_, 2, 0, 1, 5);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons, 3, 0, 1, 5);
+    layout->addLayout(OkCancelRow(okCancel), 3, 0, 1, 5);
 
     // The work mode and group on show in the channel window, unless the user says otherwise.
     const int mode = doc.Data.WorkMode == kModeCB ? kModeCB : kModeHF;
@@ -70,13 +65,8 @@ ForeignImportRequest ForeignImportWindow::request() const
 
 void ForeignImportWindow::fillGroups()
 {
-    const QSignalBlocker block(group_);
-    const int kept = group_->currentIndex();
-    QStringList letters = GroupEntries(mode_->currentIndex());
-    letters.removeLast(); // the memory view is no group to import into
-    group_->clear();
-    group_->addItems(letters);
-    group_->setCurrentIndex(std::clamp(kept, 0, int(letters.size()) - 1));
+    // The memory view is no group to import into.
+    FillGroupList(*group_, mode_->currentIndex());
 }
 
 void ForeignImportWindow::updateReport()

@@ -1,5 +1,7 @@
 #include "app/MergeWindow.h"
 
+#include "app/DialogParts.h"
+
 #include "app/FileChooser.h"
 #include "document/Conversions.h"
 #include "files/BackupCatalog.h"
@@ -78,13 +80,9 @@ MergeWindow::MergeWindow(const AppState& app, FileChooser& files, const QString&
     preview_->setReadOnly(true);
     preview_->setMinimumSize(520, 200);
 
-    ok_ = new QPushButton(Text(Cap::Ok, language_), this);
-    ok_->setObjectName(QStringLiteral("okButton"));
-    ok_->setDefault(true);
-    auto* cancel = new QPushButton(Text(Cap::Cancel, language_), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons okCancel = MakeOkCancel(*this, language_);
+    ok_ = okCancel.ok;
+    QPushButton* cancel = okCancel.cancel;
 
     auto* takenBox = new QVBoxLayout;
     takenBox->addWidget(new QLabel(Text(MergeText::TakenLabel, language_), this));
@@ -183,15 +181,9 @@ void MergeWindow::readSource()
 
 void MergeWindow::fillGroups()
 {
-    QStringList letters = GroupEntries(fromMode_->currentIndex());
-    letters.removeLast(); // the memory view holds no numbered channels
-    for (QComboBox* list : {fromGroup_, toGroup_}) {
-        const QSignalBlocker block(list);
-        const int kept = list->currentIndex();
-        list->clear();
-        list->addItems(letters);
-        list->setCurrentIndex(std::clamp(kept, 0, int(letters.size()) - 1));
-    }
+    // The memory view holds no numbered channels.
+    for (QComboBox* list : {fromGroup_, toGroup_})
+        FillGroupList(*list, fromMode_->currentIndex());
 }
 
 void MergeWindow::updatePreview()

@@ -65,13 +65,9 @@ PlanLoadWindow::PlanLoadWindow(const PlanLibrary& library, const RadioDocument& 
     preview_->setReadOnly(true);
     preview_->setMinimumSize(460, 180);
 
-    ok_ = new QPushButton(Text(Cap::Ok, language), this);
-    ok_->setObjectName(QStringLiteral("okButton"));
-    ok_->setDefault(true);
-    auto* cancel = new QPushButton(Text(Cap::Cancel, language), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons okCancel = MakeOkCancel(*this, language);
+    ok_ = okCancel.ok;
+    QPushButton* cancel = okCancel.cancel;
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(buddyLabel(Text(PlanText::CountryLabel, language), countries_, this), 0, 0);
@@ -165,13 +161,8 @@ void PlanLoadWindow::pickPlan()
 
 void PlanLoadWindow::fillGroups()
 {
-    const QSignalBlocker block(group_);
-    const int kept = group_->currentIndex();
-    QStringList letters = GroupEntries(mode_->currentIndex());
-    letters.removeLast(); // the memory view takes no plan
-    group_->clear();
-    group_->addItems(letters);
-    group_->setCurrentIndex(std::clamp(kept, 0, int(letters.size()) - 1));
+    // The memory view takes no plan.
+    FillGroupList(*group_, mode_->currentIndex());
 }
 
 void PlanLoadWindow::updatePreview()
