@@ -81,6 +81,12 @@ std::optional<BackupEntry> NewestMatchingBackup(const QString& folder, const QSt
     return std::nullopt;
 }
 
+bool HasImageSize(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.size() == kImageSize;
+}
+
 std::optional<MemoryImage> ReadImageFile(const QString& path)
 {
     QFile file(path);

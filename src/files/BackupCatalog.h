@@ -29,6 +29,9 @@ BackupEntry BackupEntryOf(const QString& path);
 // The newest complete image read from a radio of this model and firmware (the radio's own
 // texts, as the identification gave them); none when no such read is known.
 std::optional<BackupEntry> NewestMatchingBackup(const QString& folder, const QString& model, const QString& firmware);
+// A file of exactly kImageSize bytes, which is taken for a memory image wherever a data file
+// pair could stand as well.
+bool HasImageSize(const QString& path);
 // The image in a file of exactly kImageSize bytes; none for any other file.
 std::optional<MemoryImage> ReadImageFile(const QString& path);
 // Why the file at path is no image, in the language asked for: missing, a folder, not a file,

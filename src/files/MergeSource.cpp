@@ -9,8 +9,6 @@
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // The pair at path as File Open reads it, into doc; the reason in the language when it is refused.
@@ -39,8 +37,7 @@ QString readMergePair(const QString& path, const VersionTable& versions, int lan
 
 MergeSourceKind MergeSourceKindOf(const QString& path)
 {
-    const QFileInfo file(path);
-    return file.isFile() && file.size() == kImageSize ? MergeSourceKind::Image : MergeSourceKind::DataFile;
+    return HasImageSize(path) ? MergeSourceKind::Image : MergeSourceKind::DataFile;
 }
 
 QString MergeSourceLabel(MergeSourceKind kind, const QString& path, int language)

@@ -173,8 +173,7 @@ void DocumentSession::commitPendingEdits(PendingEdits which)
 
 bool DocumentSession::IsImageFile(const QString& path)
 {
-    const QFileInfo file(path);
-    return file.suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || file.size() == kImageSize;
+    return QFileInfo(path).suffix().compare(QStringLiteral("img"), Qt::CaseInsensitive) == 0 || HasImageSize(path);
 }
 
 SessionResult DocumentSession::openFile(const QString& path, UserPrompt& prompt, ProgramLauncher& launcher)

@@ -7,7 +7,6 @@
 #include "image/MemoryImage.h"
 #include "transfer/WritePreview.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <memory>
@@ -24,7 +23,7 @@ constexpr int kExitTrouble = 2;
 // the tests of File Open. False after a message on stderr.
 bool LoadInput(CliContext& ctx, const QString& path, bool& isImage)
 {
-    isImage = QFileInfo(path).isFile() && QFileInfo(path).size() == kImageSize;
+    isImage = HasImageSize(path);
     if (!isImage)
         return OpenForReading(ctx, path);
 
