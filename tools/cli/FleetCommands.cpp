@@ -9,6 +9,7 @@
 #include "settings/PortDirectory.h"
 #include "transfer/FleetRecord.h"
 #include "transfer/FleetTransfer.h"
+#include "transfer/TransferMessages.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -46,8 +47,8 @@ QString SaveReadRadio(CliContext& ctx, const FleetTransfer& fleet, int index, co
         if (message.id != PromptId::Completed)
             ctx.prompt.tell(message.id, message.text, message.icon);
     }
-    if (report.backup->written)
-        QTextStream(stderr) << SafeguardText(SafeguardMsg::BackupKept, language).arg(report.backup->path) << '\n';
+    if (const std::optional<QString> kept = BackupKeptText(adopted, language))
+        QTextStream(stderr) << *kept << '\n';
     const QString path = FreeDataFilePath(folder, PortLabel(report.port) + QLatin1Char('_') +
                                                       report.time.toString(QStringLiteral("yyyyMMdd-HHmmss")));
     return !path.isEmpty() && SavePair(ctx, path) ? path : QString();
