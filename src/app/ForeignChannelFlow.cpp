@@ -9,9 +9,7 @@
 
 #include "document/Conversions.h"
 #include "files/ChannelCsv.h"
-#include "files/FileAccess.h"
 #include "files/ForeignCsv.h"
-#include "files/WriteFailureText.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
@@ -49,15 +47,10 @@ bool FileCommands::importOtherProgramsList(const QString& path)
 void FileCommands::exportChirp(const ChirpExportRequest& request)
 {
     const int lang = language();
-    QString suggested = session_.app().DocState.DocPath;
-    if (suggested.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-        suggested.chop(4);
-    suggested += QStringLiteral("-chirp.csv");
-    const std::optional<QString> chosen = services_.files.chooseSave(
-        window_, Text(ForeignText::ChirpFilter, lang) + QStringLiteral(" (*.csv)"), suggested);
+    const std::optional<QString> chosen =
+        services_.files.chooseSave(window_, Text(ForeignText::ChirpFilter, lang) + QStringLiteral(" (*.csv)"),
+                                   session_.suggestedChannelListName(QStringLiteral("-chirp.csv")));
     if (!chosen || chosen->isEmpty())
         return;
-    const ChirpExport exported = ChannelsToChirpCsv(session_.app().Doc, request, lang);
-    if (const WriteResult written = WriteFileAtomically(*chosen, exported.csv); !written)
-        services_.prompt.tell(PromptId::FileError, FileWriteFailedText(written.failure, lang), PromptIcon::Critical);
+    present_(session_.exportChirp(*chosen, request));
 }

@@ -7,6 +7,7 @@
 #include "document/RadioDocumentOps.h"
 #include "files/BackupCatalog.h"
 #include "files/ChannelCsv.h"
+#include "files/ChirpExport.h"
 #include "files/DataFile.h"
 #include "files/ImageBackup.h"
 #include "files/WriteFailureText.h"
@@ -193,7 +194,18 @@ SessionResult DocumentSession::exportChannels(const QString& path)
 {
     // A frequency still in the grid's editor belongs to the list.
     commitPendingEdits(PendingEdits::Channels);
-    if (const WriteResult written = WriteFileAtomically(path, ChannelsToCsv(app_.Doc)); !written)
+    return writeExport(path, ChannelsToCsv(app_.Doc));
+}
+
+SessionResult DocumentSession::exportChirp(const QString& path, const ChirpExportRequest& request)
+{
+    commitPendingEdits(PendingEdits::Channels);
+    return writeExport(path, ChannelsToChirpCsv(app_.Doc, request, app_.Settings.LanguageIndex).csv);
+}
+
+SessionResult DocumentSession::writeExport(const QString& path, const QByteArray& bytes) const
+{
+    if (const WriteResult written = WriteFileAtomically(path, bytes); !written)
         return failed({PromptId::FileError, FileWriteFailedText(written.failure, app_.Settings.LanguageIndex),
                        PromptIcon::Critical});
     SessionResult result;

@@ -2,6 +2,7 @@
 
 #include "files/ChannelMerge.h"
 #include "files/ChannelPlanLoad.h"
+#include "files/ChirpExport.h"
 #include "files/ForeignImport.h"
 #include "files/ImageBackup.h"
 #include "image/WrittenRange.h"
@@ -105,6 +106,8 @@ public:
     // The channel list as CSV; the list read from path replaces the channels of every group it
     // names, as one change of the document that can be undone.
     SessionResult exportChannels(const QString& path);
+    // The same in CHIRP's format, for the work mode and group(s) asked for.
+    SessionResult exportChirp(const QString& path, const ChirpExportRequest& request);
     // The name the channel list export proposes: the data file's, beside it, ending in suffix.
     QString suggestedChannelListName(const QString& suffix = QStringLiteral(".csv")) const;
     // A refused list's message names at most shownProblems of its problems.
@@ -145,6 +148,8 @@ private:
     Before replacing();
     void replaced(const Before& before, const QString& stepName);
     SessionResult loadNewDocument();
+    // A channel list export's bytes put in place, or the reason they are not.
+    SessionResult writeExport(const QString& path, const QByteArray& bytes) const;
     void startHistory();
     RestoreResult restore(bool back);
 
