@@ -99,10 +99,9 @@ for tool in "${tools[@]}"; do
 done
 
 # A circle between folders, whatever the order says: tsort names the folders on it.
-if ! loop=$(sort -u "$edges" | tsort 2>&1 >/dev/null) || [[ -n $loop ]]; then
-    if [[ -n $loop ]]; then
-        fail "folders include each other in a circle: $(echo "$loop" | grep -v 'input contains a loop' | sed 's/^tsort: //' | tr '\n' ' ')"
-    fi
+loop=$(sort -u "$edges" | tsort 2>&1 >/dev/null)
+if [[ -n $loop ]]; then
+    fail "folders include each other in a circle: $(echo "$loop" | grep -v 'input contains a loop' | sed 's/^tsort: //' | tr '\n' ' ')"
 fi
 
 if [[ $failures -gt 0 ]]; then
