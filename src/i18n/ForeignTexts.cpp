@@ -108,7 +108,7 @@ constexpr TextEntry<ForeignText> kForeignTexts[] = {
     {ForeignText::FormatLabel, "&Format:", "格式(&F)："},
     {ForeignText::FormatOwn, "This program's channel list (every group)", "本程序的信道列表（所有组）"},
     {ForeignText::FormatChirpFile, "CHIRP channel list", "CHIRP信道列表"},
-    {ForeignText::AllGroups, "All groups, numbered on", "所有组，依次编号"},
+    {ForeignText::AllGroups, "All groups, numbered in turn", "所有组，依次编号"},
     {ForeignText::ChirpFilter, "CHIRP channel list", "CHIRP信道列表"},
 };
 static_assert(IsCompleteTable(kForeignTexts), "one row per ForeignText, in enum order, both languages");
