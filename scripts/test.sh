@@ -69,17 +69,20 @@ build_check() {
 build_default() {
   cmake --preset default >/dev/null && cmake --build build -j "$jobs"
 }
+# intercept_tls_get_addr=0: the sanitizer's own record of dynamic TLS blocks goes stale when a
+# thread exits, and clang 14's leak checker crashed reading it at a test's end ("Tracer caught
+# signal 11") in most runs of tst_Dialogs. Without that record the blocks are still found
+# through each thread's DTV, so no leak goes unreported (a planted leak still is).
 checked_ctest() {
-  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+  ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-check --output-on-failure "$@"
 }
 check_tests() {
   checked_ctest -j "$jobs" && return 0
-  # clang 14's LeakSanitizer can itself crash while it scans a dynamic TLS block that an unloaded
-  # library left behind ("Tracer caught signal 11", then "LeakSanitizer has encountered a fatal
-  # error"), after the test's every check passed. A test that failed only that way runs once
-  # more; any other failure stands.
+  # Should clang 14's LeakSanitizer still crash at a test's end ("Tracer caught signal 11", then
+  # "LeakSanitizer has encountered a fatal error") after the test's every check passed, that
+  # test runs once more; any other failure stands.
   local log=build-check/Testing/Temporary/LastTest.log again=() name output
   while IFS=: read -r _ name; do
     output=$(awk -v t="$name" '$0 ~ "Testing: " t "$" {on=1} on {print} on && /^Test (Passed|Failed)/ {exit}' "$log")
