@@ -62,6 +62,16 @@ bool save(QWidget* widget, const QString& path)
     return false;
 }
 
+// A dialog set up for its picture: shown, drawn, saved and closed again.
+bool saveShown(QWidget& window, const QString& path)
+{
+    window.show();
+    QApplication::processEvents();
+    const bool saved = save(&window, path);
+    window.close();
+    return saved;
+}
+
 // Tells the checker which window is shown and keeps the events flowing (the screen reader's
 // questions are answered on this thread) until it asks for the next window.
 void waitForNextLine(const QString& name)
@@ -86,11 +96,7 @@ bool savePlanLoadWindow(const AppState& app, QWidget* parent, const QString& pat
         if (window.planList()->item(row)->text().startsWith(QLatin1String("CEPT 40")))
             window.planList()->setCurrentRow(row);
     window.groupList()->setCurrentIndex(2);
-    window.show();
-    QApplication::processEvents();
-    const bool saved = save(&window, path);
-    window.close();
-    return saved;
+    return saveShown(window, path);
 }
 
 bool saveMergeWindow(const AppState& app, FileChooser& files, QWidget* parent, const QString& path)
@@ -99,11 +105,7 @@ bool saveMergeWindow(const AppState& app, FileChooser& files, QWidget* parent, c
     window.fromModeList()->setCurrentIndex(kModeHF);
     window.groupList()->setCurrentIndex(1);
     window.takenButton(TakenNumber::Next)->setChecked(true);
-    window.show();
-    QApplication::processEvents();
-    const bool saved = save(&window, path);
-    window.close();
-    return saved;
+    return saveShown(window, path);
 }
 
 // The import window of a club's CHIRP list into CB group C: a row of each kind in the report.
@@ -122,11 +124,7 @@ bool saveForeignImportWindow(const AppState& app, QWidget* parent, const QString
     ForeignImportWindow window(channels, table.format, app.Doc, app.Settings.LanguageIndex, parent);
     window.workModeList()->setCurrentIndex(kModeCB);
     window.groupList()->setCurrentIndex(2);
-    window.show();
-    QApplication::processEvents();
-    const bool saved = save(&window, path);
-    window.close();
-    return saved;
+    return saveShown(window, path);
 }
 
 bool saveWriteConfirmation(const AppState& app, UserPrompt& prompt, const QString& path)
@@ -156,9 +154,7 @@ bool saveBackupsWindow(const AppState& app, UserPrompt& prompt, QWidget* parent,
 {
     BackupsWindow window(
         app, prompt, [](const QString&) { return false; }, parent);
-    window.show();
-    QApplication::processEvents();
-    return save(&window, path);
+    return saveShown(window, path);
 }
 
 } // namespace
