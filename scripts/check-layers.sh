@@ -1,8 +1,11 @@
 #!/bin/bash
 # Keeps the folders of src/ and tools/ in layers. Each folder may include its own headers and
 # those of the folders below it in the order here, nothing above; the core folders include no
-# window (editors/, app/) and no Qt Widgets header; the tools use the core only; and the folders
-# include each other in no circle. Prints every include that breaks a rule and fails on any.
+# window (editors/, app/) and no Qt Widgets header; the tools use the core only; the two editor
+# subfolders (editors/channels, editors/features) include neither each other; and the folders
+# include each other in no circle. An include counts by the file it reaches, however it is
+# spelled ("folder/X.h", <folder/X.h> or "../folder/X.h"). Prints every include that breaks a
+# rule and fails on any.
 #
 #   scripts/check-layers.sh [SOURCE_ROOT]
 set -u
@@ -45,18 +48,61 @@ for dir in src/*/; do
     [[ $(rank "$name") -ge 0 ]] || fail "src/$name/: a folder with no place in the layer order of scripts/check-layers.sh"
 done
 
-# check FILE FOLDER KIND: KIND is core, window or tool.
+# normalize PATH: sets normalized to the path with "." and ".." folded away, as the compiler
+# would reach it (no subshell: it runs for every include of every file).
+normalize() {
+    local part out=()
+    local IFS=/
+    for part in $1; do
+        case $part in
+        '' | .) ;;
+        ..) [[ ${#out[@]} -gt 0 ]] && unset 'out[${#out[@]}-1]' ;;
+        *) out+=("$part") ;;
+        esac
+    done
+    normalized="${out[*]}"
+}
+
+# The editor windows come in subfolders that stand side by side: a channel window never needs
+# an option window's header nor the other way round, so neither subfolder includes the other.
+sibling_rule() {
+    local file=$1 number=$2 path=$3 own_sub target_sub
+    [[ $file =~ ^src/editors/([^/]+)/ ]] || return
+    own_sub=${BASH_REMATCH[1]}
+    [[ $path =~ ^src/editors/([^/]+)/ ]] || return
+    target_sub=${BASH_REMATCH[1]}
+    [[ $own_sub == "$target_sub" ]] && return
+    fail "$file:$number: editors/$own_sub/ includes editors/$target_sub/, a subfolder beside it"
+}
+
+# check FILE FOLDER KIND: KIND is core, window or tool. An include is judged by the file it
+# reaches, whatever its spelling: "folder/X.h", <folder/X.h> (src/ is on the include path) and
+# "../folder/X.h" (beside the including file) are the same include.
 check() {
-    local file=$1 folder=$2 kind=$3 line number target header own
+    local file=$1 folder=$2 kind=$3 line number target header own spelled path quote normalized
+    local here=${file%/*}
     own=$(rank "$folder")
     while IFS=: read -r number line; do
-        if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([A-Za-z0-9_-]+)/ ]]; then
-            target=${BASH_REMATCH[1]}
+        [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+)[\"\>] ]] || continue
+        quote=${BASH_REMATCH[1]}
+        spelled=${BASH_REMATCH[2]}
+        path=
+        if [[ $quote == '"' && -e $here/$spelled ]]; then
+            normalize "$here/$spelled"
+            path=$normalized
+        elif [[ -e src/$spelled ]]; then
+            normalize "src/$spelled"
+            path=$normalized
+        fi
+        if [[ $path == src/*/* ]]; then
+            target=${path#src/}
+            target=${target%%/*}
+            sibling_rule "$file" "$number" "$path"
             [[ $target == "$folder" ]] && continue
             local where
             where=$(rank "$target")
             if [[ $where -lt 0 ]]; then
-                continue # a file beside this one's folder, such as a tool's own subfolder
+                continue
             fi
             echo "$folder $target" >>"$edges"
             case $kind in
@@ -74,8 +120,8 @@ check() {
                 [[ $where -ge ${#core[@]} ]] && fail "$file:$number: the tool $folder includes the window folder $target/"
                 ;;
             esac
-        elif [[ $kind != window && $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([A-Za-z0-9_/]+)\> ]]; then
-            header=${BASH_REMATCH[1]}
+        elif [[ $kind != window && $quote == '<' ]]; then
+            header=$spelled
             if [[ $header == QtWidgets* || -e $widgets/$header ]]; then
                 fail "$file:$number: $folder/ includes the Qt Widgets header <$header>"
             fi
