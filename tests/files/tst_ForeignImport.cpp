@@ -310,8 +310,10 @@ private slots:
         const ChirpExport one = ChannelsToChirpCsv(*doc, {kModeCB, 1}, kEnglish);
         const QStringList lines = QString::fromUtf8(one.csv).split(QStringLiteral("\r\n"));
         QCOMPARE(lines[0], ChirpColumns().join(','));
+        // No Power column: CHIRP refuses an empty Power cell, and the radio has no power per channel.
         QCOMPARE(lines[1],
-                 QStringLiteral("1,,28.015000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,CB A 1,,,,"));
+                 QStringLiteral("1,,28.015000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,CB A 1,,,,"));
+        QVERIFY(!lines[0].contains(QLatin1String("Power")));
         QCOMPARE(one.written, 6);
         QCOMPARE(one.leftOut, 1);
         const QString report = one.report.join('\n');
