@@ -262,10 +262,16 @@ ImportRow RowFitter::fit(const ForeignChannel& ch)
     row.line = ch.line;
     row.source = ch.location.isEmpty() ? EscapeControlCharacters(ch.frequency.left(20))
                                        : t(ForeignText::RowSource).arg(EscapeControlCharacters(ch.location.left(10)));
-    if (ch.extraCells)
-        row.why = t(ForeignText::WhyExtraCells);
+    if (!ch.comment.isEmpty()) {
+        row.source = EscapeControlCharacters(ch.comment.left(40));
+        row.why = t(ForeignText::WhyComment);
+    } else if (ch.extraCells == ForeignChannel::ExtraCells::Comma) {
+        row.why = t(ForeignText::WhyExtraCells).arg(ch.cellCount).arg(ch.headerCount);
+    } else if (ch.extraCells == ForeignChannel::ExtraCells::Values) {
+        row.why = t(ForeignText::WhyCellsPastHeader).arg(ch.cellCount).arg(ch.headerCount);
+    }
     const bool fits =
-        !ch.extraCells && fitFrequency(ch, row) && fitMode(ch, row) && fitDuplex(ch, row) && fitTone(ch, row);
+        row.why.isEmpty() && fitFrequency(ch, row) && fitMode(ch, row) && fitDuplex(ch, row) && fitTone(ch, row);
     if (!fits) {
         row.outcome = ImportOutcome::LeftOut;
         row.changes.clear();

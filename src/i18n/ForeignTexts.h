@@ -46,7 +46,9 @@ enum class ForeignText {
     WhyToneValue,         // %1 the cell
     WhyNoFreeChannel,     // %1 the group
     WhyBadValue,          // %1 the column, %2 the cell
-    WhyExtraCells,        // more cells than the header has columns
+    WhyExtraCells,        // %1 cells, %2 columns: more cells than the header in a comma-separated file
+    WhyCellsPastHeader,   // %1 cells, %2 columns: values past the header's columns (";" or tab)
+    WhyComment,           // a record starting with "#" after the header
     Summary,              // "%1 taken, %2 changed to fit, %3 left out"
     Replaces,             // %1 the group's numbered channels the import replaces
     NothingToTake,        // no channel of the file can be taken

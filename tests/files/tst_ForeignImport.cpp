@@ -160,8 +160,13 @@ private slots:
         auto doc = startupDocument();
         const ForeignImport import = importBytes(file, *doc, {kModeHF, 3});
         QCOMPARE(import.format, ChannelListFormat::Chirp);
-        QCOMPARE(import.rows.size(), 2);
+        // A comment after the header is a row of the report, left out as a comment.
+        const bool comment = file.contains("# the");
+        QCOMPARE(import.rows.size(), comment ? 3 : 2);
         QCOMPARE(import.count(ImportOutcome::Taken), 2);
+        if (comment)
+            QCOMPARE(ImportRowText(import.rows[0], kEnglish),
+                     QStringLiteral("line 3 (# the calling channel): left out: comment"));
         const RadioDocument& after = *import.result;
         const ChannelRecord& first = after.Channels[kModeHF][FindChannelSlot(after, kModeHF, 3, 1)][3];
         const ChannelRecord& second = after.Channels[kModeHF][FindChannelSlot(after, kModeHF, 3, 2)][3];
@@ -170,7 +175,7 @@ private slots:
         QCOMPARE(FormatFrequency(second.RxFreq.value()), QStringLiteral("29.6000"));
         QCOMPARE(second.Modulation, int16_t(1));
         QCOMPARE(second.RptShift, int16_t(2));
-        QCOMPARE(import.rows[1].line, file.contains("# the") ? 5 : 3);
+        QCOMPARE(import.rows.last().line, comment ? 5 : 3);
         // Nothing else of the document moved: the other groups, the other work mode.
         auto expected = std::make_unique<RadioDocument>(*doc);
         expected->Channels[kModeHF] = after.Channels[kModeHF];
@@ -178,6 +183,92 @@ private slots:
         expected->Data.Opt = after.Data.Opt;
         QVERIFY(IsDocumentUnchanged(after, *expected));
         QCOMPARE(after.Data.ChannelCount[kModeHF][3], int16_t(2 + 6)); // the memory channels stay
+    }
+
+    // A row is held against the header's column count: in a comma-separated file an unquoted
+    // decimal comma splits a cell whether or not the cells past the header are empty.
+    void cellsAreCountedAgainstTheHeader_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("row"); // the report's row
+        QTest::newRow("decimal comma before an empty cell")
+            << QByteArray("Location,Frequency,Mode\n1,29,6000,\n")
+            << "line 2 (location 1): left out: 4 cells where the header has 3 columns (a decimal comma in a "
+               "comma-separated file needs quotes)";
+        QTest::newRow("decimal comma before a cell")
+            << QByteArray("Location,Frequency,Mode\n1,29,6000,FM\n")
+            << "line 2 (location 1): left out: 4 cells where the header has 3 columns (a decimal comma in a "
+               "comma-separated file needs quotes)";
+        QTest::newRow("empty cell past the header, semicolons")
+            << QByteArray("Location;Frequency;Mode\n1;29,6000;FM;\n")
+            << "line 2 (location 1): channel 1, 29.6000 MHz, taken as it stood";
+        QTest::newRow("value past the header, tabs")
+            << QByteArray("Location\tFrequency\tMode\n1\t29,6000\tFM\tAM\n")
+            << "line 2 (location 1): left out: 4 cells where the header has 3 columns: values past the last column";
+        QTest::newRow("fewer cells than the header")
+            << QByteArray("Location,Frequency,Mode\n1,29.6000\n")
+            << "line 2 (location 1): channel 1, 29.6000 MHz, taken as it stood";
+    }
+    void cellsAreCountedAgainstTheHeader()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, row);
+        auto doc = startupDocument();
+        const ForeignImport import = importBytes(file, *doc, {}, QStringLiteral("Location=Location,Freq=Frequency"));
+        QCOMPARE(import.rows.size(), 1);
+        QCOMPARE(ImportRowText(import.rows[0], kEnglish), row);
+    }
+
+    // "#" marks a comment only as the first cell of a record: the text is split into records
+    // first, so a quoted cell may span lines that start with "#". Every record after the header
+    // has its row in the report.
+    void commentsAreRecordsNotLines()
+    {
+        auto doc = startupDocument();
+        const QByteArray header = "Location,Name,Frequency,Duplex\n";
+        // Two records; the first one's name spans two lines, the second of them starting with "#".
+        ForeignImport import = importBytes(header + "1,\"line one\n# not a comment\",28.0150,\n2,,28.0250,\n", *doc);
+        QVERIFY2(import.problem.isEmpty(), qPrintable(import.problem));
+        QCOMPARE(import.rows.size(), 2);
+        QCOMPARE(ImportRowText(import.rows[0], kEnglish),
+                 QStringLiteral("line 2 (location 1): channel 1, 28.0150 MHz, changed to fit: name \"line one\\n# "
+                                "not a comment\" not stored (the radio keeps no channel names)"));
+        QCOMPARE(ImportRowText(import.rows[1], kEnglish),
+                 QStringLiteral("line 4 (location 2): channel 2, 28.0250 MHz, taken as it stood"));
+
+        // Seven rows, the second one's name holding a "#" line: every channel keeps its frequency.
+        QByteArray seven = header;
+        for (int n = 1; n <= 7; ++n)
+            seven += QByteArray::number(n) + (n == 2 ? ",\"Club\n# net\"," : ",,") + "28.0" + QByteArray::number(n) +
+                     "50,\n";
+        import = importBytes(seven, *doc);
+        QCOMPARE(import.rows.size(), 7);
+        for (int n = 1; n <= 7; ++n) {
+            const ImportRow& row = import.rows[n - 1];
+            QCOMPARE(row.channel, n);
+            QCOMPARE(FormatFrequency(row.frequency), QStringLiteral("28.0%1").arg(n) + "50");
+            QCOMPARE(row.line, n < 3 ? n + 1 : n + 2);
+        }
+
+        // A spreadsheet's first caption "#" is its header, not a comment.
+        const QByteArray sheet = "# club channels, 2026\n#,Frequency,Mode\n3,28.0150,FM\n4,28.0250,AM\n";
+        const ForeignTable table = ReadForeignTable(sheet, kEnglish);
+        QCOMPARE(table.headers, QStringList({"#", "Frequency", "Mode"}));
+        QCOMPARE(GuessColumnMap(table.headers).at(ForeignField::Location), 0);
+        import = importBytes(sheet, *doc, {}, QStringLiteral("Location=#,Freq=Frequency,Mode=Mode"));
+        QCOMPARE(import.rows.size(), 2);
+        QCOMPARE(import.rows[0].channel, 3);
+        QCOMPARE(import.rows[1].channel, 4);
+        QCOMPARE(import.rows[1].modulation, int16_t(1));
+        QCOMPARE(import.rows[1].line, 4);
+
+        // After the header a record starting with "#" is a comment with its own row, left out.
+        import = importBytes(header + "1,,28.0150,\n#1 Club,,28.0250,\n\"# quoted\",,28.0350,\n2,,28.0450,\n", *doc);
+        QCOMPARE(import.rows.size(), 4);
+        QCOMPARE(ImportRowText(import.rows[1], kEnglish), QStringLiteral("line 3 (#1 Club): left out: comment"));
+        QCOMPARE(ImportRowText(import.rows[2], kEnglish), QStringLiteral("line 4 (# quoted): left out: comment"));
+        QCOMPARE(import.count(ImportOutcome::Taken), 2);
+        QCOMPARE(import.rows[3].channel, 2);
     }
 
     void commercialFileReadsItsWords()
