@@ -37,7 +37,8 @@ const QByteArray kChirpHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rTon
                                 "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
 
 // One CHIRP row per case the radio meets: what it becomes (outcome, channel, MHz, tone code,
-// modulation, shift, scan) and a word the report row must hold.
+// modulation, shift, scan) and a word the report row must hold. The file's first row holds
+// location 40, so a row whose number the group cannot keep gets channel 1.
 struct RowCase {
     const char* row;
     ImportOutcome outcome;
@@ -72,18 +73,46 @@ const RowCase kRowCases[] = {
      0, 0, 1, "cross tone Tone->Tone"},
     {"11,,28.500000,,0.000000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0,
      0, 1, "DCS polarity RN"},
+    // A tone sent on transmit only becomes the channel's one tone, which also mutes the receiver.
     {"12,,28.500000,,0.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 12,
-     "28.5000", 1, 0, 0, 1, "transmit tone C_001(67.0Hz)"},
+     "28.5000", 1, 0, 0, 1,
+     "tone C_001(67.0Hz) sent on transmit only taken as TSQ C_001(67.0Hz) (the radio keeps one tone per channel): the "
+     "channel also stays silent until a signal carries C_001(67.0Hz)"},
     {"13,Club,28.500000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
      0, 0, 1, "without transmit"},
     {"14,Club,28.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,DV,5.00,,4.0W,,,,,", ImportOutcome::LeftOut, 0, "",
      0, 0, 0, 1, "the radio has no DV"},
     {"15,Club,28.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,4.0W,,,,,", ImportOutcome::Changed, 15,
      "28.5000", 0, 0, 0, 1, "name \"Club\" not stored"},
-    {"500,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Taken, 2, "28.6000", 0,
-     0, 0, 1, "location 500 does not fit"},
     {"42,,28.700000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,LSB,5.00,,,,,,,", ImportOutcome::Taken, 42, "28.7000", 0,
      3, 0, 1, "channel M2"},
+    // A number the group cannot keep gives the next free channel: a change the report names.
+    {"40,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000", 0,
+     0, 0, 1, "location 40 is held by an earlier row, the next free channel taken"},
+    {"500,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000",
+     0, 0, 0, 1, "location 500 does not fit, the next free channel taken"},
+    {"0,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000", 0,
+     0, 0, 1, "location 0 does not fit"},
+    {"-1,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000", 0,
+     0, 0, 1, "location -1 does not fit"},
+    {"47,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000", 0,
+     0, 0, 1, "location 47 does not fit"},
+    {"999999,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1,
+     "28.6000", 0, 0, 0, 1, "location 999999 does not fit"},
+    {"abc,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000",
+     0, 0, 0, 1, "location abc does not fit"},
+    // Offsets beyond the radio's largest Tx Offset, or beyond any number, are left out.
+    {"16,,29.600000,+,99999999999999999999 kHz,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut,
+     0, "", 0, 0, 0, 1,
+     "repeater shift 99999999999999999999 kHz is larger than the radio's largest Tx Offset, 5.0000 MHz"},
+    {"16,,29.600000,-,99999999999999999999,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0,
+     "", 0, 0, 0, 1, "repeater shift 99999999999999999999 is larger than the radio's largest Tx Offset, 5.0000 MHz"},
+    {"16,,29.600000,+,5.000001,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
+     1, "repeater shift 5.000001 is larger"},
+    {"16,,29.600000,+,5000 kHz,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 16, "29.6000",
+     0, 0, 1, 1, "repeater shift 5.0000 MHz taken as the radio's Tx Offset 0.0100 MHz"},
+    {"16,,29.600000,-,-0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0,
+     0, 1, "Offset \"-0.600000\" is not understood"},
 };
 
 } // namespace
@@ -103,9 +132,8 @@ private slots:
         QFETCH(int, index);
         const RowCase& c = kRowCases[index];
         auto doc = startupDocument();
-        // The first row keeps the group's numbered channel 1 on every row of the table.
         const ForeignImport import =
-            importBytes(kChirpHeader + "1,,27.185000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n" +
+            importBytes(kChirpHeader + "40,,27.185000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n" +
                             QByteArray(c.row) + "\n",
                         *doc);
         QCOMPARE(import.format, ChannelListFormat::Chirp);
@@ -117,11 +145,9 @@ private slots:
         QCOMPARE(row.line, 3);
         if (c.outcome == ImportOutcome::LeftOut)
             return;
-        // Row 1 holds channel 1 already: a row whose location is 1 again moves on.
-        const int channel = index == 0 ? 2 : c.channel;
-        QCOMPARE(row.channel, channel);
+        QCOMPARE(row.channel, c.channel);
         const RadioDocument& after = *import.result;
-        const int slot = FindChannelSlot(after, kModeCB, 1, channel);
+        const int slot = FindChannelSlot(after, kModeCB, 1, c.channel);
         QVERIFY(slot != 0);
         const ChannelRecord& ch = after.Channels[kModeCB][slot][1];
         QCOMPARE(FormatFrequency(ch.RxFreq.value()), QLatin1String(c.mhz));
@@ -346,7 +372,7 @@ private slots:
                 return many;
             }(),
             *doc);
-        QCOMPARE(full.count(ImportOutcome::Taken), 40);
+        QCOMPARE(full.count(ImportOutcome::Changed), 40); // locations 101.. get channels 1..40
         QVERIFY(full.rows.last().why.contains(QLatin1String("no free channel")));
     }
 
