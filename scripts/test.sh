@@ -11,7 +11,8 @@
 # TRK_SKIP_SANITIZE=1 leaves out check-build and check-tests (the fuzz stage then builds just
 # its targets in build-check), TRK_SKIP_FUZZ=1 the fuzz runs. At the end a table gives each
 # stage's time; a stage that ran past its budget in tests/budget.txt by more than half is named
-# in a warning (never a failure: a machine can be busy).
+# in a warning (never a failure: a machine can be busy). Below it every test that was skipped
+# is named with its stage and reason (the CHIRP peer test where CHIRP's files are missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -21,6 +22,7 @@ fuzz=$([ "${TRK_SKIP_FUZZ:-0}" = 1 ] && echo 0 || echo 1)
 
 stages=()
 times=()
+skipped=() # "STAGE: TEST (reason)" for every test ctest skipped
 # stage NAME COMMAND...: runs the command as one stage and keeps its time, also when it fails.
 # The command runs without errexit (it is tested with ||): the functions below chain with &&.
 stage() {
@@ -50,6 +52,9 @@ report() {
     printf '%-12s %8s %8s\n' "$name" "$took" "${budget:--}"
   done
   printf '%-12s %8s\n' total "$SECONDS"
+  for i in "${!skipped[@]}"; do
+    echo "skipped: ${skipped[$i]}"
+  done
   for i in "${!stages[@]}"; do
     name=${stages[$i]}
     took=${times[$i]}
@@ -60,6 +65,26 @@ report() {
   done
 }
 trap report EXIT
+
+# note_skips STAGE BUILD_DIR: keeps, for the end, the tests the last ctest run in BUILD_DIR
+# skipped (its log says "Skip regular expression found in output") and the reason each printed
+# (a Qt Test "SKIP" line).
+note_skips() {
+  local stage=$1 log=$2/Testing/Temporary/LastTest.log name reason
+  [ -f "$log" ] || return 0
+  while IFS=$'\t' read -r name reason; do
+    skipped+=("$stage: $name${reason:+ ($reason)}")
+  done < <(awk '
+    /^[0-9]+\/[0-9]+ Testing: / { name = $3; reason = "" }
+    /^SKIP *: / && reason == "" { reason = $0; sub(/^SKIP *: *[^ ]+ */, "", reason) }
+    /^Skip regular expression found in output/ { print name "\t" reason }' "$log")
+}
+run_tests() {
+  local status=0
+  ctest --test-dir build --output-on-failure -j "$jobs" || status=$?
+  note_skips tests build
+  return "$status"
+}
 
 stage setup bash scripts/setup-deps.sh
 
@@ -79,7 +104,10 @@ checked_ctest() {
     ctest --test-dir build-check --output-on-failure "$@"
 }
 check_tests() {
-  checked_ctest -j "$jobs" && return 0
+  local first=0
+  checked_ctest -j "$jobs" || first=$?
+  note_skips check-tests build-check
+  [ "$first" = 0 ] && return 0
   # Should clang 14's LeakSanitizer still crash at a test's end ("Tracer caught signal 11", then
   # "LeakSanitizer has encountered a fatal error") after the test's every check passed, that
   # test runs once more; any other failure stands.
@@ -114,7 +142,7 @@ screens() {
 
 stage layers bash scripts/check-layers.sh
 stage build build_default
-stage tests ctest --test-dir build --output-on-failure -j "$jobs"
+stage tests run_tests
 stage screens screens
 if [ "$sanitize" = 1 ]; then
   stage check-build build_check

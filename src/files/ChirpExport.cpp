@@ -55,6 +55,8 @@ QStringList notHeld(const ChannelRecord& ch, int language)
 
 } // namespace
 
+// CHIRP's columns in its order, but for Power: the radio keeps no power per channel, and CHIRP
+// refuses a line whose Power cell is empty while a missing column gives its own default.
 QStringList ChirpColumns()
 {
     return {QStringLiteral("Location"),     QStringLiteral("Name"),       QStringLiteral("Frequency"),
@@ -62,8 +64,8 @@ QStringList ChirpColumns()
             QStringLiteral("rToneFreq"),    QStringLiteral("cToneFreq"),  QStringLiteral("DtcsCode"),
             QStringLiteral("DtcsPolarity"), QStringLiteral("RxDtcsCode"), QStringLiteral("CrossMode"),
             QStringLiteral("Mode"),         QStringLiteral("TStep"),      QStringLiteral("Skip"),
-            QStringLiteral("Power"),        QStringLiteral("Comment"),    QStringLiteral("URCALL"),
-            QStringLiteral("RPT1CALL"),     QStringLiteral("RPT2CALL"),   QStringLiteral("DVCODE")};
+            QStringLiteral("Comment"),      QStringLiteral("URCALL"),     QStringLiteral("RPT1CALL"),
+            QStringLiteral("RPT2CALL"),     QStringLiteral("DVCODE")};
 }
 
 ChirpExport ChannelsToChirpCsv(const RadioDocument& doc, const ChirpExportRequest& request, int language)
@@ -130,7 +132,6 @@ ChirpExport ChannelsToChirpCsv(const RadioDocument& doc, const ChirpExportReques
                                     ModeName(ch->Modulation),
                                     QStringLiteral("5.00"),
                                     ch->Scan == 0 ? QStringLiteral("S") : QString(),
-                                    QString(),
                                     QStringLiteral("%1 %2 %3").arg(modeName, letter, name),
                                     QString(),
                                     QString(),

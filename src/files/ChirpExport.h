@@ -22,6 +22,6 @@ struct ChirpExport {
     int leftOut = 0;
 };
 
-// The header CHIRP writes, in its order.
+// The header CHIRP writes, in its order, without Power (CHIRP then takes its default power).
 QStringList ChirpColumns();
 ChirpExport ChannelsToChirpCsv(const RadioDocument& doc, const ChirpExportRequest& request, int language);

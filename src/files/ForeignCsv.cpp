@@ -52,6 +52,19 @@ ChannelListFormat formatOf(const QStringList& headers)
     return ChannelListFormat::Spreadsheet;
 }
 
+// A record whose first cell starts with "#", as CHIRP and many tools write comment lines.
+bool isCommentRecord(const CsvRecord& record)
+{
+    return !record.cells.isEmpty() && record.cells.first().trimmed().startsWith(QLatin1Char('#'));
+}
+
+// A record that starts with "#" and still names the columns of a known format or a frequency
+// column is a header whose first caption is "#" (a spreadsheet's column of numbers).
+bool holdsCaptions(const QStringList& cells)
+{
+    return formatOf(cells) != ChannelListFormat::Spreadsheet || GuessColumnMap(cells).at(ForeignField::Frequency) >= 0;
+}
+
 // A spreadsheet's cell of a tone may carry its unit: "88.5 Hz".
 QString withoutUnit(const QString& cell, const char* unit)
 {
@@ -111,30 +124,36 @@ QString ForeignFieldKey(ForeignField field)
 ForeignTable ReadForeignTable(const QByteArray& bytes, int language)
 {
     ForeignTable table;
-    QString text = DecodeCsvText(bytes);
-    // Comment lines go, but their line breaks stay so every line keeps its number.
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.trimmed().startsWith(QLatin1Char('#')))
-            line.clear();
-    text = lines.join(QLatin1Char('\n'));
+    const QString text = DecodeCsvText(bytes);
+    // The separator is the header's or a row's: comment lines before them may hold any
+    // punctuation.
     QString firstLine;
-    for (const QString& line : lines)
-        if (!line.trimmed().isEmpty()) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && firstLine.isEmpty())
+            firstLine = line;
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#'))) {
             firstLine = line;
             break;
         }
+    }
+    table.separator = DetectCsvSeparator(firstLine);
+    // Records first, comments after: a "#" at the start of a line inside a quoted cell is
+    // part of the cell.
     QList<CsvRecord> records;
-    if (const int open = SplitCsv(text, DetectCsvSeparator(firstLine), records)) {
+    if (const int open = SplitCsv(text, table.separator, records)) {
         table.problem = Text(ForeignText::UnclosedQuote, language).arg(open);
         return table;
     }
-    if (records.isEmpty()) {
+    qsizetype header = 0;
+    while (header < records.size() && isCommentRecord(records[header]) && !holdsCaptions(records[header].cells))
+        ++header;
+    if (header == records.size()) {
         table.problem = Text(ForeignText::NoHeader, language);
         return table;
     }
-    table.headers = records.takeFirst().cells;
-    table.rows = records;
+    table.headers = records[header].cells;
+    table.rows = records.mid(header + 1);
     table.format = formatOf(table.headers);
     if (table.rows.isEmpty())
         table.problem = Text(ForeignText::NoRows, language);
@@ -210,8 +229,16 @@ QList<ForeignChannel> ForeignChannels(const ForeignTable& table, const ColumnMap
         const auto named = [&](const char* caption) { return cell(indexOf(caption)); };
         ForeignChannel ch;
         ch.line = record.line;
+        ch.cellCount = int(record.cells.size());
+        ch.headerCount = int(table.headers.size());
+        if (isCommentRecord(record))
+            ch.comment = record.cells.first().trimmed();
+        // A decimal comma not quoted leaves no trace but the count: "1,29,6000," under three
+        // columns ends in an empty cell like any CHIRP row.
+        const bool comma = table.separator == QLatin1Char(',');
         for (qsizetype i = table.headers.size(); i < record.cells.size(); ++i)
-            ch.extraCells = ch.extraCells || !record.cells[i].isEmpty();
+            if (comma || !record.cells[i].isEmpty())
+                ch.extraCells = comma ? ForeignChannel::ExtraCells::Comma : ForeignChannel::ExtraCells::Values;
         switch (table.format) {
         case ChannelListFormat::Chirp:
             ch.location = named("Location");

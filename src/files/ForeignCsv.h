@@ -52,20 +52,32 @@ struct ForeignChannel {
     QString skip; // "", "S", "P"
     QString name;
     QString power;
-    // Cells past the header's columns: a decimal comma in a comma-separated file not quoted,
-    // which would shift every cell after it.
-    bool extraCells = false;
+    // More cells than the header has columns. In a comma-separated file an unquoted decimal
+    // comma may have split a cell and shifted every cell after it, whether or not the cells past
+    // the header are empty (CHIRP's rows end in empty cells, so emptiness is no sign either way);
+    // in a file separated by ";" or tabs only values past the last column count.
+    enum class ExtraCells { None, Comma, Values };
+    ExtraCells extraCells = ExtraCells::None;
+    int cellCount = 0;   // the record's cells
+    int headerCount = 0; // the header's columns
+    // The record's first cell when it starts with "#": a comment line, no channel.
+    QString comment;
 };
 
 // The file's table: its format as the header line tells it, the header and the rows. A file
 // that cannot be read as a table has `problem` set.
 struct ForeignTable {
     ChannelListFormat format = ChannelListFormat::Spreadsheet;
+    QChar separator = QLatin1Char(',');
     QStringList headers;
-    QList<CsvRecord> rows;
+    QList<CsvRecord> rows; // every record after the header, comments included
     QString problem;
 };
-// "#" lines are comments; a byte-order mark may lead; comma, semicolon or tab separate.
+// A byte-order mark may lead; comma, semicolon or tab separate. The text is split into records
+// first (a quoted cell may span lines and hold "#"), then records whose first cell starts with
+// "#" are comments: before the header they are skipped unless they hold the header's captions
+// ("#,Frequency,Mode" is a spreadsheet's header), after it they stay rows, each reported as a
+// comment.
 ForeignTable ReadForeignTable(const QByteArray& bytes, int language);
 
 // The mapping a spreadsheet's captions suggest (a column named like a field or its key).

@@ -7,6 +7,7 @@
 #include "i18n/ForeignTexts.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
+#include "rules/OptionFeatureRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,8 @@ constexpr int16_t kImportFm = 0;
 constexpr int16_t kImportAm = 1;
 constexpr int16_t kImportUsb = 2;
 constexpr int16_t kImportLsb = 3;
+// The radio's one transmit offset for every channel goes no higher.
+constexpr Frequency kLargestTxOffset = Frequency::fromHz(int64_t(kTxOffsetLimit) * kImportOffsetUnitHz);
 
 // A number as spreadsheets write it, "." or "," as the decimal mark.
 std::optional<double> numberOf(const QString& cell)
@@ -47,7 +50,11 @@ std::optional<TypedFrequency> megahertzOf(const QString& cell)
     const std::optional<double> khz = numberOf(text);
     if (!khz)
         return std::nullopt;
-    return TypedFrequency{Frequency::fromHz(std::llround(*khz * 1000.0)), 0};
+    // Held at a billion MHz as a typed frequency is: far beyond any radio, and in range of
+    // the whole hertz it becomes.
+    constexpr double kHeldKhz = 1e12;
+    const double held = std::clamp(*khz, -kHeldKhz, kHeldKhz);
+    return TypedFrequency{Frequency::fromHz(std::llround(held * 1000.0)), held == *khz ? 0 : (held > 0 ? 1 : -1)};
 }
 
 QString mhzText(Frequency f)
@@ -159,8 +166,14 @@ bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
     if (duplex == QLatin1String("+") || duplex == QLatin1String("-")) {
         row.shift = duplex == QLatin1String("+") ? kRepPlus : kRepMinus;
         const std::optional<TypedFrequency> offset = megahertzOf(ch.offset.isEmpty() ? QStringLiteral("0") : ch.offset);
-        if (!offset) {
-            row.why = t(ForeignText::WhyBadValue).arg(QStringLiteral("Offset"), EscapeControlCharacters(ch.offset));
+        if (!offset || offset->value < Frequency()) {
+            row.why =
+                t(ForeignText::WhyBadValue).arg(QStringLiteral("Offset"), EscapeControlCharacters(ch.offset.left(40)));
+            return false;
+        }
+        if (offset->value > kLargestTxOffset || (offset->value == kLargestTxOffset && offset->excess > 0)) {
+            row.why = t(ForeignText::WhyShiftTooLarge)
+                          .arg(EscapeControlCharacters(ch.offset.trimmed().left(40)), mhzText(kLargestTxOffset));
             return false;
         }
         if (offset->value != radioOffset)
@@ -262,10 +275,16 @@ ImportRow RowFitter::fit(const ForeignChannel& ch)
     row.line = ch.line;
     row.source = ch.location.isEmpty() ? EscapeControlCharacters(ch.frequency.left(20))
                                        : t(ForeignText::RowSource).arg(EscapeControlCharacters(ch.location.left(10)));
-    if (ch.extraCells)
-        row.why = t(ForeignText::WhyExtraCells);
+    if (!ch.comment.isEmpty()) {
+        row.source = EscapeControlCharacters(ch.comment.left(40));
+        row.why = t(ForeignText::WhyComment);
+    } else if (ch.extraCells == ForeignChannel::ExtraCells::Comma) {
+        row.why = t(ForeignText::WhyExtraCells).arg(ch.cellCount).arg(ch.headerCount);
+    } else if (ch.extraCells == ForeignChannel::ExtraCells::Values) {
+        row.why = t(ForeignText::WhyCellsPastHeader).arg(ch.cellCount).arg(ch.headerCount);
+    }
     const bool fits =
-        !ch.extraCells && fitFrequency(ch, row) && fitMode(ch, row) && fitDuplex(ch, row) && fitTone(ch, row);
+        row.why.isEmpty() && fitFrequency(ch, row) && fitMode(ch, row) && fitDuplex(ch, row) && fitTone(ch, row);
     if (!fits) {
         row.outcome = ImportOutcome::LeftOut;
         row.changes.clear();
@@ -349,9 +368,15 @@ ForeignImport ImportForeignChannels(const QList<ForeignChannel>& channels, const
         }
         row.channel = next;
         used.insert(next);
-        if (!channels[i].location.trimmed().isEmpty())
-            row.info =
-                Text(ForeignText::NoteLocation, language).arg(EscapeControlCharacters(channels[i].location.left(10)));
+        // A number the file gave and the channel does not keep is a change like any other;
+        // a file without locations leaves the numbering to the import.
+        const QString location = channels[i].location.trimmed();
+        if (!location.isEmpty()) {
+            const ForeignText note =
+                channelOfLocation(location) != 0 ? ForeignText::NoteLocationTaken : ForeignText::NoteLocation;
+            row.changes << Text(note, language).arg(EscapeControlCharacters(location.left(10)));
+            row.outcome = ImportOutcome::Changed;
+        }
     }
 
     const bool anyNumbered = std::any_of(import.rows.begin(), import.rows.end(), [](const ImportRow& r) {
@@ -391,23 +416,20 @@ ForeignImport ImportForeignChannels(const QList<ForeignChannel>& channels, const
 
 QString ImportRowText(const ImportRow& row, int language)
 {
-    QString text;
     switch (row.outcome) {
     case ImportOutcome::Taken:
-        text = Text(ForeignText::RowTaken, language)
-                   .arg(row.line)
-                   .arg(row.source, GetCHName(row.channel), FormatFrequency(row.frequency));
-        break;
+        return Text(ForeignText::RowTaken, language)
+            .arg(row.line)
+            .arg(row.source, GetCHName(row.channel), FormatFrequency(row.frequency));
     case ImportOutcome::Changed:
-        text = Text(ForeignText::RowChanged, language)
-                   .arg(row.line)
-                   .arg(row.source, GetCHName(row.channel), FormatFrequency(row.frequency),
-                        row.changes.join(QStringLiteral("; ")));
-        break;
+        return Text(ForeignText::RowChanged, language)
+            .arg(row.line)
+            .arg(row.source, GetCHName(row.channel), FormatFrequency(row.frequency),
+                 row.changes.join(QStringLiteral("; ")));
     case ImportOutcome::LeftOut:
-        return Text(ForeignText::RowLeftOut, language).arg(row.line).arg(row.source, row.why);
+        break;
     }
-    return row.info.isEmpty() ? text : text + QStringLiteral(" (") + row.info + QLatin1Char(')');
+    return Text(ForeignText::RowLeftOut, language).arg(row.line).arg(row.source, row.why);
 }
 
 QStringList ForeignImportReportLines(const ForeignImport& import, const ForeignImportRequest& request, int language)

@@ -29,7 +29,6 @@ struct ImportRow {
     Frequency frequency;
     QStringList changes; // what was changed to fit or not stored
     QString why;         // why the row was left out
-    QString info;        // a channel number other than the row's location
     // The channel's fields as the radio keeps them.
     int16_t modulation = 0;
     int16_t toneCode = 0;

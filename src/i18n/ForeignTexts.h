@@ -26,14 +26,15 @@ enum class ForeignText {
     NoteNarrowAm,         // %1 the mode: taken as AM
     NoteModeNotEnabled,   // %1 the mode, %2 the one taken
     NoteToneRounded,      // %1 the file's Hz, %2 the radio's tone
-    NoteTransmitTone,     // %1 the tone: a transmit tone taken as the channel's one tone
+    NoteTransmitTone,     // %1 the tone: a transmit tone taken as the channel's one tone, and what is heard
     NoteRaster,           // %1 the file's MHz, %2 the stored MHz
     NoteShift,            // %1 the file's shift, %2 the radio's Tx Offset, in MHz
     NoteSplitAsShift,     // a split whose transmit frequency lies one offset away
     NotePriority,         // priority scan taken as scan
     NoteName,             // %1 the name: not stored
     NotePower,            // %1 the power: not stored
-    NoteLocation,         // %1 the location: did not fit, the next free channel taken
+    NoteLocation,         // %1 the location: no channel of the group, the next free channel taken
+    NoteLocationTaken,    // %1 the location: held by an earlier row, the next free channel taken
     WhyOutOfBand,         // %1 the MHz, %2 the band
     WhyNotFrequency,      // %1 the cell
     WhyMode,              // %1 the mode the radio lacks
@@ -46,7 +47,10 @@ enum class ForeignText {
     WhyToneValue,         // %1 the cell
     WhyNoFreeChannel,     // %1 the group
     WhyBadValue,          // %1 the column, %2 the cell
-    WhyExtraCells,        // more cells than the header has columns
+    WhyExtraCells,        // %1 cells, %2 columns: more cells than the header in a comma-separated file
+    WhyCellsPastHeader,   // %1 cells, %2 columns: values past the header's columns (";" or tab)
+    WhyComment,           // a record starting with "#" after the header
+    WhyShiftTooLarge,     // %1 the file's shift, %2 the largest Tx Offset in MHz
     Summary,              // "%1 taken, %2 changed to fit, %3 left out"
     Replaces,             // %1 the group's numbered channels the import replaces
     NothingToTake,        // no channel of the file can be taken

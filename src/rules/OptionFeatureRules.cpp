@@ -220,7 +220,7 @@ VoltResult LeaveVolt(const QString& minText, const QString& maxText, bool leftMi
 
 TxOffsetResult LeaveTxOffset(const QString& text)
 {
-    const QString shown = correctedText(text, 0.0001, 5.0, 4, QStringLiteral("5.0000"));
+    const QString shown = correctedText(text, 0.0001, kTxOffsetLimit / 10000.0, 4, TxOffsetText(kTxOffsetLimit));
     return {shown, int32_t(scaled(shown, 10000))};
 }
 

@@ -52,6 +52,8 @@ struct VoltResult {
 };
 // leftMin: "Min[V]" lost the focus (otherwise "Max[V]"); the other text is taken as it is.
 VoltResult LeaveVolt(const QString& minText, const QString& maxText, bool leftMin);
+// The largest Tx Offset, 5.0000 MHz, as stored (in 100 Hz).
+constexpr int32_t kTxOffsetLimit = 50000;
 struct TxOffsetResult {
     QString text;
     int32_t txOffset;

@@ -194,6 +194,47 @@ private slots:
         QVERIFY(!QFile::exists(path("x.dat")));
     }
 
+    // CHIRP's list of a fresh document's group, imported back into that group, is taken as it
+    // stood and leaves the document as it was, in every group of both work modes.
+    void freshChirpExportImportsBackWithoutDifference()
+    {
+        // The tool's first save of a new document writes the band code of the work mode on show
+        // (CB: 0) where `new` wrote 1: the comparison starts after that save.
+        QCOMPARE(runCli({"new", path("new.dat")}).code, 0);
+        QCOMPARE(runCli({"export", path("new.dat"), path("own.csv")}).code, 0);
+        QCOMPARE(runCli({"import", path("own.csv"), path("new.dat"), path("fresh.dat")}).code, 0);
+        for (const QString& mode : {QStringLiteral("CB"), QStringLiteral("HF")}) {
+            const QString letters =
+                mode == QLatin1String("CB") ? QStringLiteral("ABCDEFGHIJ") : QStringLiteral("ABCDEFGHI");
+            for (const QChar letter : letters) {
+                const QString group(letter);
+                const QString list = path(mode + group + ".csv");
+                CliRun run =
+                    runCli({"export", "--format", "chirp", "--mode", mode, "--group", group, path("fresh.dat"), list});
+                QVERIFY2(run.code == 0, qPrintable(run.err));
+                run = runCli({"import", "--mode", mode, "--group", group, list, path("fresh.dat"), path("back.dat")});
+                QVERIFY2(run.code == 0, qPrintable(mode + group + ": " + run.out + run.err));
+                run = runCli({"diff", path("fresh.dat"), path("back.dat")});
+                QCOMPARE(run.code, 0);
+                QCOMPARE(run.out, QString());
+            }
+        }
+    }
+
+    // A row that does not keep its number is a change: the import wants --accept-changes.
+    void aNewNumberIsAChange()
+    {
+        QCOMPARE(runCli({"new", path("numbers.dat")}).code, 0);
+        QVERIFY(writeBytes(path("numbers.csv"), "Location,Frequency,Duplex,Mode\n1,27.185,,FM\n1,27.195,,FM\n"));
+        const CliRun run = runCli(
+            {"import", "--mode", "CB", "--group", "C", path("numbers.csv"), path("numbers.dat"), path("numbered.dat")});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.out.contains("line 3 (location 1): channel 2, 27.1950 MHz, changed to fit: location 1 is held by "
+                                  "an earlier row, the next free channel taken"),
+                 qPrintable(run.out));
+        QVERIFY(!QFile::exists(path("numbered.dat")));
+    }
+
     void jsonNamesTheFields()
     {
         QCOMPARE(runCli({"new", path("j.dat")}).code, 0);

@@ -37,7 +37,8 @@ const QByteArray kChirpHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rTon
                                 "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
 
 // One CHIRP row per case the radio meets: what it becomes (outcome, channel, MHz, tone code,
-// modulation, shift, scan) and a word the report row must hold.
+// modulation, shift, scan) and a word the report row must hold. The file's first row holds
+// location 40, so a row whose number the group cannot keep gets channel 1.
 struct RowCase {
     const char* row;
     ImportOutcome outcome;
@@ -72,18 +73,46 @@ const RowCase kRowCases[] = {
      0, 0, 1, "cross tone Tone->Tone"},
     {"11,,28.500000,,0.000000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0,
      0, 1, "DCS polarity RN"},
+    // A tone sent on transmit only becomes the channel's one tone, which also mutes the receiver.
     {"12,,28.500000,,0.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 12,
-     "28.5000", 1, 0, 0, 1, "transmit tone C_001(67.0Hz)"},
+     "28.5000", 1, 0, 0, 1,
+     "tone C_001(67.0Hz) sent on transmit only taken as TSQ C_001(67.0Hz) (the radio keeps one tone per channel): the "
+     "channel also stays silent until a signal carries C_001(67.0Hz)"},
     {"13,Club,28.500000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
      0, 0, 1, "without transmit"},
     {"14,Club,28.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,DV,5.00,,4.0W,,,,,", ImportOutcome::LeftOut, 0, "",
      0, 0, 0, 1, "the radio has no DV"},
     {"15,Club,28.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,4.0W,,,,,", ImportOutcome::Changed, 15,
      "28.5000", 0, 0, 0, 1, "name \"Club\" not stored"},
-    {"500,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Taken, 2, "28.6000", 0,
-     0, 0, 1, "location 500 does not fit"},
     {"42,,28.700000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,LSB,5.00,,,,,,,", ImportOutcome::Taken, 42, "28.7000", 0,
      3, 0, 1, "channel M2"},
+    // A number the group cannot keep gives the next free channel: a change the report names.
+    {"40,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000", 0,
+     0, 0, 1, "location 40 is held by an earlier row, the next free channel taken"},
+    {"500,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000",
+     0, 0, 0, 1, "location 500 does not fit, the next free channel taken"},
+    {"0,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000", 0,
+     0, 0, 1, "location 0 does not fit"},
+    {"-1,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000", 0,
+     0, 0, 1, "location -1 does not fit"},
+    {"47,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000", 0,
+     0, 0, 1, "location 47 does not fit"},
+    {"999999,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1,
+     "28.6000", 0, 0, 0, 1, "location 999999 does not fit"},
+    {"abc,,28.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 1, "28.6000",
+     0, 0, 0, 1, "location abc does not fit"},
+    // Offsets beyond the radio's largest Tx Offset, or beyond any number, are left out.
+    {"16,,29.600000,+,99999999999999999999 kHz,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut,
+     0, "", 0, 0, 0, 1,
+     "repeater shift 99999999999999999999 kHz is larger than the radio's largest Tx Offset, 5.0000 MHz"},
+    {"16,,29.600000,-,99999999999999999999,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0,
+     "", 0, 0, 0, 1, "repeater shift 99999999999999999999 is larger than the radio's largest Tx Offset, 5.0000 MHz"},
+    {"16,,29.600000,+,5.000001,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
+     1, "repeater shift 5.000001 is larger"},
+    {"16,,29.600000,+,5000 kHz,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 16, "29.6000",
+     0, 0, 1, 1, "repeater shift 5.0000 MHz taken as the radio's Tx Offset 0.0100 MHz"},
+    {"16,,29.600000,-,-0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0,
+     0, 1, "Offset \"-0.600000\" is not understood"},
 };
 
 } // namespace
@@ -103,9 +132,8 @@ private slots:
         QFETCH(int, index);
         const RowCase& c = kRowCases[index];
         auto doc = startupDocument();
-        // The first row keeps the group's numbered channel 1 on every row of the table.
         const ForeignImport import =
-            importBytes(kChirpHeader + "1,,27.185000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n" +
+            importBytes(kChirpHeader + "40,,27.185000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n" +
                             QByteArray(c.row) + "\n",
                         *doc);
         QCOMPARE(import.format, ChannelListFormat::Chirp);
@@ -117,11 +145,9 @@ private slots:
         QCOMPARE(row.line, 3);
         if (c.outcome == ImportOutcome::LeftOut)
             return;
-        // Row 1 holds channel 1 already: a row whose location is 1 again moves on.
-        const int channel = index == 0 ? 2 : c.channel;
-        QCOMPARE(row.channel, channel);
+        QCOMPARE(row.channel, c.channel);
         const RadioDocument& after = *import.result;
-        const int slot = FindChannelSlot(after, kModeCB, 1, channel);
+        const int slot = FindChannelSlot(after, kModeCB, 1, c.channel);
         QVERIFY(slot != 0);
         const ChannelRecord& ch = after.Channels[kModeCB][slot][1];
         QCOMPARE(FormatFrequency(ch.RxFreq.value()), QLatin1String(c.mhz));
@@ -160,8 +186,13 @@ private slots:
         auto doc = startupDocument();
         const ForeignImport import = importBytes(file, *doc, {kModeHF, 3});
         QCOMPARE(import.format, ChannelListFormat::Chirp);
-        QCOMPARE(import.rows.size(), 2);
+        // A comment after the header is a row of the report, left out as a comment.
+        const bool comment = file.contains("# the");
+        QCOMPARE(import.rows.size(), comment ? 3 : 2);
         QCOMPARE(import.count(ImportOutcome::Taken), 2);
+        if (comment)
+            QCOMPARE(ImportRowText(import.rows[0], kEnglish),
+                     QStringLiteral("line 3 (# the calling channel): left out: comment"));
         const RadioDocument& after = *import.result;
         const ChannelRecord& first = after.Channels[kModeHF][FindChannelSlot(after, kModeHF, 3, 1)][3];
         const ChannelRecord& second = after.Channels[kModeHF][FindChannelSlot(after, kModeHF, 3, 2)][3];
@@ -170,7 +201,7 @@ private slots:
         QCOMPARE(FormatFrequency(second.RxFreq.value()), QStringLiteral("29.6000"));
         QCOMPARE(second.Modulation, int16_t(1));
         QCOMPARE(second.RptShift, int16_t(2));
-        QCOMPARE(import.rows[1].line, file.contains("# the") ? 5 : 3);
+        QCOMPARE(import.rows.last().line, comment ? 5 : 3);
         // Nothing else of the document moved: the other groups, the other work mode.
         auto expected = std::make_unique<RadioDocument>(*doc);
         expected->Channels[kModeHF] = after.Channels[kModeHF];
@@ -178,6 +209,92 @@ private slots:
         expected->Data.Opt = after.Data.Opt;
         QVERIFY(IsDocumentUnchanged(after, *expected));
         QCOMPARE(after.Data.ChannelCount[kModeHF][3], int16_t(2 + 6)); // the memory channels stay
+    }
+
+    // A row is held against the header's column count: in a comma-separated file an unquoted
+    // decimal comma splits a cell whether or not the cells past the header are empty.
+    void cellsAreCountedAgainstTheHeader_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("row"); // the report's row
+        QTest::newRow("decimal comma before an empty cell")
+            << QByteArray("Location,Frequency,Mode\n1,29,6000,\n")
+            << "line 2 (location 1): left out: 4 cells where the header has 3 columns (a decimal comma in a "
+               "comma-separated file needs quotes)";
+        QTest::newRow("decimal comma before a cell")
+            << QByteArray("Location,Frequency,Mode\n1,29,6000,FM\n")
+            << "line 2 (location 1): left out: 4 cells where the header has 3 columns (a decimal comma in a "
+               "comma-separated file needs quotes)";
+        QTest::newRow("empty cell past the header, semicolons")
+            << QByteArray("Location;Frequency;Mode\n1;29,6000;FM;\n")
+            << "line 2 (location 1): channel 1, 29.6000 MHz, taken as it stood";
+        QTest::newRow("value past the header, tabs")
+            << QByteArray("Location\tFrequency\tMode\n1\t29,6000\tFM\tAM\n")
+            << "line 2 (location 1): left out: 4 cells where the header has 3 columns: values past the last column";
+        QTest::newRow("fewer cells than the header")
+            << QByteArray("Location,Frequency,Mode\n1,29.6000\n")
+            << "line 2 (location 1): channel 1, 29.6000 MHz, taken as it stood";
+    }
+    void cellsAreCountedAgainstTheHeader()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, row);
+        auto doc = startupDocument();
+        const ForeignImport import = importBytes(file, *doc, {}, QStringLiteral("Location=Location,Freq=Frequency"));
+        QCOMPARE(import.rows.size(), 1);
+        QCOMPARE(ImportRowText(import.rows[0], kEnglish), row);
+    }
+
+    // "#" marks a comment only as the first cell of a record: the text is split into records
+    // first, so a quoted cell may span lines that start with "#". Every record after the header
+    // has its row in the report.
+    void commentsAreRecordsNotLines()
+    {
+        auto doc = startupDocument();
+        const QByteArray header = "Location,Name,Frequency,Duplex\n";
+        // Two records; the first one's name spans two lines, the second of them starting with "#".
+        ForeignImport import = importBytes(header + "1,\"line one\n# not a comment\",28.0150,\n2,,28.0250,\n", *doc);
+        QVERIFY2(import.problem.isEmpty(), qPrintable(import.problem));
+        QCOMPARE(import.rows.size(), 2);
+        QCOMPARE(ImportRowText(import.rows[0], kEnglish),
+                 QStringLiteral("line 2 (location 1): channel 1, 28.0150 MHz, changed to fit: name \"line one\\n# "
+                                "not a comment\" not stored (the radio keeps no channel names)"));
+        QCOMPARE(ImportRowText(import.rows[1], kEnglish),
+                 QStringLiteral("line 4 (location 2): channel 2, 28.0250 MHz, taken as it stood"));
+
+        // Seven rows, the second one's name holding a "#" line: every channel keeps its frequency.
+        QByteArray seven = header;
+        for (int n = 1; n <= 7; ++n)
+            seven += QByteArray::number(n) + (n == 2 ? ",\"Club\n# net\"," : ",,") + "28.0" + QByteArray::number(n) +
+                     "50,\n";
+        import = importBytes(seven, *doc);
+        QCOMPARE(import.rows.size(), 7);
+        for (int n = 1; n <= 7; ++n) {
+            const ImportRow& row = import.rows[n - 1];
+            QCOMPARE(row.channel, n);
+            QCOMPARE(FormatFrequency(row.frequency), QStringLiteral("28.0%1").arg(n) + "50");
+            QCOMPARE(row.line, n < 3 ? n + 1 : n + 2);
+        }
+
+        // A spreadsheet's first caption "#" is its header, not a comment.
+        const QByteArray sheet = "# club channels, 2026\n#,Frequency,Mode\n3,28.0150,FM\n4,28.0250,AM\n";
+        const ForeignTable table = ReadForeignTable(sheet, kEnglish);
+        QCOMPARE(table.headers, QStringList({"#", "Frequency", "Mode"}));
+        QCOMPARE(GuessColumnMap(table.headers).at(ForeignField::Location), 0);
+        import = importBytes(sheet, *doc, {}, QStringLiteral("Location=#,Freq=Frequency,Mode=Mode"));
+        QCOMPARE(import.rows.size(), 2);
+        QCOMPARE(import.rows[0].channel, 3);
+        QCOMPARE(import.rows[1].channel, 4);
+        QCOMPARE(import.rows[1].modulation, int16_t(1));
+        QCOMPARE(import.rows[1].line, 4);
+
+        // After the header a record starting with "#" is a comment with its own row, left out.
+        import = importBytes(header + "1,,28.0150,\n#1 Club,,28.0250,\n\"# quoted\",,28.0350,\n2,,28.0450,\n", *doc);
+        QCOMPARE(import.rows.size(), 4);
+        QCOMPARE(ImportRowText(import.rows[1], kEnglish), QStringLiteral("line 3 (#1 Club): left out: comment"));
+        QCOMPARE(ImportRowText(import.rows[2], kEnglish), QStringLiteral("line 4 (# quoted): left out: comment"));
+        QCOMPARE(import.count(ImportOutcome::Taken), 2);
+        QCOMPARE(import.rows[3].channel, 2);
     }
 
     void commercialFileReadsItsWords()
@@ -255,7 +372,7 @@ private slots:
                 return many;
             }(),
             *doc);
-        QCOMPARE(full.count(ImportOutcome::Taken), 40);
+        QCOMPARE(full.count(ImportOutcome::Changed), 40); // locations 101.. get channels 1..40
         QVERIFY(full.rows.last().why.contains(QLatin1String("no free channel")));
     }
 
@@ -310,8 +427,10 @@ private slots:
         const ChirpExport one = ChannelsToChirpCsv(*doc, {kModeCB, 1}, kEnglish);
         const QStringList lines = QString::fromUtf8(one.csv).split(QStringLiteral("\r\n"));
         QCOMPARE(lines[0], ChirpColumns().join(','));
+        // No Power column: CHIRP refuses an empty Power cell, and the radio has no power per channel.
         QCOMPARE(lines[1],
-                 QStringLiteral("1,,28.015000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,CB A 1,,,,"));
+                 QStringLiteral("1,,28.015000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,CB A 1,,,,"));
+        QVERIFY(!lines[0].contains(QLatin1String("Power")));
         QCOMPARE(one.written, 6);
         QCOMPARE(one.leftOut, 1);
         const QString report = one.report.join('\n');
