@@ -82,7 +82,8 @@ constexpr std::array kCommands{
                "0  success\n"
                "1  failure, or another program's list whose report holds changes or omissions without "
                "--accept-changes; no output file is written\n"
-               "2  wrong arguments; a usage text is on standard error"},
+               "2  wrong arguments, or an output that would replace an input or a pair's file; a usage text is on "
+               "standard error"},
     CliCommand{"backups", "", kNoOptions, CommandBackups,
                "List the backups of the radio's memory that reads keep, newest first; the folder goes to "
                "standard error.",
@@ -122,9 +123,11 @@ constexpr std::array kCommands{
                nullptr},
 };
 
-constexpr const char* kUsualExits = "0  success\n"
-                                    "1  failure; the reason is on standard error and no output file is left\n"
-                                    "2  wrong arguments; a usage text is on standard error";
+constexpr const char* kUsualExits =
+    "0  success\n"
+    "1  failure; the reason is on standard error and no output file is left\n"
+    "2  wrong arguments, or an output that would replace an input or a pair's file; a usage text is on "
+    "standard error";
 
 // The options, each with the bit of the commands that take it.
 struct OptionHelp {
