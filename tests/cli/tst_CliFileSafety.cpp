@@ -316,6 +316,15 @@ private slots:
         QCOMPARE(imported.code, 1);
         QVERIFY2(printable(imported.out) && imported.out.contains("Club\\r\\nNight"), qPrintable(imported.out));
         QVERIFY(fileBytes(own.filePath("report.txt")).contains("Club\\r\\nNight"));
+
+        // A spreadsheet's column names, in the list that asks for a mapping and in a mapping's complaint.
+        QVERIFY(writeBytes(own.filePath("sheet.csv"), "K\x1b[2Janal;Freq\n1;27,185\n"));
+        for (const QStringList& args : {QStringList{"import", "sheet.csv", "a.dat", "s.dat"},
+                                        QStringList{"import", "--map", "Freq=Nope", "sheet.csv", "a.dat", "s.dat"}}) {
+            const CliRun mapped = runCli(args, own.path());
+            QCOMPARE(mapped.code, 1);
+            QVERIFY2(printable(mapped.err) && mapped.err.contains("K\\u001b[2Janal"), qPrintable(mapped.err));
+        }
     }
 
     // The band code follows the work mode at every save: two pairs that differ only there do not differ.
