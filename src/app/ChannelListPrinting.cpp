@@ -2,6 +2,7 @@
 
 #include "app/FileChooser.h"
 #include "files/ChannelListPdf.h"
+#include "files/OutputGuard.h"
 #include "files/WriteFailureText.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
@@ -72,7 +73,7 @@ std::optional<QString> ExportChannelListPdf(QWidget* parent, FileChooser& files,
         suggested.chop(4);
     suggested += QStringLiteral(".pdf");
     const std::optional<QString> chosen = files.chooseSave(parent, Text(GridText::PdfFilter, language), suggested);
-    if (!chosen || chosen->isEmpty())
+    if (!chosen || chosen->isEmpty() || !MayWriteOutput(*chosen, PairFiles(docPath), language, prompt))
         return std::nullopt;
     if (const WriteResult written = WriteChannelListPdf(doc, language, *chosen, SystemPaper(), choice); !written) {
         prompt.tell(PromptId::FileError,

@@ -16,6 +16,7 @@
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
+#include "session/DocumentFiles.h"
 #include "session/UserPrompt.h"
 
 #include <QFileInfo>
@@ -166,7 +167,8 @@ void FileCommands::exportChannels()
     }
     const std::optional<QString> chosen =
         services_.files.chooseSave(window_, channelListFilter(), session_.suggestedChannelListName());
-    if (!chosen || chosen->isEmpty())
+    if (!chosen || chosen->isEmpty() ||
+        !MayWriteOutput(*chosen, DocumentPairFiles(session_.app()), language(), services_.prompt))
         return;
     present_(session_.exportChannels(*chosen));
 }

@@ -13,6 +13,7 @@
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
+#include "session/DocumentFiles.h"
 #include "session/UserPrompt.h"
 
 bool FileCommands::importOtherProgramsList(const QString& path)
@@ -50,7 +51,8 @@ void FileCommands::exportChirp(const ChirpExportRequest& request)
     const std::optional<QString> chosen =
         services_.files.chooseSave(window_, Text(ForeignText::ChirpFilter, lang) + QStringLiteral(" (*.csv)"),
                                    session_.suggestedChannelListName(QStringLiteral("-chirp.csv")));
-    if (!chosen || chosen->isEmpty())
+    if (!chosen || chosen->isEmpty() ||
+        !MayWriteOutput(*chosen, DocumentPairFiles(session_.app()), language(), services_.prompt))
         return;
     present_(session_.exportChirp(*chosen, request));
 }

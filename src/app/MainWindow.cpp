@@ -385,6 +385,8 @@ void MainWindow::present(const SessionResult& result)
     updateUndoItems();
     for (const SessionMessage& message : result.messages)
         services_.prompt.tell(message.id, message.text, message.icon);
+    if (!result.note.isEmpty())
+        statusBar()->showMessage(result.note);
 }
 
 void MainWindow::readFromRadio()

@@ -176,6 +176,15 @@ int16_t ModeIndex(const QString& name)
     return 0;
 }
 
+bool AnyRadioModeEnabled(const OptionRecord& opt)
+{
+    for (int16_t i = 0; i <= 3; ++i) {
+        if (opt.ModeEnable[i] > 0)
+            return true;
+    }
+    return false;
+}
+
 int16_t CoerceMode(const OptionRecord& opt, int16_t mode)
 {
     int16_t first = 0;

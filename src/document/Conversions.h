@@ -40,6 +40,8 @@ int16_t GroupNumber(const QString& text);
 // Modulations
 QString ModeName(int16_t value);
 int16_t ModeIndex(const QString& name);
+// Whether any of FM, AM, USB and LSB is enabled: without one, a channel has no radio mode.
+bool AnyRadioModeEnabled(const OptionRecord& opt);
 int16_t CoerceMode(const OptionRecord& opt, int16_t mode);
 // The names FillModeList puts into a selector, in order.
 QStringList ModeListItems(const OptionRecord& opt, bool withoutPa);

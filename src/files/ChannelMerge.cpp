@@ -180,6 +180,8 @@ MergeReport MergeChannels(RadioDocument& doc, const RadioDocument& source, const
             entry.frequency = {};
         } else if (!band.holds({ch->RxFreq.value(), 0}))
             entry.skip = MergeSkip::OutOfBand;
+        else if (!AnyRadioModeEnabled(doc.Data.Opt))
+            entry.skip = MergeSkip::NoModeEnabled; // it would become a PA channel, no radio channel
         else if (held[std::size_t(ch->ChId)]) {
             moving.append(ch);
             continue;
@@ -256,6 +258,8 @@ QString MergedChannelText(const MergedChannel& channel, WorkMode mode, int langu
         return Text(MergeText::SkippedOutOfBand, language).arg(id, mhz, BandText(BandOf(mode)));
     case MergeSkip::NoFreeNumber:
         return Text(MergeText::SkippedFull, language).arg(id, mhz);
+    case MergeSkip::NoModeEnabled:
+        return Text(MergeText::SkippedNoMode, language).arg(id, mhz);
     case MergeSkip::NumberTaken:
     case MergeSkip::None:
         break;

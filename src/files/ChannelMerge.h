@@ -23,7 +23,7 @@ struct MergeRequest {
 };
 
 enum class MergeOutcome { Taken, Replaced, Renumbered, Skipped };
-enum class MergeSkip { None, NumberTaken, NoFreeNumber, NoFrequency, OutOfBand };
+enum class MergeSkip { None, NumberTaken, NoFreeNumber, NoFrequency, OutOfBand, NoModeEnabled };
 struct MergedChannel {
     int sourceId = 0; // 1..40 in the source group
     int targetId = 0; // the number it has in the target group; 0 when skipped

@@ -8,12 +8,17 @@
 #include "rules/SettingFields.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <array>
 #include <cstring>
 #include <memory>
 #include <type_traits>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -425,21 +430,100 @@ bool WriteChannelFile(const QString& dataFilePath, const RadioDocument& saved)
     return WriteFileAtomically(ChannelFilePath(dataFilePath), serializeChannelFile(saved)).written;
 }
 
-bool ReadChannelFile(const QString& dataFilePath, RadioDocument& saved)
+namespace {
+
+// ReadChannelFile, saying why it failed; detail (when given) gets the numbers of a short file.
+PairProblem readChannelFile(const QString& dataFilePath, RadioDocument& saved, DataFileRead* detail)
 {
     if (!countsInRange(saved.Data))
-        return false;
+        return PairProblem::CountOutOfRange;
     qsizetype needed = 0;
     forEachCountedPosition(saved.Data, [&](int, int, int) { needed += kChannelRecordSize; });
     QByteArray bytes;
-    if (!ReadRegularFile(ChannelFilePath(dataFilePath), needed, bytes) || bytes.size() < needed)
-        return false;
+    const QString channelFile = ChannelFilePath(dataFilePath);
+    if (!ReadRegularFile(channelFile, needed, bytes)) {
+        const QFileInfo info(channelFile);
+        return info.exists() || info.isSymLink() ? PairProblem::ChannelFileUnreadable : PairProblem::ChannelFileMissing;
+    }
+    if (bytes.size() < needed) {
+        if (detail) {
+            detail->records = bytes.size() / kChannelRecordSize;
+            detail->counted = needed / kChannelRecordSize;
+        }
+        return PairProblem::ChannelFileShort;
+    }
     qsizetype offset = 0;
     forEachCountedPosition(saved.Data, [&](int mode, int pos, int group) {
         saved.Channels[mode][pos][group] = ParseChannelRecord(bytes.constData() + offset);
         offset += kChannelRecordSize;
     });
-    return true;
+    return PairProblem::None;
+}
+
+PairProblem readDocumentPair(const QString& dataFilePath, const QByteArray& dataBytes, bool stampVersion,
+                             RadioDocument& out, DataFileRead* detail)
+{
+    if (dataBytes.size() < kDataFileSize)
+        return PairProblem::WrongLength;
+    auto parsed = std::make_unique<RadioDocument>();
+    parsed->Data = ParseDataRecord(dataBytes.left(kDataFileSize));
+    if (stampVersion)
+        parsed->Data.DataVersion.set(kProgVersion);
+    if (const PairProblem problem = readChannelFile(dataFilePath, *parsed, detail); problem != PairProblem::None)
+        return problem;
+    if (!ValidateDocumentFromDisk(*parsed))
+        return PairProblem::BadChannelNumbers;
+    CopyCountedDocument(*parsed, out);
+    return PairProblem::None;
+}
+
+// Why a file could not be read at all.
+PairProblem unreadableProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return PairProblem::Missing;
+    if (info.isDir())
+        return PairProblem::Folder;
+    if (!info.isFile())
+        return PairProblem::NotAFile;
+    return PairProblem::Unreadable;
+}
+
+// Whether the channel file of a pair is a link, and to what: a symbolic link names its target;
+// a file with several names (a hard link) names another of them in its folder, if there is one.
+void noteLinkedChannelFile(const QString& dataFilePath, DataFileRead& read)
+{
+    const QString channelFile = ChannelFilePath(dataFilePath);
+    const QFileInfo info(channelFile);
+    if (info.isSymLink()) {
+        read.channelFileLinked = true;
+        read.sharedWith = info.canonicalFilePath();
+        return;
+    }
+#ifdef Q_OS_UNIX
+    struct stat own {};
+    if (::stat(QFile::encodeName(channelFile).constData(), &own) != 0 || own.st_nlink < 2)
+        return;
+    read.channelFileLinked = true;
+    const QFileInfoList entries = info.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        struct stat other {};
+        if (entry.fileName() != info.fileName() &&
+            ::stat(QFile::encodeName(entry.absoluteFilePath()).constData(), &other) == 0 &&
+            other.st_ino == own.st_ino && other.st_dev == own.st_dev) {
+            read.sharedWith = entry.absoluteFilePath();
+            return;
+        }
+    }
+#endif
+}
+
+} // namespace
+
+bool ReadChannelFile(const QString& dataFilePath, RadioDocument& saved)
+{
+    return readChannelFile(dataFilePath, saved, nullptr) == PairProblem::None;
 }
 
 // Only the counted positions travel between a document and a copy of it, as
@@ -454,18 +538,7 @@ void CopyCountedDocument(const RadioDocument& from, RadioDocument& to)
 
 bool ReadDocumentPair(const QString& dataFilePath, const QByteArray& dataBytes, bool stampVersion, RadioDocument& out)
 {
-    if (dataBytes.size() < kDataFileSize)
-        return false;
-    auto parsed = std::make_unique<RadioDocument>();
-    parsed->Data = ParseDataRecord(dataBytes.left(kDataFileSize));
-    if (stampVersion)
-        parsed->Data.DataVersion.set(kProgVersion);
-    if (!ReadChannelFile(dataFilePath, *parsed))
-        return false;
-    if (!ValidateDocumentFromDisk(*parsed))
-        return false;
-    CopyCountedDocument(*parsed, out);
-    return true;
+    return readDocumentPair(dataFilePath, dataBytes, stampVersion, out, nullptr) == PairProblem::None;
 }
 
 DataFileRead ReadDataFile(const QString& path, const VersionTable& versions)
@@ -475,20 +548,26 @@ DataFileRead ReadDataFile(const QString& path, const VersionTable& versions)
     qint64 fileSize = 0;
     if (!ReadRegularFile(path, kDataFileSize, bytes, &fileSize)) {
         read.status = DataFileStatus::Unreadable;
+        read.problem = unreadableProblem(path);
         return read;
     }
+    read.size = fileSize;
     read.version = TrimFixed(QString::fromLatin1(bytes.left(4)));
-    if (!IsValidVersionCode(read.version))
+    if (!IsValidVersionCode(read.version)) {
         read.status = DataFileStatus::UnknownVersion;
-    else if (!IsCompatibleVersion(versions, kProgVersion, read.version))
+        read.problem = PairProblem::NoVersionCode;
+    } else if (!IsCompatibleVersion(versions, kProgVersion, read.version)) {
         read.status = DataFileStatus::OtherVersion;
-    else if (fileSize != kDataFileSize || bytes.size() != kDataFileSize)
+    } else if (fileSize != kDataFileSize || bytes.size() != kDataFileSize) {
         read.status = DataFileStatus::WrongLength;
-    else {
+        read.problem = PairProblem::WrongLength;
+    } else {
         read.document = std::make_unique<RadioDocument>();
-        if (ReadDocumentPair(path, bytes, true, *read.document))
+        read.problem = readDocumentPair(path, bytes, true, *read.document, &read);
+        if (read.problem == PairProblem::None) {
             read.status = DataFileStatus::Read;
-        else {
+            noteLinkedChannelFile(path, read);
+        } else {
             read.document.reset();
             read.status = DataFileStatus::BadPair;
         }

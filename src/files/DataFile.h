@@ -64,10 +64,35 @@ bool ReadDocumentPair(const QString& dataFilePath, const QByteArray& dataBytes, 
 // may: version names it), a data file of the wrong length, a channel file or counts that cannot
 // be used, or the document.
 enum class DataFileStatus { Read, Unreadable, UnknownVersion, OtherVersion, WrongLength, BadPair };
+// Why, in more detail, for the line that follows the message and names the file: missing, a
+// folder, no regular file, unreadable; no version code; the wrong size; a channel count out of
+// range; the channel file missing, too short or unreadable; channel numbers out of range or twice.
+enum class PairProblem {
+    None,
+    Missing,
+    Folder,
+    NotAFile,
+    Unreadable,
+    NoVersionCode,
+    WrongLength,
+    CountOutOfRange,
+    ChannelFileMissing,
+    ChannelFileShort,
+    ChannelFileUnreadable,
+    BadChannelNumbers,
+};
 struct DataFileRead {
     DataFileStatus status = DataFileStatus::Unreadable;
     QString version;
     std::unique_ptr<RadioDocument> document; // only when Read
+    PairProblem problem = PairProblem::None;
+    qint64 size = 0;    // the data file's size in bytes
+    qint64 records = 0; // whole records in the channel file (ChannelFileShort)
+    qint64 counted = 0; // records the data file's counts call for (ChannelFileShort)
+    // A pair that opened whose channel file is a link (symbolic, or another name of the same
+    // file): its channels may be another pair's. sharedWith names the other file where known.
+    bool channelFileLinked = false;
+    QString sharedWith;
 };
 DataFileRead ReadDataFile(const QString& path, const VersionTable& versions);
 

@@ -394,7 +394,9 @@ void CompareRogerBeeps(DiffLines& d, const DataRecord& a, const DataRecord& b)
     }
 }
 
-// Fields a data file pair keeps and the image does not.
+// Fields a data file pair keeps and the image does not. The band code is not among them: it
+// follows the work mode's band at every save and nobody edits it, so a difference there says
+// nothing the work mode does not.
 void CompareFileOnly(DiffLines& d, const DataRecord& a, const DataRecord& b)
 {
     d.text(d.t(DiffText::ModelName), {}, a.ModelName, b.ModelName);
@@ -402,13 +404,18 @@ void CompareFileOnly(DiffLines& d, const DataRecord& a, const DataRecord& b)
     d.number(d.t(DiffText::ModelCode), {}, a.ModelCode, b.ModelCode);
     d.number(d.t(DiffText::ModelKind), {}, a.ModelKind, b.ModelKind);
     d.number(d.t(DiffText::ModelBand), {}, a.ModelBand, b.ModelBand);
-    d.number(d.t(DiffText::BandCode), {}, a.BandCode, b.BandCode);
     d.text(d.t(DiffText::CreateDate), {}, a.CreateDate, b.CreateDate);
     d.text(d.t(DiffText::SoftVersion), {}, a.SoftVersion, b.SoftVersion);
     ComparePart(d, DiffPart::FileOnly, a, b);
 }
 
 } // namespace
+
+QString SettingValueText(const SettingField& field, int value, const DataRecord& record, int language)
+{
+    const DiffLines d(language, DiffScope::WholeDocument);
+    return ShownOf(d, field.diff, record)(value);
+}
 
 QStringList DocumentDifferences(const RadioDocument& before, const RadioDocument& after, DiffScope scope, int language)
 {

@@ -51,10 +51,26 @@ WriteResult failedResult(const QString& path, int error)
     return {false, {path, error}};
 }
 
+// The longest file name the folder takes, in bytes of the system's encoding.
+constexpr qsizetype kLongestName = 255;
+
+// A name cut to at most `room` bytes, whole characters only.
+QString cutToBytes(QString name, qsizetype room)
+{
+    while (!name.isEmpty() && QFile::encodeName(name).size() > room)
+        name.chop(name.back().isLowSurrogate() && name.size() > 1 ? 2 : 1);
+    return name;
+}
+
+// A temporary file beside its target is named after it; where the target's own name leaves no
+// room for the dot, the tag and the random part, the name is cut, so a target whose name the
+// folder takes never fails for its temporary file's name.
 QString besideTemplate(const QString& target, const QString& tag)
 {
     const QFileInfo info(target);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + tag + QStringLiteral("XXXXXX");
+    const QString suffix = tag + QStringLiteral("XXXXXX");
+    const QString name = cutToBytes(info.fileName(), kLongestName - 1 - QFile::encodeName(suffix).size());
+    return info.absolutePath() + QStringLiteral("/.") + name + suffix;
 }
 
 // Moves from over to; false with the reason in errno.

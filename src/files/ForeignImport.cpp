@@ -145,6 +145,11 @@ bool RowFitter::fitMode(const ForeignChannel& ch, ImportRow& row)
         row.why = t(ForeignText::WhyMode).arg(EscapeControlCharacters(ch.mode.left(20)));
         return false;
     }
+    // With none of them enabled there is no mode to give the channel: PA is no radio channel.
+    if (!AnyRadioModeEnabled(doc_.Data.Opt)) {
+        row.why = t(ForeignText::WhyNoModeEnabled);
+        return false;
+    }
     row.modulation = CoerceMode(doc_.Data.Opt, m);
     if (row.modulation != m)
         row.changes << t(ForeignText::NoteModeNotEnabled).arg(ModeName(m), ModeName(row.modulation));

@@ -4,6 +4,7 @@
 #include "document/DocumentState.h"
 #include "files/BackupCatalog.h"
 #include "files/DataFile.h"
+#include "files/PairReadText.h"
 #include "files/VersionTable.h"
 #include "i18n/MergeTexts.h"
 #include "i18n/Texts.h"
@@ -20,17 +21,17 @@ QString readMergePair(const QString& path, const VersionTable& versions, int lan
         doc = *read.document;
         return {};
     case DataFileStatus::UnknownVersion:
-        return Text(Msg::UnknownDataVersion, language);
+        return PairReadFailedText(Text(Msg::UnknownDataVersion, language), read, path, language);
     case DataFileStatus::OtherVersion:
         // Merging starts no other program: the version that reads the file can save it anew.
         return Text(MergeText::OtherVersion, language).arg(FileNameOf(path), EscapeControlCharacters(read.version));
     case DataFileStatus::WrongLength:
-        return Text(Msg::FailToStart, language);
+        return PairReadFailedText(Text(Msg::FailToStart, language), read, path, language);
     case DataFileStatus::Unreadable:
     case DataFileStatus::BadPair:
         break;
     }
-    return Text(Msg::FileError, language);
+    return PairReadFailedText(Text(Msg::FileError, language), read, path, language);
 }
 
 } // namespace

@@ -35,6 +35,10 @@ target_sources(trk5120core PRIVATE
   files/ImageBackup.h
   files/MergeSource.cpp
   files/MergeSource.h
+  files/OutputGuard.cpp
+  files/OutputGuard.h
+  files/PairReadText.cpp
+  files/PairReadText.h
   files/IniFile.cpp
   files/IniFile.h
   files/SystemProgramLauncher.cpp

@@ -35,7 +35,6 @@ constexpr TextEntry<DiffText> kDiffTexts[] = {
     {DiffText::ModelCode, "Model code", "机型代码"},
     {DiffText::ModelKind, "Model kind", "机型种类"},
     {DiffText::ModelBand, "Model band", "机型频段"},
-    {DiffText::BandCode, "Band code", "频段代码"},
     {DiffText::CreateDate, "Create date", "创建日期"},
     {DiffText::SoftVersion, "Software version", "软件版本"},
 };

@@ -43,7 +43,6 @@ enum class DiffText {
     ModelCode,
     ModelKind,
     ModelBand,
-    BandCode,
     CreateDate,
     SoftVersion,
     Count

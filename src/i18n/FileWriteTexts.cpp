@@ -13,6 +13,7 @@ constexpr TextEntry<WriteReason> kWriteReasons[] = {
     {WriteReason::ReadOnly, "the disk is read-only.", "磁盘为只读。"},
     {WriteReason::NoPermission, "no permission to write there.", "没有写入权限。"},
     {WriteReason::NoFolder, "the folder does not exist.", "文件夹不存在。"},
+    {WriteReason::NameTooLong, "the name is too long.", "名称过长。"},
     {WriteReason::Unknown, "the file could not be written.", "无法写入该文件。"},
 };
 static_assert(IsCompleteTable(kWriteReasons));
@@ -37,6 +38,8 @@ QString WriteErrorText(int error, int language)
         return WriteReasonText(WriteReason::NoPermission, language);
     case ENOENT:
         return WriteReasonText(WriteReason::NoFolder, language);
+    case ENAMETOOLONG:
+        return WriteReasonText(WriteReason::NameTooLong, language);
     case 0:
         return WriteReasonText(WriteReason::Unknown, language);
     default:

@@ -10,6 +10,7 @@ enum class WriteReason {
     ReadOnly,     // EROFS
     NoPermission, // EACCES, EPERM
     NoFolder,     // ENOENT
+    NameTooLong,  // ENAMETOOLONG
     Unknown,      // no system call failed
     Count
 };

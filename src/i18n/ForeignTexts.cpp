@@ -50,6 +50,8 @@ constexpr TextEntry<ForeignText> kForeignTexts[] = {
     {ForeignText::WhyOutOfBand, "%1 MHz is outside the band %2", "%1 MHz超出频段%2"},
     {ForeignText::WhyNotFrequency, "\"%1\" is not a frequency", "\"%1\"不是频率"},
     {ForeignText::WhyMode, "the radio has no %1", "电台没有%1"},
+    {ForeignText::WhyNoModeEnabled, "none of FM, AM, USB and LSB is enabled in the radio",
+     "电台未启用 FM、AM、USB、LSB 中的任何一种"},
     {ForeignText::WhySplit, "split transmit frequency %1 MHz the radio cannot hold", "电台无法保存异频发射频率%1 MHz"},
     {ForeignText::WhyTransmitOff, "a channel without transmit the radio cannot hold", "电台无法保存禁止发射的信道"},
     {ForeignText::WhyCrossTone, "cross tone %1 the radio cannot hold", "电台无法保存交叉亚音%1"},

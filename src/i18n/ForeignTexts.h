@@ -38,6 +38,7 @@ enum class ForeignText {
     WhyOutOfBand,         // %1 the MHz, %2 the band
     WhyNotFrequency,      // %1 the cell
     WhyMode,              // %1 the mode the radio lacks
+    WhyNoModeEnabled,     // none of FM, AM, USB and LSB is enabled
     WhySplit,             // %1 the transmit MHz
     WhyTransmitOff,       // a channel that must not transmit
     WhyCrossTone,         // %1 the cross mode

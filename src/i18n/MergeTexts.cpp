@@ -35,6 +35,8 @@ constexpr TextEntry<MergeText> kMergeTexts[] = {
     {MergeText::SkippedNoFrequency, "channel %1: skipped, it holds no frequency", "信道%1：已跳过，没有频率"},
     {MergeText::SkippedOutOfBand, "channel %1, %2 MHz: skipped, outside the band %3",
      "信道%1，%2 MHz：已跳过，超出频段%3"},
+    {MergeText::SkippedNoMode, "channel %1, %2 MHz: skipped, none of FM, AM, USB and LSB is enabled",
+     "信道%1，%2 MHz：已跳过，FM、AM、USB、LSB 均未启用"},
     {MergeText::DtmfCarried, "DTMF code %1 (%2): carried over as code %3", "DTMF码%1（%2）：已转入为码%3"},
     {MergeText::DtmfShared, "DTMF code %1 (%2): the same code is already code %3", "DTMF码%1（%2）：相同的码已是码%3"},
     {MergeText::DtmfCleared, "DTMF code %1 (%2): no free code memory, the references are cleared",

@@ -31,6 +31,7 @@ enum class MergeText {
     SkippedFull,        // "channel %1, %2 MHz: skipped, no free number is left"
     SkippedNoFrequency, // "channel %1: skipped, it holds no frequency"
     SkippedOutOfBand,   // "channel %1, %2 MHz: skipped, outside the band %3"
+    SkippedNoMode,      // "channel %1, %2 MHz: skipped, none of FM, AM, USB and LSB is enabled"
     DtmfCarried,        // "DTMF code %1 (%2): carried over as code %3"
     DtmfShared,         // "DTMF code %1 (%2): the same code is already code %3"
     DtmfCleared,        // "DTMF code %1 (%2): no free code memory, the references are cleared"

@@ -70,18 +70,14 @@ struct DiffEntry {
 // The lines of the command-line `show` that list settings, in the order printed.
 enum class ShowLine { None, Work, Switches, Protection, Limits, Modes, Public, Receiver, Dtmf };
 
+// How `show` prints a value: as stored, "off" or a number, "FM=1 AM=1 ...", or as the list of
+// differences shows it (DocumentDiff.h), so the two read alike and every value with a unit is
+// printed in that unit ("TOT 70s"), followed by `unit` where the list's caption carries it.
 enum class ShowAs {
     Number,
-    GroupLetter,
-    ChannelView, // CH or MEM
-    Tenths,
-    Volts,     // tenths and " V"
     Reference, // "off" or the number
-    ModeName,
-    FreqChMode,  // Channel or Frequency
-    TxOffsetMHz, // four decimals and " MHz"
-    ModeFlags,   // "FM=1 AM=1 ..."
-    Thresholds,  // the elements + 1, blank-separated, as the window shows the S-meter thresholds
+    ModeFlags, // "FM=1 AM=1 ..."
+    AsDiff,
 };
 
 // `show` prints "label value" items, comma-separated, on their line by `order`.
@@ -90,6 +86,7 @@ struct ShowEntry {
     int order = 0;
     const char* label = "";
     ShowAs as = ShowAs::Number;
+    const char* unit = "";
 };
 
 // A row names its field; the member, the data file offset and the image place come from the
@@ -144,15 +141,15 @@ inline constexpr SettingField kSettingFields[] = {
         {DiffPart::FileOnly, 1, DiffText::OptWorkMode}, {ShowLine::Work, 2, "OptWorkMode"}},
     {"CBWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::WorkGroups, 1, DiffText::ModeCB, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
-        {ShowLine::Work, 3, "CBWorkGroup", ShowAs::GroupLetter}},
+        {ShowLine::Work, 3, "CBWorkGroup", ShowAs::AsDiff}},
     {"HFWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::WorkGroups, 2, DiffText::ModeHF, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
-        {ShowLine::Work, 4, "HFWorkGroup", ShowAs::GroupLetter}},
+        {ShowLine::Work, 4, "HFWorkGroup", ShowAs::AsDiff}},
     {"VoxFunction", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 30, DiffText::Vox, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 1, "VOX"}},
     {"ChannelMode", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 31, DiffText::ChannelMode, {}, "", DiffShown::ChannelView},
-        {ShowLine::Switches, 2, "ChannelMode", ShowAs::ChannelView}},
+        {ShowLine::Switches, 2, "ChannelMode", ShowAs::AsDiff}},
     {"MemMenu", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 32, DiffText::MemMenu, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 3, "MemMenu"}},
     {"WorkCh", OptId::None, SettingRow::Compared, JsonPart::Group,
@@ -205,7 +202,7 @@ inline constexpr SettingField kSettingFields[] = {
         {DiffPart::Options, 5, FeatureText::Nog, {}, "", DiffShown::WindowList, OptId::Nog},
         {ShowLine::Switches, 7, "NOG"}},
     {"TotTime", OptId::Tot, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 1, FeatureText::Tot, {}, "", DiffShown::Tot}, {ShowLine::Switches, 8, "TOT"}},
+        {DiffPart::Options, 1, FeatureText::Tot, {}, "", DiffShown::Tot}, {ShowLine::Switches, 8, "TOT", ShowAs::AsDiff}},
     {"SwrProtect", OptId::SwrProtect, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 13, FeatureText::SwrProtect, {}, "", DiffShown::OnOff},
         {ShowLine::Protection, 1, "SwrProtect"}},
@@ -225,34 +222,34 @@ inline constexpr SettingField kSettingFields[] = {
         {DiffPart::Options, 33, DiffText::MenuPage}, {ShowLine::Protection, 6, "MenuPage"}},
     {"VoltMin", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 16, FeatureText::VoltMin, {}, "", DiffShown::Tenths},
-        {ShowLine::Limits, 1, "VoltMin", ShowAs::Volts}},
+        {ShowLine::Limits, 1, "VoltMin", ShowAs::AsDiff, "V"}},
     {"VoltMax", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 17, FeatureText::VoltMax, {}, "", DiffShown::Tenths},
-        {ShowLine::Limits, 2, "VoltMax", ShowAs::Volts}},
+        {ShowLine::Limits, 2, "VoltMax", ShowAs::AsDiff, "V"}},
     {"SwrMax", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 14, FeatureText::SwrProtect, FeatureText::SwrMax, "", DiffShown::Tenths},
-        {ShowLine::Limits, 3, "SwrMax", ShowAs::Tenths}},
+        {ShowLine::Limits, 3, "SwrMax", ShowAs::AsDiff}},
     {"PubMode", OptId::PubMode, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 26, FeatureText::Public, FeatureText::Mode, "", DiffShown::Modulation},
-        {ShowLine::Public, 1, "Public:", ShowAs::ModeName}},
+        {ShowLine::Public, 1, "Public:", ShowAs::AsDiff}},
     {"ModeEnable", OptId::None, SettingRow::Compared, JsonPart::Options,
         {DiffPart::Options, 28, DiffText::ModeEnable, {}, "", DiffShown::OnOff, 0, DiffEach::ModeName},
         {ShowLine::Modes, 1, "Modes enabled:", ShowAs::ModeFlags}},
     {"DtmfSendTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 1, FeatureText::DtmfSendTime, {}, "", DiffShown::Scaled, 10},
-        {ShowLine::Dtmf, 1, "send time"}},
+        {ShowLine::Dtmf, 1, "send time", ShowAs::AsDiff, "ms"}},
     {"DtmfFirstDigitTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 2, FeatureText::DtmfFirstDigitTime, {}, "", DiffShown::Scaled, 100},
-        {ShowLine::Dtmf, 2, "first digit time"}},
+        {ShowLine::Dtmf, 2, "first digit time", ShowAs::AsDiff, "ms"}},
     {"DtmfFirstDigitDelay", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 3, FeatureText::DtmfFirstDigitDelay, {}, "", DiffShown::Scaled, 100},
-        {ShowLine::Dtmf, 3, "first digit delay"}},
+        {ShowLine::Dtmf, 3, "first digit delay", ShowAs::AsDiff, "ms"}},
     {"DtmfStarHashTone", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 4, FeatureText::DtmfStarHashTone, {}, "", DiffShown::Scaled, 100},
-        {ShowLine::Dtmf, 4, "*/# tone"}},
+        {ShowLine::Dtmf, 4, "*/# tone", ShowAs::AsDiff, "ms"}},
     {"DtmfDKey", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 5, FeatureText::DtmfDKeyAssignment, {}, "", DiffShown::DtmfDKeyList},
-        {ShowLine::Dtmf, 5, "D key"}},
+        {ShowLine::Dtmf, 5, "D key", ShowAs::AsDiff}},
     {"DtmfDisplay", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
         {DiffPart::Dtmf, 6, FeatureText::DtmfDisplay, {}, "", DiffShown::OnOff}, {ShowLine::Dtmf, 6, "display"}},
     {"AutodialCode", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
@@ -260,15 +257,15 @@ inline constexpr SettingField kSettingFields[] = {
     // After the roger beeps
     {"TxOffset", OptId::None, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 10, FeatureText::TxOffset, {}, "", DiffShown::TxOffsetMHz},
-        {ShowLine::Public, 11, "TxOffset", ShowAs::TxOffsetMHz}},
+        {ShowLine::Public, 11, "TxOffset", ShowAs::AsDiff}},
     {"FreqChMode", OptId::FreqCh, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 9, FeatureText::FreqCh, {}, "", DiffShown::WindowList, OptId::FreqCh},
-        {ShowLine::Receiver, 1, "FreqChMode", ShowAs::FreqChMode}},
+        {ShowLine::Receiver, 1, "FreqChMode", ShowAs::AsDiff}},
     {"AsqLevel", OptId::AsqLevel, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 4, FeatureText::AsqLevel}, {ShowLine::Receiver, 2, "ASQ"}},
     {"RssiLevel", OptId::None, SettingRow::Compared, JsonPart::Header,
         {DiffPart::Options, 11, {}, {}, "", DiffShown::RssiThreshold, 0, DiffEach::RssiStep},
-        {ShowLine::Receiver, 3, "RSSI", ShowAs::Thresholds}, "rssiStored"},
+        {ShowLine::Receiver, 3, "RSSI", ShowAs::AsDiff}, "rssiStored"},
 };
 // clang-format on
 

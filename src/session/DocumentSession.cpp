@@ -132,13 +132,16 @@ SessionResult DocumentSession::open(const QString& path, UserPrompt& prompt, Pro
         before = replacing();
         app_.DocState.DocPath = path;
     };
-    if (OpenDataFile(app_, prompt, launcher, replacingNow) != OpenResult::Opened) {
+    QString note;
+    if (OpenDataFile(app_, prompt, launcher, replacingNow, &note) != OpenResult::Opened) {
         // The caption and later saves must not name a file that was never opened.
         app_.DocState.DocPath = previous;
         return {};
     }
     replaced(before, Text(BackupText::StepOpen, app_.Settings.LanguageIndex).arg(FileNameOf(path)));
-    return replacedResult();
+    SessionResult result = replacedResult();
+    result.note = note;
+    return result;
 }
 
 SessionResult DocumentSession::save(UserPrompt& prompt)

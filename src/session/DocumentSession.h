@@ -39,6 +39,9 @@ struct SessionResult {
     QList<SessionMessage> messages;
     std::optional<BackupResult> backup;    // after a read: where the radio's image was kept
     std::optional<VerifyOutcome> verified; // after a write read back: what the radio gave back
+    // Something to say in passing about a file that opened (its channel file is a link): the
+    // window's status bar shows it, the command-line tool prints it on standard error.
+    QString note;
 };
 
 // Values still being typed in the open windows: those of the channel grid only, or of every

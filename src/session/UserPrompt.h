@@ -45,6 +45,10 @@ enum class PromptId {
     PlanNotLoaded,
     // A merge of which no channel could be taken: nothing was changed.
     NothingMerged,
+    // A save waits for another program that saves the same file pair.
+    SaveWaiting,
+    // An export (CSV, PDF, ...) would replace the open document's file or a data file pair's.
+    ReplacePairFile,
 };
 
 class UserPrompt {
@@ -62,4 +66,7 @@ public:
     {
         ask(id, text, PromptButtons::Ok, icon);
     }
+    // Says what is going on while the caller goes on, without waiting for anyone: where there
+    // is nobody to read it in passing (a window busy with the save), it is left unsaid.
+    virtual void note(PromptId /*id*/, const QString& /*text*/) {}
 };

@@ -521,10 +521,12 @@ private slots:
     void pipeIsNoInputFile_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("decode") << QStringList{"decode", "pipe", "out.dat"};
-        QTest::newRow("show") << QStringList{"show", "pipe"};
-        QTest::newRow("encode") << QStringList{"encode", "pipe", "out.img"};
-        QTest::newRow("write") << QStringList{"write", "--port", "/nonexistent/port", "pipe"};
+        QTest::addColumn<QString>("message");
+        const QString pair = "file error.\npipe: this is not a regular file.\n";
+        QTest::newRow("decode") << QStringList{"decode", "pipe", "out.dat"} << "file error.\n";
+        QTest::newRow("show") << QStringList{"show", "pipe"} << pair;
+        QTest::newRow("encode") << QStringList{"encode", "pipe", "out.img"} << pair;
+        QTest::newRow("write") << QStringList{"write", "--port", "/nonexistent/port", "pipe"} << pair;
     }
     // The backups of reads, newest first, and what a write would change against the newest of
     // the same radio or against any image: said on stdout, and nothing is written anywhere.
@@ -732,11 +734,12 @@ private slots:
     void pipeIsNoInputFile()
     {
         QFETCH(QStringList, args);
+        QFETCH(QString, message);
         QTemporaryDir own;
         QCOMPARE(::mkfifo(qPrintable(own.filePath("pipe")), 0644), 0);
         const CliRun run = runCli(args, own.path());
         QCOMPARE(run.code, 1);
-        QCOMPARE(run.err, QString("file error.\n"));
+        QCOMPARE(run.err, message);
         QCOMPARE(folderContents(own.path()), QStringList{"/pipe"});
     }
 };

@@ -141,7 +141,8 @@ private slots:
         const CliRun unreadable = runCli({"merge", path("notes.dat"), path("in.dat"), path("none.dat"), "--from-mode",
                                           "CB", "--from-group", "A", "--group", "B"});
         QCOMPARE(unreadable.code, 1);
-        QCOMPARE(unreadable.err, QStringLiteral("Unknown version Of DataFile!\n"));
+        QCOMPARE(unreadable.err, "Unknown version Of DataFile!\n" + path("notes.dat") +
+                                     ": no version code (V and three digits) in its first four bytes.\n");
         QVERIFY(!QFileInfo::exists(path("none.dat")));
     }
 

@@ -76,13 +76,22 @@ private slots:
         QTest::addColumn<QByteArray>("patch");
         QTest::addColumn<int>("truncateChannels"); // bytes cut from the channel file
         QTest::addColumn<int>("extraBytes");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("unknown version") << 0 << QByteArray("V2x0") << 0 << 0 << "Unknown version Of DataFile!";
+        QTest::addColumn<QString>("message"); // the whole message, %1 the data file; else how it starts
+        QTest::newRow("unknown version") << 0 << QByteArray("V2x0") << 0 << 0
+                                         << "Unknown version Of DataFile!\n%1: no version code (V and three digits) in "
+                                            "its first four bytes.";
         QTest::newRow("incompatible version") << 0 << QByteArray("V201") << 0 << 0 << "incompatible version";
-        QTest::newRow("1345 bytes") << -1 << QByteArray() << 0 << 1 << "Fail to start the software";
-        QTest::newRow("count 47") << 54 << QByteArray("\x2f\x00", 2) << 0 << 0 << "file error.";
-        QTest::newRow("negative count") << 54 << QByteArray("\xff\xff", 2) << 0 << 0 << "file error.";
-        QTest::newRow("short channel file") << -1 << QByteArray() << 10 << 0 << "file error.";
+        QTest::newRow("1345 bytes") << -1 << QByteArray() << 0 << 1
+                                    << "Fail to start the software. This version does not exist.\n%1: a data file "
+                                       "must be 1,344 bytes and this file has 1,345.";
+        QTest::newRow("count 47") << 54 << QByteArray("\x2f\x00", 2) << 0 << 0
+                                  << "file error.\n%1: a channel count in it lies outside 0 to 46.";
+        QTest::newRow("negative count") << 54 << QByteArray("\xff\xff", 2) << 0 << 0
+                                        << "file error.\n%1: a channel count in it lies outside 0 to 46.";
+        QTest::newRow("short channel file")
+            << -1 << QByteArray() << 10 << 0
+            << "file error.\n%1: bad.fre holds 139 records where the data file counts 140.";
+        QTest::newRow("no channel file") << -1 << QByteArray() << -1 << 0 << "file error.\n%1: bad.fre is missing.";
     }
     void refusedOpenChangesNothing()
     {
@@ -97,9 +106,12 @@ private slots:
         if (offset >= 0)
             data.replace(offset, patch.size(), patch);
         data += QByteArray(extraBytes, '\0');
-        channels.chop(truncateChannels);
         writeBytes(path("bad.dat"), data);
-        writeBytes(path("bad.fre"), channels);
+        QFile::remove(path("bad.fre"));
+        if (truncateChannels >= 0) {
+            channels.chop(truncateChannels);
+            writeBytes(path("bad.fre"), channels);
+        }
 
         app.Doc.Data.Opt.Beep = 0; // an unsaved edit that a refused open must keep
         const QByteArray docBefore = snapshot(app.Doc);
@@ -107,11 +119,14 @@ private slots:
         app.DocState.DocPath = path("bad.dat");
         QCOMPARE(OpenDataFile(app, prompt, launcher), OpenResult::Refused);
         QCOMPARE(prompt.asked.size(), 1);
-        QVERIFY2(prompt.asked.first().text.startsWith(message), qPrintable(prompt.asked.first().text));
+        if (message.contains("%1"))
+            QCOMPARE(prompt.asked.first().text, message.arg(PrintablePath(path("bad.dat"))));
+        else
+            QVERIFY2(prompt.asked.first().text.startsWith(message), qPrintable(prompt.asked.first().text));
         QCOMPARE(snapshot(app.Doc), docBefore);
         QCOMPARE(snapshot(app.Saved), savedBefore);
         QCOMPARE(fileBytes(path("bad.dat")), data);
-        QCOMPARE(fileBytes(path("bad.fre")), channels);
+        QCOMPARE(fileBytes(path("bad.fre")), truncateChannels >= 0 ? channels : QByteArray("<missing>"));
         QVERIFY(launcher.started.isEmpty());
     }
 
@@ -131,7 +146,9 @@ private slots:
         writeBytes(path("good.fre"), channels);
         const QByteArray docBefore = snapshot(app.Doc);
         QCOMPARE(OpenDataFile(app, prompt, launcher), OpenResult::Refused);
-        QCOMPARE(prompt.texts(), QStringList{"file error."});
+        QCOMPARE(prompt.texts(), QStringList{"file error.\n" + PrintablePath(path("good.dat")) +
+                                             ": good.fre holds a channel number outside 1 to 46, or one twice in a "
+                                             "group."});
         QCOMPARE(snapshot(app.Doc), docBefore);
     }
 
@@ -154,11 +171,60 @@ private slots:
         QCOMPARE(app.DocState.IsNewDoc, int16_t(0));
     }
 
+    // A pair whose channel file is a link to another pair's opens, and the note says whose
+    // channels they are, in the language in force; an ordinary pair has nothing to note.
+    void linkedChannelFileOpensWithANote()
+    {
+        writeGoodPair();
+        QString note = QStringLiteral("unset");
+        QCOMPARE(OpenDataFile(app, prompt, launcher, {}, &note), OpenResult::Opened);
+        QCOMPARE(note, QString());
+        QVERIFY(QFile::copy(path("good.dat"), path("linked.dat")));
+        QVERIFY(QFile::link(path("good.fre"), path("linked.fre")));
+        app.DocState.DocPath = path("linked.dat");
+        app.Settings.LanguageIndex = kChinese;
+        QCOMPARE(OpenDataFile(app, prompt, launcher, {}, &note), OpenResult::Opened);
+        QCOMPARE(note, "信道文件 " + PrintablePath(path("linked.fre")) + " 是指向 " + PrintablePath(path("good.fre")) +
+                           " 的链接：显示的信道属于该文件。");
+        QVERIFY(prompt.asked.isEmpty());
+        QFile::remove(path("linked.dat"));
+        QFile::remove(path("linked.fre"));
+    }
+
+    // An export (a CSV list, a PDF) asks before it replaces the open document's pair or any
+    // pair's file, and only then; No leaves the file alone.
+    void exportAsksBeforeReplacingAPairFile_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("a new list") << "list.csv" << false;
+        QTest::newRow("the document's data file") << "good.dat" << true;
+        QTest::newRow("the document's channel file, by a link") << "link.csv" << true;
+        QTest::newRow("another pair's channel file") << "other.fre" << true;
+        QTest::newRow("a name that only ends in .dat") << "none.dat" << false;
+    }
+    void exportAsksBeforeReplacingAPairFile()
+    {
+        QFETCH(QString, output);
+        QFETCH(bool, asks);
+        writeGoodPair();
+        QVERIFY(writeBytes(path("other.fre"), "channels"));
+        QFile::remove(path("link.csv"));
+        QVERIFY(QFile::link(path("good.fre"), path("link.csv")));
+        prompt.answers = {PromptAnswer::No};
+        QCOMPARE(MayWriteOutput(path(output), DocumentPairFiles(app), kEnglish, prompt), !asks);
+        QCOMPARE(prompt.ids(), asks ? QList<PromptId>{PromptId::ReplacePairFile} : QList<PromptId>{});
+        prompt.answers = {PromptAnswer::Yes};
+        QVERIFY(MayWriteOutput(path(output), DocumentPairFiles(app), kEnglish, prompt));
+        QFile::remove(path("link.csv"));
+    }
+
     void missingFileIsAFileError()
     {
         app.DocState.DocPath = path("absent.dat");
         QCOMPARE(OpenDataFile(app, prompt, launcher), OpenResult::Refused);
-        QCOMPARE(prompt.texts(), QStringList{"file error."});
+        QCOMPARE(prompt.texts(),
+                 QStringList{"file error.\n" + PrintablePath(path("absent.dat")) + ": the file does not exist."});
         QVERIFY(!QFile::exists(path("absent.dat")));
     }
 
@@ -322,18 +388,22 @@ private slots:
     void pipeIsNoInputFile_data()
     {
         QTest::addColumn<QString>("pipe"); // which of the pair is a named pipe
-        QTest::newRow("data file") << "good.dat";
-        QTest::newRow("channel file") << "good.fre";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("data file") << "good.dat"
+                                   << "this is not a regular file.";
+        QTest::newRow("channel file") << "good.fre"
+                                      << "good.fre cannot be read.";
     }
     void pipeIsNoInputFile()
     {
         QFETCH(QString, pipe);
+        QFETCH(QString, reason);
         writeGoodPair();
         QFile::remove(path(pipe));
         QCOMPARE(::mkfifo(qPrintable(path(pipe)), 0644), 0);
         const QByteArray docBefore = snapshot(app.Doc);
         QCOMPARE(OpenDataFile(app, prompt, launcher), OpenResult::Refused);
-        QCOMPARE(prompt.texts(), QStringList{"file error."});
+        QCOMPARE(prompt.texts(), QStringList{"file error.\n" + PrintablePath(path("good.dat")) + ": " + reason});
         QVERIFY(!LoadTemplate(app, path("good.dat")));
         QCOMPARE(snapshot(app.Doc), docBefore);
         QFile::remove(path(pipe));

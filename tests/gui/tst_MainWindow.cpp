@@ -418,8 +418,11 @@ void MainWindowTest::openCancelPaths()
     QCOMPARE(program.app.DocState.DocPath, QStringLiteral("new.dat"));
     QCOMPARE(program.window->windowTitle(), title);
     QCOMPARE(program.app.Doc.Data.Opt.VoxFunction, before.Data.Opt.VoxFunction);
+    // The program's own message, then the file and why it did not open.
     if (!message.isEmpty())
-        QCOMPARE(program.prompt.asked.back().text, message);
+        QCOMPARE(program.prompt.asked.back().text,
+                 message + "\n" + PrintablePath(install.filePath(chosen)) +
+                     ": no version code (V and three digits) in its first four bytes.");
     // Only a file that opens replaces the document, and with it the windows: a refused one
     // leaves every window open on the document as it was.
     QVERIFY(program.window->childWindow(ChildKind::ChannelInfo));

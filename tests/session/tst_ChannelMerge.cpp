@@ -7,6 +7,7 @@
 #include "FixedClock.h"
 #include "StartupDocument.h"
 
+#include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "files/BackupCatalog.h"
 #include "files/ChannelMerge.h"
@@ -297,7 +298,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("problem");
         QTest::newRow("unknown version") << int(MergeSourceKind::DataFile) << QByteArray("V2x0") << int(kEnglish)
-                                         << "Unknown version Of DataFile!";
+                                         << "Unknown version Of DataFile!\n%1: no version code (V and three digits) in "
+                                            "its first four bytes.";
         QTest::newRow("other version") << int(MergeSourceKind::DataFile) << QByteArray("V900") << int(kEnglish)
                                        << "source.dat is a data file of version V900, which this program does not "
                                           "merge.";
@@ -305,7 +307,7 @@ private slots:
             << int(MergeSourceKind::DataFile) << QByteArray("V900") << int(kChinese)
             << QString::fromUtf8("source.dat是版本V900的数据文件，本程序不能合并。");
         QTest::newRow("missing pair") << int(MergeSourceKind::DataFile) << QByteArray() << int(kEnglish)
-                                      << "file error.";
+                                      << "file error.\n%1: the file does not exist.";
         QTest::newRow("pair as image") << int(MergeSourceKind::Image) << QByteArray("V200") << int(kEnglish)
                                        << QString(); // as the backups window says it
     }
@@ -325,7 +327,9 @@ private slots:
         }
         const MergeSource read = ReadMergeSource(MergeSourceKind(kind), file, app_->Versions, language);
         QVERIFY(!read.isRead());
-        QCOMPARE(read.problem, problem.isEmpty() ? NotAnImageText(file, language) : problem);
+        QCOMPARE(read.problem, problem.isEmpty()        ? NotAnImageText(file, language)
+                               : problem.contains("%1") ? problem.arg(PrintablePath(file))
+                                                        : problem);
     }
 };
 

@@ -30,6 +30,11 @@ PromptAnswer CliPrompt::ask(PromptId id, const QString& text, PromptButtons butt
     }
 }
 
+void CliPrompt::note(PromptId, const QString& text)
+{
+    QTextStream(stderr) << "trk5120-cli: " << text << '\n';
+}
+
 bool CliPrompt::takeRetry()
 {
     if (retriesLeft <= 0) {
@@ -51,6 +56,8 @@ bool Present(CliContext& ctx, const SessionResult& result)
 {
     for (const SessionMessage& message : result.messages)
         ctx.prompt.tell(message.id, message.text, message.icon);
+    if (!result.note.isEmpty())
+        QTextStream(stderr) << "trk5120-cli: note: " << result.note << '\n';
     return result.done;
 }
 

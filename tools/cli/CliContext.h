@@ -21,6 +21,7 @@ constexpr int kExitUsage = 2;
 class CliPrompt final : public UserPrompt {
 public:
     PromptAnswer ask(PromptId id, const QString& text, PromptButtons buttons, PromptIcon icon) override;
+    void note(PromptId id, const QString& text) override;
     int retriesLeft = 0;
 
 private:

@@ -1,6 +1,7 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "document/Conversions.h"
 #include "files/BackupCatalog.h"
 #include "files/ImageBackup.h"
 #include "i18n/BackupTexts.h"
@@ -14,14 +15,17 @@ int CommandBackups(CliContext& ctx, const CliArguments&)
     const QString folder = BackupFolder();
     const QList<BackupEntry> backups = ListBackups(folder);
     // The folder on stderr, so stdout stays one backup a line for scripts.
-    QTextStream(stderr) << Text(BackupText::Folder, language).arg(QDir::toNativeSeparators(folder)) << '\n';
+    QTextStream(stderr) << Text(BackupText::Folder, language).arg(PrintablePath(folder)) << '\n';
     if (backups.isEmpty()) {
         QTextStream(stderr) << Text(BackupText::NoBackups, language) << '\n';
         return kExitOk;
     }
     QTextStream out(stdout);
+    // Model, firmware and path come from the file names in the folder: escaped, each backup
+    // stays one line and no name reaches the terminal as a control sequence.
     for (const BackupEntry& entry : backups)
-        out << entry.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "  " << entry.model << "  "
-            << entry.firmware << "  " << entry.size << "  " << QDir::toNativeSeparators(entry.path) << '\n';
+        out << entry.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "  "
+            << EscapeControlCharacters(entry.model) << "  " << EscapeControlCharacters(entry.firmware) << "  "
+            << entry.size << "  " << PrintablePath(entry.path) << '\n';
     return kExitOk;
 }

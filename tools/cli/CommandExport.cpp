@@ -1,6 +1,7 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "document/Conversions.h"
 #include "files/ChannelCsv.h"
 #include "files/ChirpExport.h"
 #include "files/DocumentJson.h"
@@ -20,7 +21,11 @@ int CommandExport(CliContext& ctx, const CliArguments& arguments)
     if (arguments.chirp) {
         const ChirpExport exported =
             ChannelsToChirpCsv(ctx.app.Doc, {arguments.target.mode, arguments.target.group}, kEnglish);
-        QTextStream(stdout) << exported.report.join(QLatin1Char('\n')) << '\n';
+        // Lines name channels and groups by the file's own texts: escaped, one line each.
+        QStringList lines = exported.report;
+        for (QString& line : lines)
+            line = EscapeControlCharacters(line);
+        QTextStream(stdout) << lines.join(QLatin1Char('\n')) << '\n';
         bytes = exported.csv;
     } else {
         bytes = arguments.json ? DocumentToJson(ctx.app.Doc) : ChannelsToCsv(ctx.app.Doc);

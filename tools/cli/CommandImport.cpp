@@ -1,6 +1,7 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "document/Conversions.h"
 #include "files/ChannelCsv.h"
 #include "files/FileAccess.h"
 #include "files/ForeignCsv.h"
@@ -23,24 +24,30 @@ int importForeign(CliContext& ctx, const CliArguments& arguments, const ForeignT
     if (!arguments.map.isEmpty()) {
         QString problem;
         const std::optional<ColumnMap> parsed = ParseColumnMap(arguments.map, table.headers, kEnglish, problem);
+        // The column names are the file's own: escaped, they cannot reach the terminal as controls.
         if (!parsed)
-            return Fail(problem);
+            return Fail(EscapeControlCharacters(problem));
         map = *parsed;
     } else if (table.format == ChannelListFormat::Spreadsheet) {
-        return Fail(Text(ForeignText::NeedsMapping, kEnglish).arg(table.headers.join(QStringLiteral(", "))));
+        return Fail(EscapeControlCharacters(
+            Text(ForeignText::NeedsMapping, kEnglish).arg(table.headers.join(QStringLiteral(", ")))));
     }
     if (!OpenForReading(ctx, arguments.files[1]))
         return kExitFailed;
     ForeignImport import = ImportForeignChannels(ForeignChannels(table, map), ctx.app.Doc, arguments.target, kEnglish);
     import.format = table.format;
-    const QString report =
-        ForeignImportReportLines(import, arguments.target, kEnglish).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    // A quoted cell may hold a line break or an escape sequence: each report line stays one
+    // line, on the terminal and in the report file.
+    QStringList lines = ForeignImportReportLines(import, arguments.target, kEnglish);
+    for (QString& line : lines)
+        line = EscapeControlCharacters(line);
+    const QString report = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     QTextStream(stdout) << report;
     if (!arguments.report.isEmpty())
         if (const WriteResult written = WriteFileAtomically(arguments.report, report.toUtf8()); !written)
             return Fail(FileWriteFailedText(written.failure, kEnglish));
     if (!import.result)
-        return Fail(import.problem);
+        return Fail(EscapeControlCharacters(import.problem));
     if (import.holdsChanges() && !arguments.acceptChanges)
         return Fail(Text(ForeignText::ReportRefused, kEnglish));
     if (!Present(ctx, ctx.session.applyForeignImport(import, arguments.files[0])))
@@ -59,7 +66,7 @@ int CommandImport(CliContext& ctx, const CliArguments& arguments)
     const ForeignTable table = ReadForeignTable(bytes, kEnglish);
     if (table.format != ChannelListFormat::Own) {
         if (!table.problem.isEmpty())
-            return Fail(table.problem);
+            return Fail(EscapeControlCharacters(table.problem));
         return importForeign(ctx, arguments, table);
     }
     // This program's own list names its work modes and groups itself, and any refused row

@@ -1,10 +1,11 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "document/Conversions.h"
 #include "files/ChannelMerge.h"
 #include "files/ImageBackup.h"
-#include "i18n/Texts.h"
 #include "files/MergeSource.h"
+#include "i18n/Texts.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -95,8 +96,9 @@ int CommandMerge(CliContext& ctx, const CliArguments& arguments)
     MergeReport report;
     const SessionResult merged = ctx.session.mergeChannels(*source.doc, source.label, arguments.merge, report);
     QTextStream out(stdout);
+    // The heading names the source file, whose name may hold control characters.
     for (const QString& line : MergeReportLines(report, arguments.merge, source.label, kEnglish))
-        out << line << '\n';
+        out << EscapeControlCharacters(line) << '\n';
     out.flush();
     if (!Present(ctx, merged))
         return kExitFailed;

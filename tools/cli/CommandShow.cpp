@@ -4,6 +4,8 @@
 #include "document/ChannelFrequency.h"
 #include "document/Conversions.h"
 #include "document/ToneCodes.h"
+#include "files/DocumentDiff.h"
+#include "i18n/Language.h"
 #include "rules/ChannelRules.h"
 #include "rules/SettingFields.h"
 
@@ -61,48 +63,42 @@ void printHeader(QTextStream& out, const AppState& app)
     out << "CurGroup: CB " << GroupLetter(d.CurGroup[0]) << ", HF " << GroupLetter(d.CurGroup[1]) << '\n';
 }
 
-QString shownValue(ShowAs as, int value)
+// One value of a setting: as stored, as a reference, or as the list of differences shows it
+// (in the same units, so `show` and `diff` read alike), then its unit.
+QString shownValue(const SettingField& field, int value, const DataRecord& d)
 {
-    switch (as) {
+    const ShowEntry& show = field.show;
+    QString text;
+    switch (show.as) {
     case ShowAs::Number:
     case ShowAs::ModeFlags:
+        text = QString::number(value);
         break;
-    case ShowAs::Thresholds:
-        return QString::number(value + 1);
-    case ShowAs::GroupLetter:
-        return GroupLetter(static_cast<int16_t>(value));
-    case ShowAs::ChannelView:
-        return value == 1 ? QStringLiteral("MEM") : QStringLiteral("CH");
-    case ShowAs::Tenths:
-        return FormatFixed(value / 10.0, 1);
-    case ShowAs::Volts:
-        return FormatFixed(value / 10.0, 1) + QStringLiteral(" V");
     case ShowAs::Reference:
-        return reference(value);
-    case ShowAs::ModeName:
-        return ModeName(static_cast<int16_t>(value));
-    case ShowAs::FreqChMode:
-        return value == 1 ? QStringLiteral("Frequency") : QStringLiteral("Channel");
-    case ShowAs::TxOffsetMHz:
-        return FormatFixed(value / 10000.0, 4) + QStringLiteral(" MHz");
+        text = reference(value);
+        break;
+    case ShowAs::AsDiff:
+        text = SettingValueText(field, value, d, kEnglish);
+        break;
     }
-    return QString::number(value);
+    return *show.unit ? text + QLatin1Char(' ') + QLatin1String(show.unit) : text;
 }
 
 // A setting's value; array elements blank-separated, mode flags as "FM=1".
-template <typename Field> QString shownSetting(ShowAs as, const Field& field)
+template <typename Value> QString shownSetting(const SettingField& field, const Value& value, const DataRecord& d)
 {
-    if constexpr (requires { Field::low; }) {
+    if constexpr (requires { Value::low; }) {
         QStringList items;
-        for (int i = Field::low; i <= Field::high; ++i) {
-            const QString item = shownSetting(as, field[i]);
-            items << (as == ShowAs::ModeFlags ? ModeName(static_cast<int16_t>(i)) + QLatin1Char('=') + item : item);
+        for (int i = Value::low; i <= Value::high; ++i) {
+            const QString item = shownSetting(field, value[i], d);
+            items << (field.show.as == ShowAs::ModeFlags ? ModeName(static_cast<int16_t>(i)) + QLatin1Char('=') + item
+                                                         : item);
         }
         return items.join(QLatin1Char(' '));
-    } else if constexpr (requires { field.bytes; })
-        return printable(field);
+    } else if constexpr (requires { value.bytes; })
+        return printable(value);
     else
-        return shownValue(as, field);
+        return shownValue(field, value, d);
 }
 
 // The settings of one line, "label value" each, comma-separated.
@@ -120,7 +116,7 @@ QString settingsLine(ShowLine line, const DataRecord& d)
         VisitSetting(
             *field,
             [&](const auto& setting) {
-                items << QLatin1String(field->show.label) + QLatin1Char(' ') + shownSetting(field->show.as, setting);
+                items << QLatin1String(field->show.label) + QLatin1Char(' ') + shownSetting(*field, setting, d);
             },
             d);
     }

@@ -20,8 +20,9 @@ PlanLibrary readLibrary(const CliContext& ctx)
 {
     PlanLibrary library = ReadPlanLibrary(ctx.app.Paths.planFolder(), kEnglish);
     QTextStream err(stderr);
+    // A plan file's name or text may hold control characters: printed escaped.
     for (const QString& problem : library.problems)
-        err << "trk5120-cli: " << problem << '\n';
+        err << "trk5120-cli: " << EscapeControlCharacters(problem) << '\n';
     return library;
 }
 
@@ -47,12 +48,12 @@ int CommandPlanList(CliContext& ctx, const CliArguments&)
     const PlanLibrary library = readLibrary(ctx);
     qsizetype width = 0;
     for (const ChannelPlan& plan : library.plans)
-        width = std::max(width, plan.id.size());
+        width = std::max(width, EscapeControlCharacters(plan.id).size());
     QTextStream out(stdout);
     for (const ChannelPlan& plan : library.plans)
-        out << plan.id.leftJustified(width) << "  " << WorkModeName(int(plan.mode)) << "  "
-            << QString::number(plan.channels.size()).rightJustified(3) << "  " << plan.name << " (" << plan.country
-            << ")\n";
+        out << EscapeControlCharacters(plan.id).leftJustified(width) << "  " << WorkModeName(int(plan.mode)) << "  "
+            << QString::number(plan.channels.size()).rightJustified(3) << "  " << EscapeControlCharacters(plan.name)
+            << " (" << EscapeControlCharacters(plan.country) << ")\n";
     return kExitOk;
 }
 
@@ -63,9 +64,9 @@ int CommandPlanShow(CliContext& ctx, const CliArguments& arguments)
     if (!plan)
         return kExitFailed;
     QTextStream out(stdout);
-    out << "Name: " << plan->name << '\n'
-        << "Country: " << plan->country << '\n'
-        << "Source: " << plan->source << '\n'
+    out << "Name: " << EscapeControlCharacters(plan->name) << '\n'
+        << "Country: " << EscapeControlCharacters(plan->country) << '\n'
+        << "Source: " << EscapeControlCharacters(plan->source) << '\n'
         << "Work mode: " << WorkModeName(int(plan->mode)) << '\n'
         << "Channel  Frequency (MHz)  Stored (MHz)  Modulations    Role\n";
     for (const PlanChannel& ch : plan->channels) {
@@ -93,7 +94,7 @@ int CommandPlanLoad(CliContext& ctx, const CliArguments& arguments)
     const SessionResult loaded = ctx.session.loadChannelPlan(*plan, request, report);
     QTextStream out(stdout);
     for (const QString& line : PlanLoadReportLines(report, *plan, request.mode, kEnglish))
-        out << line << '\n';
+        out << EscapeControlCharacters(line) << '\n';
     out.flush();
     if (!Present(ctx, loaded))
         return kExitFailed;

@@ -1,8 +1,12 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "document/Conversions.h"
+#include "files/BackupCatalog.h"
 #include "files/FileAccess.h"
+#include "files/OutputGuard.h"
 #include "files/VersionTable.h"
+#include "i18n/PairTexts.h"
 #include "rules/RogerBeepRules.h"
 #include "settings/SettingsLocation.h"
 
@@ -78,7 +82,8 @@ constexpr std::array kCommands{
                "0  success\n"
                "1  failure, or another program's list whose report holds changes or omissions without "
                "--accept-changes; no output file is written\n"
-               "2  wrong arguments; a usage text is on standard error"},
+               "2  wrong arguments, or an output that would replace an input or a pair's file; a usage text is on "
+               "standard error"},
     CliCommand{"backups", "", kNoOptions, CommandBackups,
                "List the backups of the radio's memory that reads keep, newest first; the folder goes to "
                "standard error.",
@@ -118,9 +123,11 @@ constexpr std::array kCommands{
                nullptr},
 };
 
-constexpr const char* kUsualExits = "0  success\n"
-                                    "1  failure; the reason is on standard error and no output file is left\n"
-                                    "2  wrong arguments; a usage text is on standard error";
+constexpr const char* kUsualExits =
+    "0  success\n"
+    "1  failure; the reason is on standard error and no output file is left\n"
+    "2  wrong arguments, or an output that would replace an input or a pair's file; a usage text is on "
+    "standard error";
 
 // The options, each with the bit of the commands that take it.
 struct OptionHelp {
@@ -554,6 +561,73 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
     return arguments;
 }
 
+// The inputs a command reads, a pair's channel file with its data file, and the files other
+// than a pair it writes; OUT.dat is the pair it saves, empty for a command that saves none.
+struct CommandFiles {
+    QStringList inputs;
+    QStringList ownPairs; // the input pairs a saved pair may replace, as Save replaces its own file
+    QStringList outputs;  // written as they are: CSV, JSON, report, image, WAV, PDF, record
+    QString pair;
+};
+
+CommandFiles filesOf(const CliCommand& command, const CliArguments& arguments)
+{
+    CommandFiles files;
+    const QStringList names = fileArguments(command);
+    for (qsizetype i = 0; i < names.size() && i < arguments.files.size(); ++i) {
+        const QString& name = names[i];
+        const QString& file = arguments.files[i];
+        if (name == QLatin1String("OUT.dat")) {
+            files.pair = file;
+        } else if (name.startsWith(QLatin1String("OUT."))) {
+            files.outputs << file;
+        } else if (name == QLatin1String("IN.dat") || name == QLatin1String("BASE.dat")) {
+            files.inputs << PairFiles(file);
+            files.ownPairs << PairFiles(file);
+        } else if (name == QLatin1String("SOURCE") || name == QLatin1String("A") || name == QLatin1String("B")) {
+            // A data file or an image: either way nothing may replace it or its channel file.
+            files.inputs << (HasImageSize(file) ? QStringList{file} : PairFiles(file));
+        } else if (name.startsWith(QLatin1String("IN."))) {
+            files.inputs << file;
+        }
+    }
+    if (!arguments.against.isEmpty())
+        files.inputs << arguments.against;
+    for (const QString& extra : {arguments.report, arguments.image, arguments.log})
+        if (!extra.isEmpty())
+            files.outputs << extra;
+    return files;
+}
+
+// Why the command would replace one of its inputs, or some pair's file, with an output; empty
+// when it would not. A saved pair may replace its own input pair, as Save does.
+QString outputProblem(const CliCommand& command, const CliArguments& arguments)
+{
+    const CommandFiles files = filesOf(command, arguments);
+    for (const QString& output : files.outputs) {
+        switch (
+            NonPairOutputClash(output, files.inputs + (files.pair.isEmpty() ? QStringList() : PairFiles(files.pair)))) {
+        case OutputClash::None:
+            continue;
+        case OutputClash::IsInput:
+            return PairTextOf(PairText::OutputIsInput, kEnglish).arg(PrintablePath(output));
+        case OutputClash::IsPairFile:
+            return PairTextOf(PairText::OutputIsPairFile, kEnglish).arg(PrintablePath(output));
+        }
+    }
+    if (files.pair.isEmpty())
+        return {};
+    for (const QString& written : PairFiles(files.pair)) {
+        bool own = false;
+        for (const QString& pairFile : files.ownPairs)
+            own = own || IsSameFile(written, pairFile);
+        for (const QString& input : files.inputs)
+            if (!own && IsSameFile(written, input))
+                return PairTextOf(PairText::OutputIsInput, kEnglish).arg(PrintablePath(written));
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -595,6 +669,9 @@ int main(int argc, char** argv)
             return usage(problem);
         if (parsed->help)
             return commandHelp(command);
+        // An output never replaces what the command reads: the inputs stay as they were.
+        if (const QString clash = outputProblem(command, *parsed); !clash.isEmpty())
+            return usage(clash);
         CliContext ctx;
         // Found like the program finds it: Version.ini sits in the installation root
         // above the program's own folder.
