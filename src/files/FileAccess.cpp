@@ -288,9 +288,8 @@ WriteResult putTogetherOnDisk(const QList<FileWrite>& entries, const ReplaceFile
             return written;
     }
     for (Pending& pending : pendings) {
-        if (!moveAside(pending, error) || !runStep(WriteStep::Replace, pending.target, error, [&] {
-                return replace(pending.temp->fileName(), pending.target);
-            })) {
+        if (!moveAside(pending, error) || !runStep(WriteStep::Replace, pending.target, error,
+                                                   [&] { return replace(pending.temp->fileName(), pending.target); })) {
             rollBack(pendings);
             return failedResult(pending.target, error);
         }

@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         }
         // A column of bare frequencies has no header: every record is a row.
-        if (paste.import.channels != int(paste.rows.size()) ||
-            (!takesEveryRecord(text, paste.import.channels, false) && !takesEveryRecord(text, paste.import.channels, true)))
+        if (paste.import.channels != int(paste.rows.size()) || (!takesEveryRecord(text, paste.import.channels, false) &&
+                                                                !takesEveryRecord(text, paste.import.channels, true)))
             std::abort(); // a pasted row was lost, or went in twice
         copyRows = paste.rows;
     } else {

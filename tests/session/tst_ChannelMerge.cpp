@@ -279,7 +279,8 @@ private slots:
             QVERIFY(IsAutodialEmpty(opt, k));
 
         // The source's channel 5 names code 3 ("123#") and code 4 ("999").
-        const MergeReport report = MergeChannels(*doc, *sourceDocument(), {WorkMode::HF, kGroupA, kGroupC, TakenNumber::Skip});
+        const MergeReport report =
+            MergeChannels(*doc, *sourceDocument(), {WorkMode::HF, kGroupA, kGroupC, TakenNumber::Skip});
         QVERIFY(report.changed());
         QVERIFY(IsAutodialEmpty(opt, 1));
         QCOMPARE(AutodialText(opt, 2), QStringLiteral("123#"));

@@ -44,7 +44,9 @@ public:
     FileKind kindOf(const QString& path) override
     {
         const QString name = normal(path);
-        return files_.contains(name) ? FileKind::Regular : folders_.contains(name) ? FileKind::Folder : FileKind::Missing;
+        return files_.contains(name)     ? FileKind::Regular
+               : folders_.contains(name) ? FileKind::Folder
+                                         : FileKind::Missing;
     }
     QList<FolderFile> regularFilesIn(const QString& folder) override
     {
@@ -60,10 +62,10 @@ public:
         QSet<QString> seen;
         for (const FileWrite& file : files) {
             const QString name = normal(file.target);
-            const int error = file.target.isEmpty()                       ? ENOENT
-                              : folders_.contains(name)                   ? EISDIR
+            const int error = file.target.isEmpty()                        ? ENOENT
+                              : folders_.contains(name)                    ? EISDIR
                               : !folders_.contains(QFileInfo(name).path()) ? ENOENT
-                                                                          : 0;
+                                                                           : 0;
             if (error || seen.contains(name))
                 return {false, {file.target, error}};
             seen.insert(name);
