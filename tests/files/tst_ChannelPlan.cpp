@@ -336,8 +336,8 @@ private slots:
         QTest::addColumn<QString>("plan");
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("outside"); // in the band, not in the plan
-        for (const auto& [plan, mode, outside] : {std::tuple{"uk-27-81", kModeCB, "26.9650"},
-                                                  std::tuple{"10m-fm", kModeHF, "28.3000"}})
+        for (const auto& [plan, mode, outside] :
+             {std::tuple{"uk-27-81", kModeCB, "26.0000"}, std::tuple{"10m-fm", kModeHF, "28.3000"}})
             for (int group = 1; group <= GroupsOfMode(mode); ++group)
                 QTest::addRow("%s, group %c", plan, char('A' + group - 1)) << plan << group << outside;
     }

@@ -475,9 +475,9 @@ private slots:
             QCOMPARE(OpenDataFile(app, prompt, launcher), OpenResult::Refused);
             app.DocState.DocPath = folder + "/missing/radio.dat";
             QVERIFY(!SaveDataFile(app, prompt));
-            QCOMPARE(prompt.texts(), (QStringList{"file error.", "file error.\n" +
-                                                                     PrintablePath(folder + "/missing/radio.fre") +
-                                                                     ": " + QString::fromLocal8Bit(std::strerror(ENOENT))}));
+            QCOMPARE(prompt.texts(),
+                     (QStringList{"file error.", "file error.\n" + PrintablePath(folder + "/missing/radio.fre") +
+                                                     ": the folder does not exist."}));
             QVERIFY(!files.contains(folder + "/missing/radio.dat"));
         }
         QCOMPARE(folderContents(dir.path()), disk);
