@@ -57,8 +57,9 @@ report() {
     printf '\n%-20s %12s %8s\n' "fuzz target" runs/second least
     while read -r target rate; do
       printf '%-20s %12s %8s\n' "$target" "${rate:--}" "${least:--}"
-      if [ -n "$least" ] && [ "${rate:-0}" -lt "$least" ]; then
-        slow+=("$target ${rate:-0}")
+      # A target that failed has no rate; its failure is reported already.
+      if [ -n "$least" ] && [ -n "$rate" ] && [ "$rate" -lt "$least" ]; then
+        slow+=("$target $rate")
       fi
     done <"$fuzz_rates"
   fi
