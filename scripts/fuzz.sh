@@ -13,8 +13,14 @@
 # is kept as build-check/findings/<target>-crash-... (replay: build-check/tests/fuzz/<target> FILE).
 # The corpus grows across runs in build-check/corpus. Seeds are made afresh each run from the
 # program itself: the default document's pair, its image and its channel list (trk5120-cli
-# new/encode/export), inputs that carry the engine through a whole read and a whole write, and
-# a few pasted rows as a spreadsheet or another copy of the program gives them.
+# new/encode/export), inputs that carry the engine through a whole read and a whole write, a
+# few pasted rows as a spreadsheet or another copy of the program gives them, and lists with
+# quoted cells that hold line breaks and "#", decimal commas and empty cells at a row's end.
+# The file targets keep their pairs in memory (tests/support/MemoryFiles.h).
+#
+# At the end each target's runs a second (libFuzzer's average over the run) are printed, and
+# written as "TARGET RUNS_A_SECOND" lines to the file TRK_FUZZ_RATES names, if set
+# (scripts/test.sh puts them in its table).
 #
 # usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -62,7 +68,12 @@ for name, choices, text in [
         ("spreadsheet-rows", bytes([2, 0x81, 38, 0]), b"Frequency\tScan\n28.6\tDel\n28,7\tAdd\n"),
         ("bare-column", bytes([3, 4, 0, 0]), b"28,0150\r\n28.025\r\n"),
         ("semicolons", bytes([0, 0, 0, 0]), b"Work Mode;Group;CH No.;Frequency;Mode\n"
-                                              b"HF;B;3;28,3000;AM\nCB;A;1;28,0150;FM\nCB;MEM;M2;\"28,1000\";FM\n")]:
+                                              b"HF;B;3;28,3000;AM\nCB;A;1;28,0150;FM\nCB;MEM;M2;\"28,1000\";FM\n"),
+        # quoted cells over two lines and with "#", a decimal comma, empty cells at the end
+        ("quoted-cells", bytes([0, 0, 0, 0]), b"Work Mode,Group,CH No.,Frequency,Mode,\"Scan\nAdd\"\n"
+                                                b"CB,A,1,\"28,0150\",FM,\n\"#CB\",A,2,28.0250,,\n"
+                                                b"CB,A,3,\"28.0350\",\"\nAM\",,\n#,A,4,28.0450,FM,,,\n"),
+        ("quoted-rows", bytes([2, 0, 0, 0]), b"Frequency\tMode\n\"28,0150\"\tFM\n#28.0250\t\t\n\"#\n28\"\tAM\n")]:
     open(os.path.join(csv, name), "wb").write(choices + text)
 # choices (bit 0 Chinese), work mode and group; another program's list
 foreign = os.path.join(seeds, "fuzz_ForeignCsv")
@@ -75,11 +86,20 @@ for name, choices, text in [
         ("commercial", bytes([1, 0x81]), b",Receive Frequency,Transmit Frequency,Offset Frequency,Offset Direction,"
                                          b"Operating Mode,Name,Tone Mode,CTCSS,DCS,Skip\n"
                                          b"1,29.60000,29.50000,100 kHz,Minus,FM,RPT,T Sql,88.5 Hz,023,\n"),
-        ("spreadsheet", bytes([0, 5]), b"# club\nChannel;Frequency;Mode;CTCSS\n3;27,0650;AM;\n4;26,9650;FM;67\n")]:
+        ("spreadsheet", bytes([0, 5]), b"# club\nChannel;Frequency;Mode;CTCSS\n3;27,0650;AM;\n4;26,9650;FM;67\n"),
+        # quoted cells over lines and with "#", rows starting with "#", decimal commas, empty cells at the end
+        ("chirp-quoted", bytes([0, 1]), b"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                                        b"DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power\n"
+                                        b"1,\"Club\n# net\",27.185000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,\n"
+                                        b"2,\"#2\",\"27,195\",,,,,,,,,,AM,,,\n#3 Club,,27.205000,,,,,,,,,,FM,,,\n"
+                                        b"4,,27.215000,,,,,,,,,,FM,,,\n"),
+        ("spreadsheet-quoted", bytes([1, 3]), b"Channel;Frequency;Mode;Name\n1;27,065;AM;\"line one\n# not a comment\"\n"
+                                              b"#2;26,965;FM;\n3;\"27,185\";;\n4;27,205;FM;;;\n")]:
     open(os.path.join(foreign, name), "wb").write(choices + text)
 PY
 
 failed=()
+rates=()
 for target in "${targets[@]}"; do
   corpus=build-check/corpus/$target
   mkdir -p "$corpus"
@@ -95,7 +115,16 @@ for target in "${targets[@]}"; do
     tail -n 60 "$log"
     failed+=("$target")
   fi
+  rates+=("$target $(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)")
 done
+echo
+printf '%-20s %12s\n' target runs/second
+for rate in "${rates[@]}"; do
+  printf '%-20s %12s\n' $rate
+done
+if [ -n "${TRK_FUZZ_RATES:-}" ]; then
+  printf '%s\n' "${rates[@]}" >"$TRK_FUZZ_RATES"
+fi
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzzing found faults in: ${failed[*]} (inputs in build-check/findings)" >&2
   exit 1

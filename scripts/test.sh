@@ -10,9 +10,11 @@
 #   fuzz         each fuzz target for TRK_FUZZ_SECONDS (20) seconds (scripts/fuzz.sh)
 # TRK_SKIP_SANITIZE=1 leaves out check-build and check-tests (the fuzz stage then builds just
 # its targets in build-check), TRK_SKIP_FUZZ=1 the fuzz runs. At the end a table gives each
-# stage's time; a stage that ran past its budget in tests/budget.txt by more than half is named
-# in a warning (never a failure: a machine can be busy). Below it every test that was skipped
-# is named with its stage and reason (the CHIRP peer test where CHIRP's files are missing).
+# stage's time and each fuzz target's runs a second; a stage that ran past its budget in
+# tests/budget.txt by more than half, and a fuzz target below the runs a second it names
+# (fuzz-rate), are named in a warning (never a failure: a machine can be busy). Below it every
+# test that was skipped is named with its stage and reason (the CHIRP peer test where CHIRP's
+# files are missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -52,6 +54,19 @@ report() {
     printf '%-12s %8s %8s\n' "$name" "$took" "${budget:--}"
   done
   printf '%-12s %8s\n' total "$SECONDS"
+  # Each fuzz target's runs a second, as scripts/fuzz.sh measured them.
+  local target rate least=${budgets[fuzz-rate]:-} slow=()
+  if [ -s "$fuzz_rates" ]; then
+    printf '\n%-20s %12s %8s\n' "fuzz target" runs/second least
+    while read -r target rate; do
+      printf '%-20s %12s %8s\n' "$target" "${rate:--}" "${least:--}"
+      # A target that failed has no rate; its failure is reported already.
+      if [ -n "$least" ] && [ -n "$rate" ] && [ "$rate" -lt "$least" ]; then
+        slow+=("$target $rate")
+      fi
+    done <"$fuzz_rates"
+  fi
+  rm -f "$fuzz_rates"
   for i in "${!skipped[@]}"; do
     echo "skipped: ${skipped[$i]}"
   done
@@ -63,7 +78,12 @@ report() {
       echo "warning: stage $name took ${took}s, more than half again its budget of ${budget}s ($budget_file)" >&2
     fi
   done
+  for i in "${!slow[@]}"; do
+    read -r target rate <<<"${slow[$i]}"
+    echo "warning: fuzz target $target made $rate runs a second, fewer than the $least of its budget ($budget_file)" >&2
+  done
 }
+fuzz_rates=$(mktemp)
 trap report EXIT
 
 # note_skips STAGE BUILD_DIR: keeps, for the end, the tests the last ctest run in BUILD_DIR
@@ -151,5 +171,5 @@ fi
 # A short run of every fuzz target; the long runs are scripts/fuzz.sh SECONDS. It builds only
 # what it runs, nothing after check-build.
 if [ "$fuzz" = 1 ]; then
-  stage fuzz bash scripts/fuzz.sh "${TRK_FUZZ_SECONDS:-20}"
+  stage fuzz env TRK_FUZZ_RATES="$fuzz_rates" bash scripts/fuzz.sh "${TRK_FUZZ_SECONDS:-20}"
 fi

@@ -348,7 +348,7 @@ QString FreeDataFilePath(const QString& folder, const QString& stem)
 QStringList OtherOwnersOfChannelFile(const QString& dataFilePath)
 {
     const QFileInfo channels(ChannelFilePath(dataFilePath));
-    if (!channels.isFile())
+    if (KindOfFile(channels.filePath()) != FileKind::Regular)
         return {};
     // Every name that differs from the channel file's only in its last three characters has
     // this channel file.
@@ -356,14 +356,12 @@ QStringList OtherOwnersOfChannelFile(const QString& dataFilePath)
     const QString stem = channelName.left(channelName.size() - 3);
     const QString own = QFileInfo(dataFilePath).absoluteFilePath();
     QStringList owners;
-    const QFileInfoList entries = channels.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const QString name = entry.fileName();
+    for (const FolderFile& entry : RegularFilesIn(channels.absolutePath())) {
+        const QString name = QFileInfo(entry.path).fileName();
         if (name.size() != channelName.size() || !name.startsWith(stem) ||
-            name.compare(channelName, Qt::CaseInsensitive) == 0 || entry.absoluteFilePath() == own || !entry.isFile() ||
-            entry.size() != kDataFileSize)
+            name.compare(channelName, Qt::CaseInsensitive) == 0 || entry.path == own || entry.size != kDataFileSize)
             continue;
-        owners.append(entry.absoluteFilePath());
+        owners.append(entry.path);
     }
     return owners;
 }
@@ -381,8 +379,7 @@ bool IsUsableDataPath(const QString& dataFilePath)
         return false;
     // A folder, a device or a pipe under either name is never replaced by a file.
     for (const QString& path : {dataFilePath, channelFilePath}) {
-        const QFileInfo info(path);
-        if (info.exists() && !info.isFile())
+        if (const FileKind kind = KindOfFile(path); kind != FileKind::Missing && kind != FileKind::Regular)
             return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "files/FileAccess.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -22,6 +24,10 @@ namespace {
 
 // The fault a test installed, if any; ScopedWriteFault puts it here and takes it away again.
 const WriteFault* g_writeFault = nullptr;
+
+// The store a test installed, if any; ScopedFileStore puts it here. Without one: the disk.
+FileStore* g_fileStore = nullptr;
+FileStore& currentStore();
 
 // One step of a write: the installed fault first, else the real call. On failure, error gets
 // the errno the call left (cleared first, so an old one is never blamed); the file classes
@@ -196,7 +202,9 @@ FileContent BytesContent(const QByteArray& bytes)
     return [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); };
 }
 
-bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64* fileSize)
+namespace {
+
+bool readFromDisk(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64* fileSize)
 {
     QFile file;
 #ifdef Q_OS_UNIX
@@ -224,6 +232,8 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes, qi
     bytes = file.read(maxBytes);
     return file.error() == QFileDevice::NoError;
 }
+
+} // namespace
 
 bool RenameOver(const QString& from, const QString& to)
 {
@@ -257,11 +267,18 @@ void AtomicFileSet::add(const QString& target, const QByteArray& bytes)
 
 WriteResult AtomicFileSet::commit()
 {
+    return currentStore().putTogether(entries_, replace_);
+}
+
+namespace {
+
+WriteResult putTogetherOnDisk(const QList<FileWrite>& entries, const ReplaceFile& replace)
+{
     std::vector<Pending> pendings;
-    QList<const Entry*> inPlace;
+    QList<const FileWrite*> inPlace;
     QStringList seen;
     int error = 0;
-    for (const Entry& entry : std::as_const(entries_)) {
+    for (const FileWrite& entry : entries) {
         const QFileInfo info(entry.target);
         if (entry.target.isEmpty())
             return failedResult(entry.target, ENOENT);
@@ -282,14 +299,13 @@ WriteResult AtomicFileSet::commit()
             return failedResult(entry.target, error);
     }
     // Nothing can be taken back from a device or a pipe, so they go before any file is replaced.
-    for (const Entry* entry : std::as_const(inPlace)) {
+    for (const FileWrite* entry : std::as_const(inPlace)) {
         if (WriteResult written = writeInPlace(entry->target, BytesContent(entry->bytes), false); !written)
             return written;
     }
     for (Pending& pending : pendings) {
-        if (!moveAside(pending, error) || !runStep(WriteStep::Replace, pending.target, error, [&] {
-                return replace_(pending.temp->fileName(), pending.target);
-            })) {
+        if (!moveAside(pending, error) || !runStep(WriteStep::Replace, pending.target, error,
+                                                   [&] { return replace(pending.temp->fileName(), pending.target); })) {
             rollBack(pendings);
             return failedResult(pending.target, error);
         }
@@ -303,9 +319,70 @@ WriteResult AtomicFileSet::commit()
     return writtenResult();
 }
 
+class DiskStore final : public FileStore {
+public:
+    bool readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64* fileSize) override
+    {
+        return readFromDisk(path, maxBytes, bytes, fileSize);
+    }
+    FileKind kindOf(const QString& path) override
+    {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return FileKind::Missing;
+        return info.isFile() ? FileKind::Regular : info.isDir() ? FileKind::Folder : FileKind::Other;
+    }
+    QList<FolderFile> regularFilesIn(const QString& folder) override
+    {
+        QList<FolderFile> files;
+        const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo& entry : entries)
+            if (entry.isFile())
+                files.append({entry.absoluteFilePath(), entry.size()});
+        return files;
+    }
+    WriteResult putTogether(const QList<FileWrite>& files, const ReplaceFile& replace) override
+    {
+        return putTogetherOnDisk(files, replace);
+    }
+};
+
+FileStore& currentStore()
+{
+    static DiskStore disk;
+    return g_fileStore ? *g_fileStore : disk;
+}
+
+} // namespace
+
+bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64* fileSize)
+{
+    return currentStore().readRegular(path, maxBytes, bytes, fileSize);
+}
+
+FileKind KindOfFile(const QString& path)
+{
+    return currentStore().kindOf(path);
+}
+
+QList<FolderFile> RegularFilesIn(const QString& folder)
+{
+    return currentStore().regularFilesIn(folder);
+}
+
+ScopedFileStore::ScopedFileStore(FileStore& store) : previous_(g_fileStore)
+{
+    g_fileStore = &store;
+}
+
+ScopedFileStore::~ScopedFileStore()
+{
+    g_fileStore = previous_;
+}
+
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes, InPlace fallback)
 {
-    if (fallback == InPlace::WhenNoTempFile && QFileInfo(path).isFile()) {
+    if (fallback == InPlace::WhenNoTempFile && !g_fileStore && QFileInfo(path).isFile()) {
         Pending pending{path, nullptr, QString(), false};
         int error = 0;
         switch (prepare(pending, BytesContent(bytes), error)) {
@@ -328,6 +405,13 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes, In
 
 WriteResult WriteFileAtomically(const QString& path, const FileContent& content)
 {
+    if (g_fileStore) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!content(buffer))
+            return failedResult(path, EIO);
+        return g_fileStore->putTogether({{path, buffer.data()}}, RenameOver);
+    }
     const QFileInfo info(path);
     if (path.isEmpty())
         return failedResult(path, ENOENT);

@@ -13,6 +13,17 @@ class QIODevice;
 // fileSize, when given, receives the whole file's size.
 bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64* fileSize = nullptr);
 
+// What stands under a name, links followed: nothing, a regular file, a folder, or anything
+// else (a device, a pipe, a socket).
+enum class FileKind { Missing, Regular, Folder, Other };
+FileKind KindOfFile(const QString& path);
+// The regular files in a folder (links to one included), with their sizes.
+struct FolderFile {
+    QString path; // absolute
+    qint64 size = 0;
+};
+QList<FolderFile> RegularFilesIn(const QString& folder);
+
 // Which file a write failed on and why: the user's file (never a temporary one beside it) and
 // the errno of the system call that failed, 0 when none did (two contents for one file).
 struct WriteFailure {
@@ -56,6 +67,12 @@ private:
 using ReplaceFile = std::function<bool(const QString& from, const QString& to)>;
 bool RenameOver(const QString& from, const QString& to);
 
+// One file's whole new content.
+struct FileWrite {
+    QString target;
+    QByteArray bytes;
+};
+
 // Files that are put in place together or not at all. Each content is written, flushed and
 // synced to a temporary file beside its target first; then the targets are replaced in the
 // order they were added, each old file kept aside until every new one is in place. A failure
@@ -70,12 +87,35 @@ public:
     WriteResult commit();
 
 private:
-    struct Entry {
-        QString target;
-        QByteArray bytes;
-    };
     ReplaceFile replace_;
-    QList<Entry> entries_;
+    QList<FileWrite> entries_;
+};
+
+// Where ReadRegularFile, KindOfFile, RegularFilesIn, AtomicFileSet and WriteFileAtomically go:
+// the disk, unless a stand-in is installed. Tests and the fuzz targets install one that keeps
+// files in memory, so the data file pair's save and open run unchanged without the disk (and
+// its syncs) thousands of times a second. WriteNewFile and AppendWhole always use the disk.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+    virtual bool readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64* fileSize) = 0;
+    virtual FileKind kindOf(const QString& path) = 0;
+    virtual QList<FolderFile> regularFilesIn(const QString& folder) = 0;
+    // Puts the files in place together or not at all, as AtomicFileSet::commit promises;
+    // replace is the disk's last step.
+    virtual WriteResult putTogether(const QList<FileWrite>& files, const ReplaceFile& replace) = 0;
+};
+// Installs a store for every read and write above while it lives; the one before comes back
+// when it goes.
+class ScopedFileStore {
+public:
+    explicit ScopedFileStore(FileStore& store);
+    ~ScopedFileStore();
+    ScopedFileStore(const ScopedFileStore&) = delete;
+    ScopedFileStore& operator=(const ScopedFileStore&) = delete;
+
+private:
+    FileStore* previous_;
 };
 
 // Where a temporary file cannot be created beside an existing file (its folder is not

@@ -8,6 +8,7 @@
 #include "files/DataFile.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
+#include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -325,6 +327,40 @@ private slots:
                         }));
         QCOMPARE(PlanViolationLine(found.first(), *uk, kChinese),
                  QString::fromUtf8("CB A组，信道2，27.6113 MHz：方案的信道2不允许AM（允许：FM）"));
+    }
+
+    // Every group of the plan's work mode is checked, the last one too: a channel outside the
+    // plan in any one of them is found there.
+    void checkCoversEveryGroup_data()
+    {
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("outside"); // in the band, not in the plan
+        for (const auto& [plan, mode, outside] :
+             {std::tuple{"uk-27-81", kModeCB, "26.0000"}, std::tuple{"10m-fm", kModeHF, "28.3000"}})
+            for (int group = 1; group <= GroupsOfMode(mode); ++group)
+                QTest::addRow("%s, group %c", plan, char('A' + group - 1)) << plan << group << outside;
+    }
+    void checkCoversEveryGroup()
+    {
+        QFETCH(QString, plan);
+        QFETCH(int, group);
+        QFETCH(QString, outside);
+        const PlanLibrary library = shippedPlans();
+        const ChannelPlan* checked = library.find(plan);
+        QVERIFY(checked);
+        const int mode = int(checked->mode);
+        auto doc = startupDocument();
+        for (int g = 1; g <= kGroupCount; ++g)
+            while (ChannelCountOf(*doc, mode, g) > 0)
+                DeleteChannelSlot(*doc, 1, mode, g);
+        QVERIFY(CheckAgainstPlan(*doc, *checked).isEmpty());
+        AddChannel(*doc, 7, mode, group, outside);
+        const QList<PlanViolation> found = CheckAgainstPlan(*doc, *checked);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().group, group);
+        QCOMPARE(found.first().id, 7);
+        QVERIFY(found.first().outside);
     }
 
     // A licence plan checks CB against the chosen plan and HF against the 10 m channels; no

@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FixedClock.h"
+#include "MemoryFiles.h"
 #include "RecordingLauncher.h"
 #include "ScriptedPrompt.h"
 #include "document/Conversions.h"
@@ -488,14 +489,68 @@ private slots:
         QVERIFY(!IsDocumentModified(app.Doc, app.Saved));
     }
 
+    // Each way a name can be taken, alone in the folder: the save goes on to the next name.
+    void freeDataFilePathSkipsEveryTakenName_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<bool>("link"); // a dangling link: saving through it would write where it points
+        QTest::newRow("data file") << "radio.dat" << false;
+        QTest::newRow("channel file alone") << "radio.fre" << false;
+        QTest::newRow("dangling link as data file") << "radio.dat" << true;
+        QTest::newRow("dangling link as channel file") << "radio.fre" << true;
+    }
     void freeDataFilePathSkipsEveryTakenName()
     {
+        QFETCH(QString, taken);
+        QFETCH(bool, link);
         QTemporaryDir own;
-        QCOMPARE(FreeDataFilePath(own.path(), "COM3_20261213-130426"), own.filePath("COM3_20261213-130426.dat"));
-        writeBytes(own.filePath("radio.dat"), "x");
-        writeBytes(own.filePath("radio-2.fre"), "x"); // a channel file alone is taken too
-        QVERIFY(QFile::link(own.filePath("nowhere/x"), own.filePath("radio-3.dat"))); // so is a dangling link
-        QCOMPARE(FreeDataFilePath(own.path(), "radio"), own.filePath("radio-4.dat"));
+        QCOMPARE(FreeDataFilePath(own.path(), "radio"), own.filePath("radio.dat"));
+        if (link)
+            QVERIFY(QFile::link(own.filePath("nowhere/x"), own.filePath(taken)));
+        else
+            QVERIFY(writeBytes(own.filePath(taken), "x"));
+        QCOMPARE(FreeDataFilePath(own.path(), "radio"), own.filePath("radio-2.dat"));
+        QVERIFY(writeBytes(own.filePath("radio-2.fre"), "x"));
+        QCOMPARE(FreeDataFilePath(own.path(), "radio"), own.filePath("radio-3.dat"));
+    }
+
+    // With the files in memory, the pair's save and open run unchanged and the disk sees
+    // nothing: the questions, refusals and messages are the ones the disk gives.
+    void pairSaveAndOpenRunInMemory()
+    {
+        MemoryFiles files;
+        const QStringList disk = folderContents(dir.path());
+        const QString folder = path("in-memory");
+        files.addFolder(folder);
+        {
+            ScopedFileStore installed(files);
+            app.Doc.Data.Opt.MicLevel = 12;
+            app.DocState.DocPath = folder + "/radio.dat";
+            QVERIFY(SaveDataFile(app, prompt));
+            QCOMPARE(files.bytes(folder + "/radio.dat").size(), kDataFileSize);
+            app.Doc.Data.Opt.MicLevel = 3;
+            QCOMPARE(OpenDataFile(app, prompt, launcher), OpenResult::Opened);
+            QCOMPARE(app.Doc.Data.Opt.MicLevel, int16_t(12));
+
+            // Another pair's channel file: the same question as on the disk.
+            files.put(folder + "/radio.new", files.bytes(folder + "/radio.dat"));
+            app.DocState.DocPath = folder + "/radio.new";
+            QVERIFY(!SaveDataFile(app, prompt));
+            QCOMPARE(prompt.ids(), QList<PromptId>{PromptId::ChannelFileShared});
+
+            // A channel file cut short is refused, a folder that does not exist takes no pair.
+            prompt = ScriptedPrompt{};
+            files.put(folder + "/radio.fre", files.bytes(folder + "/radio.fre").chopped(1));
+            app.DocState.DocPath = folder + "/radio.dat";
+            QCOMPARE(OpenDataFile(app, prompt, launcher), OpenResult::Refused);
+            app.DocState.DocPath = folder + "/missing/radio.dat";
+            QVERIFY(!SaveDataFile(app, prompt));
+            QCOMPARE(prompt.texts(),
+                     (QStringList{"file error.", "file error.\n" + PrintablePath(folder + "/missing/radio.fre") +
+                                                     ": the folder does not exist."}));
+            QVERIFY(!files.contains(folder + "/missing/radio.dat"));
+        }
+        QCOMPARE(folderContents(dir.path()), disk);
     }
 
     // Without a usable Version.ini every version reads as incompatible; the message says why.

@@ -157,6 +157,35 @@ private slots:
         QCOMPARE(ch.Scan, int16_t(c.scan));
     }
 
+    // Every tone the radio has comes in as itself, the first and the last included; a tone
+    // between two of the radio's goes to the nearer one.
+    void everyRadioToneImportsAsItself_data()
+    {
+        QTest::addColumn<QString>("hz");
+        QTest::addColumn<int>("tone");
+        QTest::addColumn<ImportOutcome>("outcome");
+        for (int tone = 1; tone <= kQtToneCount; ++tone)
+            QTest::newRow(qPrintable(QString::number(tone)))
+                << QString::number(QtToneTenthsHz(tone) / 10.0, 'f', 1) << tone << ImportOutcome::Taken;
+        QTest::newRow("just above the first") << "67.1" << 1 << ImportOutcome::Changed;
+        QTest::newRow("just below the last") << "250.2" << kQtToneCount << ImportOutcome::Changed;
+        QTest::newRow("above the last") << "254.1" << kQtToneCount << ImportOutcome::Changed;
+    }
+    void everyRadioToneImportsAsItself()
+    {
+        QFETCH(QString, hz);
+        QFETCH(int, tone);
+        QFETCH(ImportOutcome, outcome);
+        auto doc = startupDocument();
+        const QByteArray row = "1,,27.185000,,0.000000,TSQL," + hz.toLatin1() + "," + hz.toLatin1() +
+                               ",023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n";
+        const ForeignImport import = importBytes(kChirpHeader + row, *doc);
+        QCOMPARE(import.rows.size(), 1);
+        QCOMPARE(import.rows[0].outcome, outcome);
+        const RadioDocument& after = *import.result;
+        QCOMPARE(after.Channels[kModeCB][FindChannelSlot(after, kModeCB, 1, 1)][1].TsqCode, int16_t(tone));
+    }
+
     // The same channels however the file is written: separators, a decimal comma, a byte-order
     // mark, comment lines, CRLF.
     void separatorsMarksAndCommentsReadAlike_data()

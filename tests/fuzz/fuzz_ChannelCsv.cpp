@@ -4,6 +4,8 @@
 // copy), the rest is the text. Whatever the text:
 //   - a refused import or paste leaves the document as it was and names at least one problem,
 //     listing at most 100;
+//   - a list that went in took every record after its header (as the CSV grammar splits the
+//     text) once: none lost, none twice;
 //   - the export of a document a list went into imports back into it without changing it;
 //   - rows copied from that document paste back onto the rows they came from without
 //     changing it: the rows of a paste, or the run of filled rows from the chosen row on.
@@ -15,6 +17,7 @@
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -58,6 +61,17 @@ void checkCopyPasteBack(const RadioDocument& doc, int mode, int group, const std
         std::abort(); // copied rows did not paste back in place
 }
 
+// A list that went in took every record after its header, each once: `taken` is their count
+// with one of the separators (every record counts where the text has no header).
+bool takesEveryRecord(const QByteArray& text, int taken, bool headerless)
+{
+    const QString decoded = DecodeCsvText(text);
+    return std::any_of(std::begin(kCsvSeparators), std::end(kCsvSeparators), [&](QChar separator) {
+        QList<CsvRecord> records;
+        return SplitCsv(decoded, separator, records) == 0 && records.size() - (headerless ? 0 : 1) == taken;
+    });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -86,6 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             checkRefusal(paste.import, *doc, *start);
             return 0;
         }
+        // A column of bare frequencies has no header: every record is a row.
+        if (paste.import.channels != int(paste.rows.size()) || (!takesEveryRecord(text, paste.import.channels, false) &&
+                                                                !takesEveryRecord(text, paste.import.channels, true)))
+            std::abort(); // a pasted row was lost, or went in twice
         copyRows = paste.rows;
     } else {
         const ChannelCsvImport result = ImportChannelsFromCsv(text, *doc, language);
@@ -93,6 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             checkRefusal(result, *doc, *start);
             return 0;
         }
+        if (!takesEveryRecord(text, result.channels, false))
+            std::abort(); // a row of the list was lost, or taken twice
         const int list = group == kMemoryView ? 1 : group;
         for (int r = row; r <= RowsOfGroup(group) && int(copyRows.size()) < copyCount % 8 + 1; ++r) {
             if (!FindChannelSlot(*doc, mode, list, idOfRow(group, r)))

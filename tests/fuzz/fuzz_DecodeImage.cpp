@@ -1,5 +1,6 @@
 // Decodes an arbitrary 16,384-byte memory image (as a read from any radio could deliver it)
-// into the document, saves it as a pair, opens that pair again and encodes the document.
+// into the document, saves it as a pair, opens that pair again (in memory, FuzzFiles) and
+// encodes the document.
 // A document the program decoded must survive its own save and open unchanged.
 #include "FuzzSupport.h"
 #include "RecordingLauncher.h"
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     *app = AppState{};
     app->Versions.FirmPairs = QStringList{QStringLiteral("V200"), QStringLiteral("V200")};
     DecodeImage(image, app->Doc, app->DocState);
+    FuzzFiles();
     app->DocState.DocPath = FuzzFolder().filePath(QStringLiteral("decoded.dat"));
 
     // Opening puts the editor's view fields (work mode, current group and channel) back in
@@ -38,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ScriptedPrompt prompt;
     RecordingLauncher launcher;
     if (!SaveDataFile(*app, prompt))
-        std::abort(); // the scratch folder is writable
+        std::abort(); // the scratch folder takes any pair
     if (OpenDataFile(*app, prompt, launcher) != OpenResult::Opened)
         std::abort(); // the program refuses a pair it wrote itself
 

@@ -1,7 +1,8 @@
 // Feeds arbitrary text to the reader of other programs' channel lists and imports it into a
 // group of the start-up document. Input: two bytes of choices (bit 0 of the first: Chinese;
 // the second: bit 7 the work mode, the rest the group), the rest is the text. Whatever the text:
-//   - every row of the file has a row in the report, and only rows left out lack a channel;
+//   - every record after the header (as the CSV grammar splits the text) has exactly one row in
+//     the report, and only rows left out lack a channel;
 //   - the import changes nothing but the chosen group, which stays valid with a numbered channel;
 //   - a refused import has no document and says why;
 //   - the chosen group written as CHIRP's list imports back into it with every row taken as it
@@ -16,6 +17,7 @@
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -47,6 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ForeignImport import = ImportForeignChannels(channels, *start, {mode, group}, language);
     if (import.rows.size() != channels.size())
         std::abort(); // a row of the file went unreported
+    // Every record after the header has exactly one row in the report, whatever the reader made
+    // of it: the report's lines are the records' lines, with the separator the file uses.
+    QList<int> reported;
+    for (const ImportRow& row : import.rows)
+        reported.append(row.line);
+    std::sort(reported.begin(), reported.end());
+    const QString decoded = DecodeCsvText(text);
+    if (std::none_of(std::begin(kCsvSeparators), std::end(kCsvSeparators), [&](QChar separator) {
+            return RecordLinesAfterHeader(decoded, separator, table.headers) == reported;
+        }))
+        std::abort(); // a record after the header is missing from the report, or there twice
     for (const ImportRow& row : import.rows)
         if ((row.outcome == ImportOutcome::LeftOut) != (row.channel == 0) ||
             (row.outcome == ImportOutcome::LeftOut && row.why.isEmpty()))

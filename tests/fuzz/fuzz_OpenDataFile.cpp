@@ -1,8 +1,8 @@
-// Opens a data file pair made of arbitrary bytes through the program's own open path.
+// Opens a data file pair made of arbitrary bytes through the program's own open path, the
+// files in memory (FuzzFiles).
 // Input: one byte of answers, two bytes that split the rest into the data file and the
 // channel file. Whatever the bytes, the open must not crash, and a refused file must leave
 // the document as it was.
-#include "FileBytes.h"
 #include "FuzzSupport.h"
 #include "RecordingLauncher.h"
 #include "ScriptedPrompt.h"
@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzInput in(data, size);
     const uint8_t answers = in.byte();
     const size_t split = size_t(in.word()) % (in.remaining() + 1);
-    const QString path = FuzzFolder().filePath(QStringLiteral("V200/pair.dat"));
-    static const bool folder = QDir(FuzzFolder().path()).mkpath(QStringLiteral("V200"));
+    static const QString path = FuzzFolder().filePath(QStringLiteral("V200/pair.dat"));
+    static const bool folder = (FuzzFiles().addFolder(FuzzFolder().filePath(QStringLiteral("V200"))), true);
     (void)folder;
-    if (!writeBytes(path, in.bytes(split)) || !writeBytes(ChannelFilePath(path), in.bytes(in.remaining())))
-        std::abort();
+    FuzzFiles().put(path, in.bytes(split));
+    FuzzFiles().put(ChannelFilePath(path), in.bytes(in.remaining()));
 
     static auto* app = new AppState;
     *app = AppState{};

@@ -256,6 +256,40 @@ private slots:
         QCOMPARE(numberedChannels(app_->Doc, kGroupC), channels);
     }
 
+    // A code memory that holds nothing but that any channel's or the public channel's BOT,
+    // EOT or Call code names is not free: the carried codes go past it.
+    void namedCodeMemoryStaysFree_data()
+    {
+        QTest::addColumn<int>("field");
+        const char* const names[] = {"channel BOT", "channel EOT", "channel Call",
+                                     "public BOT",  "public EOT",  "public Call"};
+        for (int field = 0; field < int(std::size(names)); ++field)
+            QTest::newRow(names[field]) << field;
+    }
+    void namedCodeMemoryStaysFree()
+    {
+        QFETCH(int, field);
+        auto doc = startupDocument();
+        AddChannel(*doc, 6, kModeHF, kGroupB, QStringLiteral("28.3000"));
+        ChannelRecord& named = channel(*doc, kGroupB, 6);
+        OptionRecord& opt = doc->Data.Opt;
+        int16_t* const fields[] = {&named.BotCode, &named.EotCode, &named.CallCode,
+                                   &opt.PubBot,    &opt.PubEot,    &opt.PubCall};
+        *fields[field] = 1;
+        for (int k = 1; k <= kAutodialCount; ++k)
+            QVERIFY(IsAutodialEmpty(opt, k));
+
+        // The source's channel 5 names code 3 ("123#") and code 4 ("999").
+        const MergeReport report =
+            MergeChannels(*doc, *sourceDocument(), {WorkMode::HF, kGroupA, kGroupC, TakenNumber::Skip});
+        QVERIFY(report.changed());
+        QVERIFY(IsAutodialEmpty(opt, 1));
+        QCOMPARE(AutodialText(opt, 2), QStringLiteral("123#"));
+        QCOMPARE(AutodialText(opt, 3), QStringLiteral("999"));
+        const ChannelRecord& five = channel(*doc, kGroupC, 5);
+        QCOMPARE(QList<int16_t>({five.BotCode, five.EotCode}), QList<int16_t>({2, 3}));
+    }
+
     // A group with every number taken gives "next" nowhere to go; channels without a frequency
     // or outside the band are never taken. A merge that takes nothing changes nothing and is no step.
     void nothingToTake()

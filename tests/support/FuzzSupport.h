@@ -1,11 +1,16 @@
 #pragma once
 
+#include "MemoryFiles.h"
+
+#include "files/CsvText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // One application object and one scratch folder for the whole fuzzing run.
 inline QCoreApplication& FuzzApplication()
@@ -17,12 +22,25 @@ inline QCoreApplication& FuzzApplication()
     return *app;
 }
 
-// Under TMPDIR, which scripts/fuzz.sh points into memory: every save ends with a sync to
-// disk, which on a real disk makes the file targets many times slower. Removed at exit.
+// Under TMPDIR, which scripts/fuzz.sh points into memory. Removed at exit.
 inline const QTemporaryDir& FuzzFolder()
 {
     static const QTemporaryDir dir;
     return dir;
+}
+
+// The file targets' data file pairs live in memory, under names in the scratch folder: the
+// pair code runs as it does on the disk, without a file created, synced and renamed in every
+// run (which made those targets thirty times slower). Installed for the whole run.
+inline MemoryFiles& FuzzFiles()
+{
+    static auto* files = [] {
+        auto* store = new MemoryFiles;
+        store->addFolder(FuzzFolder().path());
+        static ScopedFileStore installed(*store);
+        return store;
+    }();
+    return *files;
 }
 
 // Takes the input from the front, byte by byte; zeros once it is used up.
@@ -46,3 +64,30 @@ private:
     size_t size_;
     size_t pos_ = 0;
 };
+
+// A channel list's records as the CSV grammar gives them with a separator (a quoted cell may
+// hold separators and line breaks; blank lines are no records): the lines the records after
+// the header start on, the header being the first record whose cells are `header`, or with an
+// empty `header` the first record. None when the text is no CSV with that separator or no
+// record is the header. A reader must report each of these lines once, whatever it makes of
+// comments, decimal commas or empty cells: a row it drops before the table is built shows
+// here and nowhere else.
+inline std::optional<QList<int>> RecordLinesAfterHeader(const QString& text, QChar separator,
+                                                        const QStringList& header = {})
+{
+    QList<CsvRecord> records;
+    if (SplitCsv(text, separator, records) != 0)
+        return std::nullopt;
+    qsizetype at = 0;
+    while (at < records.size() && !header.isEmpty() && records[at].cells != header)
+        ++at;
+    if (at == records.size())
+        return std::nullopt;
+    QList<int> lines;
+    for (qsizetype i = at + 1; i < records.size(); ++i)
+        lines.append(records[i].line);
+    return lines;
+}
+
+// The separators a channel list may use: comma, semicolon, tab.
+inline const QChar kCsvSeparators[] = {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')};
