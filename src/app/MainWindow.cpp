@@ -6,6 +6,7 @@
 #include "app/ChildWindowArea.h"
 #include "app/ChildWindowFit.h"
 #include "app/ControlHelp.h"
+#include "app/DialogFit.h"
 #include "app/LanguageWindow.h"
 #include "app/LicenceMenu.h"
 #include "app/PortWindow.h"
@@ -62,7 +63,9 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     setWindowIcon(ProgramIcon());
     // Before any window is built: no wheel turn changes a value the user has not turned to.
     GuardWheelEverywhere();
-    // Nor does a key reach a control out of sight.
+    // Nor does a dialog put its buttons beyond the screen's edge.
+    FitDialogsToScreen();
+    // And no key reaches a control out of sight.
     KeepTabOnShownControls();
 
     childArea_ = new ChildWindowArea(services_.windows, editorServices_, this);
@@ -344,8 +347,8 @@ void MainWindow::Change_Language()
 
 QList<QAction*> MainWindow::dialogActions() const
 {
-    return {menus_.backups,  menus_.mergeChannels, menus_.writeToSeveral,
-            menus_.commPort, menus_.language,      menus_.about};
+    return {menus_.loadPlan,       menus_.mergeChannels, menus_.exportChannels, menus_.printChannels, menus_.backups,
+            menus_.writeToSeveral, menus_.commPort,      menus_.language,       menus_.about};
 }
 
 QWidget* MainWindow::childWindow(ChildKind kind) const

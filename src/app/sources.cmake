@@ -20,6 +20,8 @@ target_sources(trk5120gui PRIVATE
   app/ContrastCheck.h
   app/ControlHelp.cpp
   app/ControlHelp.h
+  app/DialogFit.cpp
+  app/DialogFit.h
   app/DialogParts.cpp
   app/DialogParts.h
   app/EditorWindows.cpp
