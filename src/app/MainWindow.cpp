@@ -136,6 +136,36 @@ void MainWindow::buildMenus()
     on(menus_.fileExit, [this] { close(); });
     on(menus_.undo, [this] { undoEdit(); });
     on(menus_.redo, [this] { redoEdit(); });
+    // The grid's row actions: the Edit menu runs those of the channel window on show and
+    // names the keys that run them in the grid. The keys stay the grid's: a text field
+    // elsewhere keeps Ctrl+C and Delete for its text.
+    const std::pair<QAction*, QString> rowActions[] = {
+        {menus_.copyRows, QStringLiteral("actionGridCopy")},   {menus_.cutRows, QStringLiteral("actionGridCut")},
+        {menus_.pasteRows, QStringLiteral("actionGridPaste")}, {menus_.deleteRows, QStringLiteral("actionGridDelete")},
+        {menus_.sortRows, QStringLiteral("actionGridSort")},
+    };
+    for (const auto& [item, gridAction] : rowActions) {
+        on(item, [this, name = gridAction] {
+            if (QAction* action = channelRowAction(name))
+                action->trigger();
+        });
+    }
+    menus_.copyRows->setShortcuts(QKeySequence::keyBindings(QKeySequence::Copy));
+    menus_.cutRows->setShortcuts(QKeySequence::keyBindings(QKeySequence::Cut));
+    menus_.pasteRows->setShortcuts(QKeySequence::keyBindings(QKeySequence::Paste));
+    menus_.deleteRows->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    for (const auto& [item, gridAction] : rowActions)
+        item->setShortcutContext(Qt::WidgetShortcut);
+    // They act on the channel window on show, and are greyed while another window is.
+    const auto enableRowActions = [this, items = QList<QAction*>{menus_.copyRows, menus_.cutRows, menus_.pasteRows,
+                                                                 menus_.deleteRows, menus_.sortRows}] {
+        const bool channels = channelRowAction(QStringLiteral("actionGridCopy")) != nullptr;
+        for (QAction* item : items)
+            item->setEnabled(channels);
+    };
+    connect(menus_.edit, &QMenu::aboutToShow, this, enableRowActions);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, enableRowActions);
+    enableRowActions();
     on(menus_.channelInfo, [this] { ShowChildWindow(ChildKind::ChannelInfo); });
     on(menus_.optFeatures, [this] { ShowChildWindow(ChildKind::OptFeatures); });
     on(menus_.rogerBeep, [this] { ShowChildWindow(ChildKind::ToneTips); });
@@ -144,8 +174,13 @@ void MainWindow::buildMenus()
     // A frequency still in the grid's editor belongs to the printed list.
     on(menus_.printChannels, [this] {
         session_.commitPendingEdits(PendingEdits::Channels);
-        if (const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.printChannels))
-            PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex, *choice);
+        const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.printChannels);
+        if (!choice)
+            return;
+        // The job is named after the document, as the print queue lists it.
+        if (const std::optional<QString> sent = PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex,
+                                                                            *choice, FileNameOf(app_.DocState.DocPath)))
+            statusBar()->showMessage(*sent);
     });
     on(menus_.exportChannelsPdf, [this] {
         session_.commitPendingEdits(PendingEdits::Channels);
@@ -349,6 +384,15 @@ QList<QAction*> MainWindow::dialogActions() const
 {
     return {menus_.loadPlan,       menus_.mergeChannels, menus_.exportChannels, menus_.printChannels, menus_.backups,
             menus_.writeToSeveral, menus_.commPort,      menus_.language,       menus_.about};
+}
+
+QAction* MainWindow::channelRowAction(const QString& name) const
+{
+    QWidget* channels = childWindow(ChildKind::ChannelInfo);
+    const QMdiSubWindow* active = mdi_->activeSubWindow();
+    if (!channels || !active || active->widget() != channels)
+        return nullptr;
+    return channels->findChild<QAction*>(name);
 }
 
 QWidget* MainWindow::childWindow(ChildKind kind) const

@@ -163,6 +163,8 @@ private:
     std::optional<GroupChoice> askPrintedGroups(const QAction& item);
     // Undo and Redo head the Edit menu; their captions name the step they would take.
     void updateUndoItems();
+    // The channel grid's action of that name while the channel window is the one on show.
+    QAction* channelRowAction(const QString& name) const;
     void restoreStep(bool back);
 
     AppState& app_;
