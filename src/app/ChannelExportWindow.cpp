@@ -27,6 +27,7 @@ ChannelExportWindow::ChannelExportWindow(const RadioDocument& doc, int language,
     mode_ = MakeWorkModeList(this);
     group_ = MakeGroupList(this);
     report_ = MakeReportView(QStringLiteral("report"), QSize(760, 260), this);
+    report_->setAccessibleName(windowTitle());
     const OkCancelButtons okCancel = MakeOkCancel(*this, language);
     ok_ = okCancel.ok;
 

@@ -11,6 +11,7 @@
 #include "session/DocumentFiles.h"
 #include "session/UserPrompt.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -49,9 +50,11 @@ std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& ti
     return AskPrintedGroups(parent, title, PrintOffer{app.Doc, reference.get(), current}, app.Settings.LanguageIndex);
 }
 
-void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language, const GroupChoice& choice)
+std::optional<QString> PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language,
+                                                   const GroupChoice& choice, const QString& jobTitle)
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(jobTitle);
     printer.setPageSize(QPageSize(SystemPaper() == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, parent);
@@ -61,7 +64,13 @@ void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int 
     preview.setAccessibleName(title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&doc, language, &choice](QPrinter* target) { PrintChannelList(doc, language, *target, choice); });
-    preview.exec();
+    // The preview is accepted once its print dialog has sent the pages.
+    if (preview.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (!printer.outputFileName().isEmpty())
+        return Text(GridText::PrintSentToFile, language)
+            .arg(jobTitle, QDir::toNativeSeparators(printer.outputFileName()));
+    return Text(GridText::PrintSent, language).arg(jobTitle, printer.printerName());
 }
 
 std::optional<QString> ExportChannelListPdf(QWidget* parent, FileChooser& files, UserPrompt& prompt,

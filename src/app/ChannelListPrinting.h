@@ -24,8 +24,10 @@ std::optional<GroupChoice> AskPrintedGroups(QWidget* parent, const QString& titl
 std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& title, const AppState& app,
                                               std::optional<int> shownGroup, std::unique_ptr<RadioDocument>& reference);
 // File > Print Channel List...: the printed list of the chosen groups in a print preview, from
-// which it is printed.
-void PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language, const GroupChoice& choice);
+// which it is printed as a job titled `jobTitle` (the queue lists it by that name). Where it
+// went, for the status bar; nothing when the user closed the preview without printing.
+std::optional<QString> PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language,
+                                                   const GroupChoice& choice, const QString& jobTitle);
 // File > Export Channel List as PDF...: the same pages as a PDF file beside the data file, on
 // the paper of the system's measurement (Letter in the US, A4 elsewhere). The file written, or
 // nothing when the user cancelled or it could not be written (which the user was told).

@@ -41,13 +41,28 @@ void FillGroupList(QComboBox& list, int mode, const QString& first)
     list.setCurrentIndex(std::clamp(kept, 0, int(entries.size()) - 1));
 }
 
-QPlainTextEdit* MakeReportView(const QString& name, const QSize& minimum, QWidget* parent)
+namespace {
+
+// A report asks for room for its lines; on a small screen it takes less and wraps them.
+class ReportView final : public QPlainTextEdit {
+public:
+    ReportView(const QSize& preferred, QWidget* parent) : QPlainTextEdit(parent), preferred_(preferred) {}
+    QSize sizeHint() const override { return preferred_; }
+    QSize minimumSizeHint() const override { return preferred_.boundedTo(kLeast); }
+
+private:
+    static constexpr QSize kLeast{240, 120};
+    QSize preferred_;
+};
+
+} // namespace
+
+QPlainTextEdit* MakeReportView(const QString& name, const QSize& preferred, QWidget* parent)
 {
-    auto* view = new QPlainTextEdit(parent);
+    auto* view = new ReportView(preferred, parent);
     view->setObjectName(name);
     view->setReadOnly(true);
     view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    view->setMinimumSize(minimum);
     return view;
 }
 

@@ -20,8 +20,9 @@ QComboBox* MakeGroupList(QWidget* parent);
 // Fills a group list with the groups of a work mode, without the memory view, after `first`
 // when one is given; the entry chosen before stays chosen where the list still has it.
 void FillGroupList(QComboBox& list, int mode, const QString& first = {});
-// A read-only text that wraps, for a preview or a report.
-QPlainTextEdit* MakeReportView(const QString& name, const QSize& minimum, QWidget* parent);
+// A read-only text that wraps, for a preview or a report: it asks for `preferred`, and where
+// the screen has less room it takes less and wraps its lines.
+QPlainTextEdit* MakeReportView(const QString& name, const QSize& preferred, QWidget* parent);
 
 // "okButton" (the default) accepts the dialog, "cancelButton" rejects it.
 struct OkCancelButtons {

@@ -178,11 +178,16 @@ void FileCommands::importChannels()
     const std::optional<QString> chosen = services_.files.chooseOpen(window_, channelListFilter());
     if (!chosen || chosen->isEmpty())
         return;
+    importChannelsFrom(*chosen);
+}
+
+void FileCommands::importChannelsFrom(const QString& path)
+{
     // Whatever is still being typed belongs to the document the list goes into.
     session_.commitPendingEdits(PendingEdits::All);
-    if (importOtherProgramsList(*chosen))
+    if (importOtherProgramsList(path))
         return;
-    present_(session_.importChannels(*chosen));
+    present_(session_.importChannels(path));
 }
 
 void FileCommands::loadChannelPlan()

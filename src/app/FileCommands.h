@@ -31,6 +31,7 @@ public:
     bool saveAs();
     void exportChannels();
     void importChannels();
+    void importChannelsFrom(const QString& path);
     void loadChannelPlan();
     void mergeChannels();
     void showBackups();

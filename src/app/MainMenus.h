@@ -29,6 +29,12 @@ struct MainMenus {
     QAction* fileExit = nullptr;
     QAction* undo = nullptr; // captions name the step: the window sets them
     QAction* redo = nullptr;
+    // The channel grid's row actions; the keys they show are the grid's own.
+    QAction* copyRows = nullptr;
+    QAction* cutRows = nullptr;
+    QAction* pasteRows = nullptr;
+    QAction* deleteRows = nullptr;
+    QAction* sortRows = nullptr;
     QAction* channelInfo = nullptr;
     QAction* optFeatures = nullptr;
     QAction* rogerBeep = nullptr;

@@ -6,14 +6,17 @@
 #include "app/ChildWindowArea.h"
 #include "app/ChildWindowFit.h"
 #include "app/ControlHelp.h"
+#include "app/DialogFit.h"
 #include "app/LanguageWindow.h"
 #include "app/LicenceMenu.h"
 #include "app/PortWindow.h"
 #include "app/QtTranslations.h"
 #include "app/RadioCommands.h"
 #include "app/RecentFilesMenu.h"
+#include "app/TabCycle.h"
 #include "app/Theme.h"
 #include "app/TreePanel.h"
+#include "app/WheelGuard.h"
 #include "app/WindowMenu.h"
 #include "app/WindowPlacement.h"
 #include "document/Conversions.h"
@@ -58,6 +61,12 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     session_.setBeforeReplace([this] { CloseOtherWindows(); });
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
+    // Before any window is built: no wheel turn changes a value the user has not turned to.
+    GuardWheelEverywhere();
+    // Nor does a dialog put its buttons beyond the screen's edge.
+    FitDialogsToScreen();
+    // And no key reaches a control out of sight.
+    KeepTabOnShownControls();
 
     childArea_ = new ChildWindowArea(services_.windows, editorServices_, this);
     mdi_ = childArea_->area();
@@ -127,6 +136,36 @@ void MainWindow::buildMenus()
     on(menus_.fileExit, [this] { close(); });
     on(menus_.undo, [this] { undoEdit(); });
     on(menus_.redo, [this] { redoEdit(); });
+    // The grid's row actions: the Edit menu runs those of the channel window on show and
+    // names the keys that run them in the grid. The keys stay the grid's: a text field
+    // elsewhere keeps Ctrl+C and Delete for its text.
+    const std::pair<QAction*, QString> rowActions[] = {
+        {menus_.copyRows, QStringLiteral("actionGridCopy")},   {menus_.cutRows, QStringLiteral("actionGridCut")},
+        {menus_.pasteRows, QStringLiteral("actionGridPaste")}, {menus_.deleteRows, QStringLiteral("actionGridDelete")},
+        {menus_.sortRows, QStringLiteral("actionGridSort")},
+    };
+    for (const auto& [item, gridAction] : rowActions) {
+        on(item, [this, name = gridAction] {
+            if (QAction* action = channelRowAction(name))
+                action->trigger();
+        });
+    }
+    menus_.copyRows->setShortcuts(QKeySequence::keyBindings(QKeySequence::Copy));
+    menus_.cutRows->setShortcuts(QKeySequence::keyBindings(QKeySequence::Cut));
+    menus_.pasteRows->setShortcuts(QKeySequence::keyBindings(QKeySequence::Paste));
+    menus_.deleteRows->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    for (const auto& [item, gridAction] : rowActions)
+        item->setShortcutContext(Qt::WidgetShortcut);
+    // They act on the channel window on show, and are greyed while another window is.
+    const auto enableRowActions = [this, items = QList<QAction*>{menus_.copyRows, menus_.cutRows, menus_.pasteRows,
+                                                                 menus_.deleteRows, menus_.sortRows}] {
+        const bool channels = channelRowAction(QStringLiteral("actionGridCopy")) != nullptr;
+        for (QAction* item : items)
+            item->setEnabled(channels);
+    };
+    connect(menus_.edit, &QMenu::aboutToShow, this, enableRowActions);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, enableRowActions);
+    enableRowActions();
     on(menus_.channelInfo, [this] { ShowChildWindow(ChildKind::ChannelInfo); });
     on(menus_.optFeatures, [this] { ShowChildWindow(ChildKind::OptFeatures); });
     on(menus_.rogerBeep, [this] { ShowChildWindow(ChildKind::ToneTips); });
@@ -135,8 +174,13 @@ void MainWindow::buildMenus()
     // A frequency still in the grid's editor belongs to the printed list.
     on(menus_.printChannels, [this] {
         session_.commitPendingEdits(PendingEdits::Channels);
-        if (const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.printChannels))
-            PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex, *choice);
+        const std::optional<GroupChoice> choice = askPrintedGroups(*menus_.printChannels);
+        if (!choice)
+            return;
+        // The job is named after the document, as the print queue lists it.
+        if (const std::optional<QString> sent = PrintChannelListWithPreview(this, app_.Doc, app_.Settings.LanguageIndex,
+                                                                            *choice, FileNameOf(app_.DocState.DocPath)))
+            statusBar()->showMessage(*sent);
     });
     on(menus_.exportChannelsPdf, [this] {
         session_.commitPendingEdits(PendingEdits::Channels);
@@ -338,8 +382,17 @@ void MainWindow::Change_Language()
 
 QList<QAction*> MainWindow::dialogActions() const
 {
-    return {menus_.backups,  menus_.mergeChannels, menus_.writeToSeveral,
-            menus_.commPort, menus_.language,      menus_.about};
+    return {menus_.loadPlan,       menus_.mergeChannels, menus_.exportChannels, menus_.printChannels, menus_.backups,
+            menus_.writeToSeveral, menus_.commPort,      menus_.language,       menus_.about};
+}
+
+QAction* MainWindow::channelRowAction(const QString& name) const
+{
+    QWidget* channels = childWindow(ChildKind::ChannelInfo);
+    const QMdiSubWindow* active = mdi_->activeSubWindow();
+    if (!channels || !active || active->widget() != channels)
+        return nullptr;
+    return channels->findChild<QAction*>(name);
 }
 
 QWidget* MainWindow::childWindow(ChildKind kind) const

@@ -90,8 +90,9 @@ public:
     DocumentEvents& documentEvents() { return documentEvents_; }
     ProgressWindowHost& progressHost() const;
 
-    // The menu items that open a dialog of their own (port, language, About): the checks that
-    // every window fits and has named controls open the dialogs through them.
+    // The menu items that open a dialog of their own (channel plan, merge, export, print,
+    // backups, several radios, port, language, About): the checks that every window fits and
+    // has named controls open the dialogs through them.
     QList<QAction*> dialogActions() const;
     // The editor windows the program can open.
     std::vector<ChildKind> childKinds() const { return services_.windows.kinds(); }
@@ -123,6 +124,8 @@ public:
     // The channel list as CSV, and its import into the open document as one change.
     void exportChannels() { files_->exportChannels(); }
     void importChannels() { files_->importChannels(); }
+    // The same for a file already chosen.
+    void importChannelsFrom(const QString& path) { files_->importChannelsFrom(path); }
     // Edit > Load Channel Plan: the load window, then the load as one step of the document.
     void loadChannelPlan() { files_->loadChannelPlan(); }
     // Edit > Merge Channels From: the merge window, then the merge as one step of the document.
@@ -160,6 +163,8 @@ private:
     std::optional<GroupChoice> askPrintedGroups(const QAction& item);
     // Undo and Redo head the Edit menu; their captions name the step they would take.
     void updateUndoItems();
+    // The channel grid's action of that name while the channel window is the one on show.
+    QAction* channelRowAction(const QString& name) const;
     void restoreStep(bool back);
 
     AppState& app_;

@@ -75,10 +75,7 @@ MergeWindow::MergeWindow(const AppState& app, FileChooser& files, const QString&
     // Skipping overwrites nothing of the document, so it is what OK does unless told otherwise.
     skip_->setChecked(true);
 
-    preview_ = new QPlainTextEdit(this);
-    preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setReadOnly(true);
-    preview_->setMinimumSize(520, 200);
+    preview_ = MakeReportView(QStringLiteral("preview"), QSize(520, 200), this);
 
     const OkCancelButtons okCancel = MakeOkCancel(*this, language_);
     ok_ = okCancel.ok;

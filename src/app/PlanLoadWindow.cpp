@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -60,10 +61,13 @@ PlanLoadWindow::PlanLoadWindow(const PlanLibrary& library, const RadioDocument& 
         box->setRange(1, kMaxPlanChannel);
     mode_ = MakeWorkModeList(this);
     group_ = MakeGroupList(this);
-    preview_ = new QPlainTextEdit(this);
-    preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setReadOnly(true);
-    preview_->setMinimumSize(460, 180);
+    preview_ = MakeReportView(QStringLiteral("preview"), QSize(460, 180), this);
+    // Named as their captions say, for a screen reader.
+    const auto spoken = [](QString caption) {
+        return WithoutAccessKey(caption).remove(QRegularExpression(QStringLiteral("[:\\x{FF1A}]$")));
+    };
+    plans_->setAccessibleName(spoken(Text(PlanText::PlanLabel, language)));
+    preview_->setAccessibleName(spoken(Text(PlanText::PreviewLabel, language)));
 
     const OkCancelButtons okCancel = MakeOkCancel(*this, language);
     ok_ = okCancel.ok;

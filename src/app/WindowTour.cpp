@@ -5,19 +5,23 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,11 +113,25 @@ QStringList CutOffControls(QWidget& window)
 {
     QStringList cut;
     QWidget* top = window.window();
+    // A dialog lies on its screen whole, its buttons included.
+    if (auto* dialog = qobject_cast<QDialog*>(&window); dialog && dialog->isWindow() && dialog->screen()) {
+        const QRect screen = dialog->screen()->availableGeometry();
+        const QRect frame = dialog->frameGeometry();
+        if (!screen.contains(frame))
+            cut << describe(dialog) + QStringLiteral(" (%1x%2 at %3,%4) does not fit the screen (%5x%6)")
+                                          .arg(frame.width())
+                                          .arg(frame.height())
+                                          .arg(frame.x())
+                                          .arg(frame.y())
+                                          .arg(screen.width())
+                                          .arg(screen.height());
+    }
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(top) || w->isWindow() || insideScrolledView(w, top))
             continue;
-        // A tab bar sizes its own scroll arrows, narrower than a button's least size.
-        if (qobject_cast<QTabBar*>(w->parentWidget()))
+        // A tab bar sizes its own scroll arrows, narrower than a button's least size; a number
+        // field its text inside its frame.
+        if (qobject_cast<QTabBar*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
             continue;
         const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(w);
         if (!control || w->width() <= 0 || w->height() <= 0)
@@ -179,7 +197,8 @@ QStringList VisitEveryWindow(MainWindow& main, const std::function<void(QWidget&
         }
         visit(*window, ChildWindowName(kind));
     }
-    for (QAction* action : main.dialogActions()) {
+    // Each dialog is visited while it is up, then closed; `open` returns once it is.
+    const auto visitModal = [&](const QString& opener, const std::function<void()>& open) {
         bool seen = false;
         QTimer poll;
         QElapsedTimer waited;
@@ -201,10 +220,32 @@ QStringList VisitEveryWindow(MainWindow& main, const std::function<void(QWidget&
             }
         });
         poll.start();
-        action->trigger();
+        open();
         poll.stop();
         if (!seen)
-            missed << action->objectName();
+            missed << opener;
+    };
+    for (QAction* action : main.dialogActions())
+        visitModal(action->objectName(), [action] { action->trigger(); });
+    // Another program's channel list, read from a file of the tour's own: a CHIRP list goes
+    // straight to the import report, a spreadsheet first to the choice of its columns.
+    const QTemporaryDir lists;
+    const std::pair<const char*, QByteArray> files[] = {
+        {"FrmImportForeign", "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                             "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment\n"
+                             "1,Net,27.185000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,\n"
+                             "2,,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,\n"},
+        {"FrmColumnMap", "Kanal;Frequenz;Bemerkung\n1;27,185;Club\n2;28,405;Relais\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        const QString path = lists.filePath(QLatin1String(name) + QStringLiteral(".csv"));
+        QFile file(path);
+        if (!lists.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            missed << QLatin1String(name);
+            continue;
+        }
+        file.close();
+        visitModal(QLatin1String(name), [&main, path] { main.importChannelsFrom(path); });
     }
     return missed;
 }

@@ -20,6 +20,8 @@ target_sources(trk5120gui PRIVATE
   app/ContrastCheck.h
   app/ControlHelp.cpp
   app/ControlHelp.h
+  app/DialogFit.cpp
+  app/DialogFit.h
   app/DialogParts.cpp
   app/DialogParts.h
   app/EditorWindows.cpp
@@ -56,6 +58,8 @@ target_sources(trk5120gui PRIVATE
   app/PortWindow.h
   app/ProgressWindow.cpp
   app/ProgressWindow.h
+  app/TabCycle.cpp
+  app/TabCycle.h
   app/Theme.cpp
   app/Theme.h
   app/QtTranslations.cpp
@@ -70,6 +74,8 @@ target_sources(trk5120gui PRIVATE
   app/WindowPlacement.h
   app/WindowMenu.cpp
   app/WindowMenu.h
+  app/WheelGuard.cpp
+  app/WheelGuard.h
   app/WindowTour.cpp
   app/WindowTour.h
 )

@@ -42,6 +42,12 @@ constexpr TextEntry<GridText> kGridTexts[] = {
     {GridText::PrintNoneChanged, "No group has a channel other than a new document's: there are no channels to list.",
      "没有与新文档不同信道的组，没有可列出的信道。"},
     {GridText::PdfExported, "Channel list saved as %1", "信道表已保存为 %1"},
+    {GridText::PrintSent, "Channel list \"%1\" sent to the printer %2", "信道表“%1”已发送到打印机 %2"},
+    {GridText::PrintSentToFile, "Channel list \"%1\" printed to the file %2", "信道表“%1”已打印到文件 %2"},
+    {GridText::EditMenuCopy, "Cop&y Channels", "复制信道(&Y)"},
+    {GridText::EditMenuCut, "Cu&t Channels", "剪切信道(&T)"},
+    {GridText::EditMenuPaste, "P&aste Channels", "粘贴信道(&A)"},
+    {GridText::EditMenuDelete, "De&lete Channels", "删除信道(&L)"},
 };
 static_assert(IsCompleteTable(kGridTexts));
 

@@ -45,6 +45,13 @@ enum class GridText {
     PrintAllGroups,     // %1 how many groups
     PrintNoneChanged,   // the list of changed groups is empty
     PdfExported,        // %1 the file, in the status bar
+    PrintSent,          // %1 the print job's title, %2 the printer, in the status bar
+    PrintSentToFile,    // %1 the print job's title, %2 the file, in the status bar
+    // The grid's row actions in the Edit menu, with access keys apart from the menu's others.
+    EditMenuCopy,
+    EditMenuCut,
+    EditMenuPaste,
+    EditMenuDelete,
     Count
 };
 

@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
+
 class ChannelGridTest : public QObject {
     Q_OBJECT
 private slots:
@@ -42,6 +44,7 @@ private slots:
     void spreadsheetRowsPasteInBothLanguages_data();
     void spreadsheetRowsPasteInBothLanguages();
     void moveInsertAndSortTakeReferencesAlong();
+    void namesExtendTheSelectionAndEditMenuActsOnRows();
     void fileMenuPrintsAndExportsTheList();
     void faultsFoundByRandomSessions();
 
@@ -56,6 +59,16 @@ private:
         return program.window->findChild<QAction*>(QLatin1String(name));
     }
     static QString cell(ChannelWindow* w, int row) { return w->grid()->item(row - 1, 1)->text(); }
+    // The rows (1-based) the grid shows selected.
+    static QList<int> selected(ChannelWindow* w)
+    {
+        QList<int> rows;
+        for (const QTableWidgetItem* item : w->grid()->selectedItems())
+            if (!rows.contains(item->row() + 1))
+                rows << item->row() + 1;
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
     // A mouse click on a row's frequency, then what the click posted (a cursor going back to a
     // refused text) has run.
     static void clickRow(ChannelWindow* w, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -574,6 +587,83 @@ void ChannelGridTest::copiedRowsPasteIntoAnotherGroup()
     QTest::keyClick(w->grid(), Qt::Key_X, Qt::ControlModifier);
     QVERIFY(!find(doc, mode, 1, 3));
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("28.8000")));
+}
+
+// Shift+click and Ctrl+click on the CH No. column select as they do on the frequencies, and
+// the Edit menu runs the grid's row actions (showing their keys), a paste leaving every pasted
+// row selected.
+void ChannelGridTest::namesExtendTheSelectionAndEditMenuActsOnRows()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    ChannelWindow* w = showChannels(program);
+    RadioDocument& doc = program.app.Doc;
+    const int mode = ActiveMode(doc.Data);
+    const int group = w->shownGroup();
+    fillRows(w, {"28.6", "28.5", "28.4", "28.3", "28.2", "28.1"});
+    QTableWidget* grid = w->grid();
+    const auto clickName = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualItemRect(grid->item(row - 1, 0)).center());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    clickName(2, Qt::NoModifier);
+    QCOMPARE(selected(w), (QList<int>{2}));
+    clickName(5, Qt::ShiftModifier);
+    QCOMPARE(selected(w), (QList<int>{2, 3, 4, 5}));
+    QCOMPARE(w->detailPanel()->title(), QStringLiteral("More Information -- CH 2, 3, 4, 5"));
+    clickName(4, Qt::ControlModifier);
+    QCOMPARE(selected(w), (QList<int>{2, 3, 5}));
+    clickName(4, Qt::ControlModifier);
+    QCOMPARE(selected(w), (QList<int>{2, 3, 4, 5}));
+
+    // The Edit menu's items name the grid's keys and act on the rows selected.
+    const std::pair<const char*, QKeySequence> keys[] = {{"mnuEditCopy", QKeySequence::Copy},
+                                                         {"mnuEditCut", QKeySequence::Cut},
+                                                         {"mnuEditPaste", QKeySequence::Paste},
+                                                         {"mnuEditDelete", QKeySequence(Qt::Key_Delete)}};
+    for (const auto& [name, key] : keys) {
+        QVERIFY2(item(program, name), name);
+        QVERIFY2(item(program, name)->shortcuts().contains(key), name);
+        QVERIFY2(item(program, name)->isEnabled(), name);
+    }
+    QVERIFY(item(program, "mnuEditSort"));
+    item(program, "mnuEditCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 5); // the header and four rows
+
+    // Pasted from row 20 down: the four rows come in selected.
+    goTo(w, 20);
+    const RadioDocument beforePaste = doc;
+    item(program, "mnuEditPaste")->trigger();
+    QCOMPARE(selected(w), (QList<int>{20, 21, 22, 23}));
+    QCOMPARE(w->currentRow(), 20);
+    QCOMPARE(cell(w, 21), QStringLiteral("28.4000"));
+    QVERIFY(!SameDocument(doc, beforePaste));
+    QCOMPARE(w->detailPanel()->title(), QStringLiteral("More Information -- CH 20, 21, 22, 23"));
+
+    // Delete takes the selected rows' channels away, Sort numbers the group by frequency.
+    item(program, "mnuEditDelete")->trigger();
+    for (int id = 20; id <= 23; ++id)
+        QVERIFY(!find(doc, mode, group, id));
+    item(program, "mnuEditSort")->trigger();
+    QCOMPARE(cell(w, 1), QStringLiteral("28.1000"));
+    QCOMPARE(item(program, "mnuEditUndo")->text(),
+             QStringLiteral("&Undo ") +
+                 Text(GridText::SortStep, kEnglish).arg(WorkModeText(mode) + QStringLiteral(" A")));
+    goTo(w, 1);
+    item(program, "mnuEditCut")->trigger();
+    QVERIFY(!find(doc, mode, group, 1));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("28.1000")));
+
+    // With another window on show, the items wait for the channel window.
+    program.window->ShowChildWindow(ChildKind::DTMF);
+    QVERIFY(!item(program, "mnuEditCopy")->isEnabled());
+    const RadioDocument beforeDelete = doc;
+    item(program, "mnuEditDelete")->trigger();
+    QVERIFY(SameDocument(doc, beforeDelete));
+    program.window->ShowChildWindow(ChildKind::ChannelInfo);
+    QVERIFY(item(program, "mnuEditCopy")->isEnabled());
 }
 
 void ChannelGridTest::spreadsheetRowsPasteInBothLanguages_data()

@@ -157,6 +157,8 @@ void PrintingTest::printsThroughAPrivateQueue()
     TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
     program.showAndActivate();
     ChangeGroupC(program.app);
+    // The job carries the document's name: the queue lists it, and cups-pdf names its file after it.
+    program.app.DocState.DocPath = install.filePath(QStringLiteral("club-list.dat"));
 
     // Ctrl+P, Enter for the proposed groups, Print in the preview, Enter in the print dialog.
     QString printer;
@@ -181,6 +183,8 @@ void PrintingTest::printsThroughAPrivateQueue()
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(printer, QLatin1String(PrivatePrintServer::kQueue));
+    QCOMPARE(program.window->statusBar()->currentMessage(),
+             Text(GridText::PrintSent, kEnglish).arg(QStringLiteral("club-list.dat"), printer));
 
     // cups-pdf writes the page into its folder once the job has gone through the queue.
     QStringList made;
@@ -192,6 +196,7 @@ void PrintingTest::printsThroughAPrivateQueue()
     };
     QTRY_VERIFY2_WITH_TIMEOUT(printed(), qPrintable(server.errorLog()), 120000);
     const QString text = PdfText(output.filePath(made.first()));
+    const QString madeName = made.first();
     // What the test printed goes again, and the folder too when cups-pdf made it for the test.
     for (const QString& name : std::as_const(made))
         QFile::remove(output.filePath(name));
@@ -199,6 +204,7 @@ void PrintingTest::printsThroughAPrivateQueue()
         QDir().rmdir(output.path());
     QCOMPARE(Headings(text, kEnglish), QStringList{"CB -- Group C"});
     QVERIFY(text.contains(QStringLiteral("EMG CHX1")));
+    QVERIFY2(madeName.contains(QStringLiteral("club-list")), qPrintable(madeName));
 }
 
 // A document like the template has no changed group: the dialog then starts on the current

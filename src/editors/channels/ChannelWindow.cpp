@@ -332,7 +332,26 @@ void ChannelWindow::pasteRows()
     if (plan.question && prompt_.ask(plan.question->id, plan.question->text, PromptButtons::YesNo,
                                      plan.question->icon) != PromptAnswer::Yes)
         return;
-    present(controller_.applyPaste(plan));
+    const GridChange change = controller_.applyPaste(plan);
+    present(change);
+    // What came in is selected, ready to be given a setting together or taken out again.
+    if (change.stored())
+        selectRows(change.rows);
+}
+
+void ChannelWindow::selectRows(const GridRows& rows)
+{
+    if (rows.empty())
+        return;
+    goToRow(rows.front());
+    QItemSelection selection;
+    for (int row : rows) {
+        if (row < 1 || row > shownRows())
+            continue;
+        const QModelIndex cell = grid_->model()->index(row - 1, kGridFrequencyColumn);
+        selection.select(cell, cell);
+    }
+    grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void ChannelWindow::goToRow(int row)

@@ -112,6 +112,8 @@ private:
     void moveCurrentRow(int step);
     // The cursor on a row (1-based), the row alone selected.
     void goToRow(int row);
+    // The cursor on the first of the rows, all of them selected.
+    void selectRows(const GridRows& rows);
     void moveUp();
     void moveDown();
     void insertAtCurrentRow();

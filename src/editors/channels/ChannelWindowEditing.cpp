@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTableWidget>
 
@@ -147,6 +148,24 @@ bool ChannelWindow::eventFilter(QObject* watched, QEvent* event)
         watched->installEventFilter(this);
         placeEditor();
         return true;
+    }
+    if (watched == grid_->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)) {
+        // Shift+click and Ctrl+click on a channel name extend the selection as they do on its
+        // frequency: the click goes to the frequency cell of the same row.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = mouse->position();
+        const int row = grid_->rowAt(static_cast<int>(at.y()));
+        if ((mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) && row >= 0 &&
+            grid_->columnAt(static_cast<int>(at.x())) == kGridNameColumn) {
+            const QRect cell = grid_->visualRect(grid_->model()->index(row, kGridFrequencyColumn));
+            const QPointF moved(cell.center().x(), at.y());
+            QMouseEvent redirected(mouse->type(), moved, grid_->viewport()->mapToGlobal(moved), mouse->button(),
+                                   mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+            QCoreApplication::sendEvent(watched, &redirected);
+            return true;
+        }
     }
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
