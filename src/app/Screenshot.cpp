@@ -145,7 +145,7 @@ bool saveWriteConfirmation(const AppState& app, UserPrompt& prompt, const QStrin
         box->reject();
     });
     prompt.askWithDetails(PromptId::WriteConfirm, Text(Msg::WriteConfirm, language),
-                          WritePreviewText(PreviewWriteAgainstNewest(app), language), PromptButtons::OkCancel,
+                          WritePreviewOfDevice(app, RadioPortDevice(app)), PromptButtons::OkCancel,
                           PromptIcon::Question);
     return saved;
 }

@@ -279,9 +279,9 @@ SessionResult DocumentSession::mergeChannels(const RadioDocument& source, const 
     return replacedResult();
 }
 
-SessionResult DocumentSession::adoptRead(const RadioIdentity& radio, const Clock& clock)
+SessionResult DocumentSession::adoptRead(const RadioIdentity& radio, const Clock& clock, const ReadPort& port)
 {
-    return adoptRead(app_.Image, KeepReadBackup(app_, radio, clock));
+    return adoptRead(app_.Image, KeepReadBackup(app_, radio, clock, port));
 }
 
 SessionResult DocumentSession::adoptRead(const MemoryImage& image, const BackupResult& backup)

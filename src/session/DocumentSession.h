@@ -129,7 +129,8 @@ public:
     SessionResult openImage(const QString& path);
     // After a successful read into app.Image: keeps the image as a backup, decodes it into a new
     // document without a file and starts a fresh history; the completion message follows.
-    SessionResult adoptRead(const RadioIdentity& radio, const Clock& clock);
+    // `port` is the one the radio was read through, recorded with the backup.
+    SessionResult adoptRead(const RadioIdentity& radio, const Clock& clock, const ReadPort& port = {});
     // The same for an image read into a buffer of its own (one radio of several) and kept as backup already.
     SessionResult adoptRead(const MemoryImage& image, const BackupResult& backup);
 
