@@ -161,6 +161,8 @@ private:
     // Undo and Redo head the Edit menu; their captions name the step they would take.
     void updateUndoItems();
     void restoreStep(bool back);
+    // The channel window, opened when it is not, on the group a change touched, its rows selected.
+    void showChangedChannels(const ChangePlace& place);
 
     AppState& app_;
     MainWindowServices services_;

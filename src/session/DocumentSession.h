@@ -39,6 +39,9 @@ struct SessionResult {
     QList<SessionMessage> messages;
     std::optional<BackupResult> backup;    // after a read: where the radio's image was kept
     std::optional<VerifyOutcome> verified; // after a write read back: what the radio gave back
+    // After an import, a plan's load or a merge: where the channels changed, for the channel
+    // window to show.
+    ChangePlace place;
 };
 
 // Values still being typed in the open windows: those of the channel grid only, or of every
@@ -53,6 +56,8 @@ struct RestoreResult {
     // The step replaced the document as a whole (new, open, a read, ...): the windows that
     // showed it are gone and the restored document wants fresh ones, like any replacement.
     bool documentReplaced = false;
+    // Where the step changed the channels, for the channel window to show what it put back.
+    ChangePlace place;
 };
 
 // The life of the one document the program edits: new, open, save, save as, initial setting,
@@ -147,7 +152,10 @@ private:
         DocumentState state;
     };
     Before replacing();
-    void replaced(const Before& before, const QString& stepName);
+    // A replacement that changes some channels of the document (an import, a plan, a merge)
+    // rather than bringing another document says where: the step keeps it for Undo and Redo.
+    enum class Replacement { Document, Channels };
+    ChangePlace replaced(const Before& before, const QString& stepName, Replacement kind = Replacement::Document);
     SessionResult loadNewDocument();
     // A channel list export's bytes put in place, or the reason they are not.
     SessionResult writeExport(const QString& path, const QByteArray& bytes) const;
