@@ -119,7 +119,7 @@ private slots:
     void loadsIntoTheGroupOnShow()
     {
         TestInstall install;
-        TestProgram program(install);
+        TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
         program.showAndActivate();
         auto* w = qobject_cast<ChannelWindow*>(program.window->childWindow(ChildKind::ChannelInfo));
         QVERIFY(w);
