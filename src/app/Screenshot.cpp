@@ -34,7 +34,7 @@
 #include "files/SystemProgramLauncher.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
-#include "transfer/WritePreview.h"
+#include "transfer/RadioOperation.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

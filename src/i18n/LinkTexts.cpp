@@ -14,9 +14,9 @@ constexpr TextEntry<LinkMsg> kLinkTexts[] = {
     {LinkMsg::HalfWritten,
      "The radio is half written: it now holds part of this configuration and part of what it held before, and "
      "may not work as it should. Write the configuration to it again, or write back the backup of its last read "
-     "through %2 at %3: %1",
+     "through %2 at %3:\n%1",
      "对讲机只写入了一半：它现在保存的一部分是本配置，一部分是原来的内容，可能无法正常工作。请重新写入本配置，"
-     "或写回 %3 通过 %2 读取的备份：%1"},
+     "或写回 %3 通过 %2 读取的备份：\n%1"},
     {LinkMsg::HalfWrittenNoBackup,
      "The radio is half written: it now holds part of this configuration and part of what it held before, and "
      "may not work as it should. Write the configuration to it again. No backup of a read through %1 is known "

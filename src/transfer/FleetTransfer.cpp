@@ -189,8 +189,10 @@ void FleetTransfer::onEngineFinished(Member& member, bool success)
     }
     if (!success) {
         const FleetOutcome cause = member.engine->portLost() ? FleetOutcome::PortLost : FleetOutcome::NoAnswer;
+        // A radio's result is one line: the backup's path follows on it.
         if (member.engine->wroteToRadio())
-            member.report.halfWritten = HalfWrittenText(app_, member.report.device, member.report.radio);
+            member.report.halfWritten = HalfWrittenText(app_, member.report.device, member.report.radio)
+                                            .replace(QLatin1Char('\n'), QLatin1Char(' '));
         end(member, member.refusal.value_or(cause));
         return;
     }

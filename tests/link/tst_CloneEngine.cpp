@@ -487,7 +487,7 @@ void TestCloneEngine::halfWritten()
     if (backupOfPort)
         QCOMPARE(told.text.mid(start.size()),
                  QStringLiteral(", or write back the backup of its last read through /dev/fake-radio at "
-                                "2026-12-13 21:02:00: ") +
+                                "2026-12-13 21:02:00:\n") +
                      folder + QStringLiteral("/20261213-210200_MH5120_V200.img"));
     else
         QCOMPARE(told.text.mid(start.size()), QStringLiteral(". No backup of a read through /dev/fake-radio is known "
