@@ -14,6 +14,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$build/stage" "$work/install"
 cp data/mysetup.ini "$work/install/language/mysetup.ini"
+# The chosen port COM1 is a USB adapter, the one the reads below came through.
+printf '[ports]\nCOM1=/dev/ttyUSB0\n' >>"$work/install/language/mysetup.ini"
 out=$(realpath -m "${OUT_DIR:-docs}")
 mkdir -p "$out"
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
@@ -36,6 +38,9 @@ cp "$work/install/V200/Init/1_MH5120_New.fre" "$work/radio.fre"
 "$cli" encode "$work/radio.dat" "$backups/20261128-091512_MH5120_V200.img"
 "$cli" encode "$work/radio.dat" "$backups/20261205-163040_MH5120_V200.img"
 "$cli" encode "$work/more.dat" "$backups/20261212-143005_MH5120_V200.img"
+for read in 20261128-091512 20261205-163040 20261212-143005; do
+  printf 'device=/dev/ttyUSB0\n' >"$backups/${read}_MH5120_V200.port"
+done
 
 "$build/src/trk5120-screenshot" "$work/install/V200" "$out/main-window.png" ${LANGUAGE_OPTION:-} \
   "frmCommChInfo=$out/channel-window.png" "FrmToneTips=$out/roger-beep-window.png" \

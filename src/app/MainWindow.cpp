@@ -289,6 +289,7 @@ void MainWindow::restoreStep(bool back)
         SessionResult replaced;
         replaced.done = true;
         replaced.documentReplaced = true;
+        replaced.place = restored.place;
         present(replaced);
         return;
     }
@@ -296,6 +297,7 @@ void MainWindow::restoreStep(bool back)
         if (restored.workModeChanged)
             emit documentEvents_.workModeChanged();
         emit documentEvents_.documentRestored();
+        showChangedChannels(restored.place);
     }
     updateUndoItems();
     if (focused && focused->isVisible())
@@ -428,11 +430,21 @@ void MainWindow::reopenChannelWindow()
     CascadeAndFit(*mdi_);
 }
 
+void MainWindow::showChangedChannels(const ChangePlace& place)
+{
+    if (!place.known())
+        return;
+    ShowChildWindow(ChildKind::ChannelInfo);
+    if (auto* channels = qobject_cast<ChannelWindow*>(childWindow(ChildKind::ChannelInfo)))
+        channels->showChange(place);
+}
+
 void MainWindow::present(const SessionResult& result)
 {
     if (result.documentReplaced) {
         Change_Language();
         reopenChannelWindow();
+        showChangedChannels(result.place);
     }
     setMainCaption();
     updateUndoItems();

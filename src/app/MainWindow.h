@@ -166,6 +166,8 @@ private:
     // The channel grid's action of that name while the channel window is the one on show.
     QAction* channelRowAction(const QString& name) const;
     void restoreStep(bool back);
+    // The channel window, opened when it is not, on the group a change touched, its rows selected.
+    void showChangedChannels(const ChangePlace& place);
 
     AppState& app_;
     MainWindowServices services_;

@@ -151,7 +151,10 @@ void PlanLoadWindow::pickPlan()
                           .arg(WorkModeName(int(plan->mode)))
                           .arg(plan->channels.size())
                           .arg(plan->country, plan->source));
-    // The whole plan into group A of its own work mode, unless the user says otherwise.
+    // The whole plan into the group on show in the channel window when the plan is for its work
+    // mode (the group that window last showed, which the document keeps), else into group A of
+    // the plan's work mode; the user may say otherwise. Group A by default would overwrite
+    // channels just read into another group.
     const QSignalBlocker blockFrom(from_);
     const QSignalBlocker blockTo(to_);
     const QSignalBlocker blockMode(mode_);
@@ -159,7 +162,10 @@ void PlanLoadWindow::pickPlan()
     to_->setValue(plan->channels.last().number);
     mode_->setCurrentIndex(int(plan->mode));
     fillGroups();
-    group_->setCurrentIndex(0);
+    const int mode = ActiveMode(doc_.Data);
+    const int shown = doc_.Data.CurGroup[mode];
+    const bool onShow = int(plan->mode) == mode && shown >= 1 && shown <= group_->count();
+    group_->setCurrentIndex(onShow ? shown - 1 : 0);
     updatePreview();
 }
 

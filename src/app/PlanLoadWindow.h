@@ -13,7 +13,7 @@ class QSpinBox;
 struct RadioDocument;
 
 // The load window of Edit > Load Channel Plan: a country narrows the list of plans, a plan
-// brings its channels, work mode and group A; the preview says, in the words of the write
+// brings its channels, its work mode and the group on show (or A); the preview says, in the words of the write
 // preview, what OK would change in the document. OK leaves the choice to the caller, which
 // loads it through the document session as one step.
 class PlanLoadWindow final : public QDialog {

@@ -34,7 +34,7 @@
 #include "files/SystemProgramLauncher.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"
-#include "transfer/WritePreview.h"
+#include "transfer/RadioOperation.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -145,7 +145,7 @@ bool saveWriteConfirmation(const AppState& app, UserPrompt& prompt, const QStrin
         box->reject();
     });
     prompt.askWithDetails(PromptId::WriteConfirm, Text(Msg::WriteConfirm, language),
-                          WritePreviewText(PreviewWriteAgainstNewest(app), language), PromptButtons::OkCancel,
+                          WritePreviewOfDevice(app, RadioPortDevice(app)), PromptButtons::OkCancel,
                           PromptIcon::Question);
     return saved;
 }

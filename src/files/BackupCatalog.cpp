@@ -1,7 +1,7 @@
 #include "files/BackupCatalog.h"
 
 #include "document/Conversions.h"
-#include "files/ImageBackup.h"
+#include "files/FileAccess.h"
 #include "i18n/BackupTexts.h"
 
 #include <QDir>
@@ -13,6 +13,17 @@
 #include <cstring>
 
 namespace {
+
+// A port file is a few dozen bytes; reading a little more tells a file that is not one.
+constexpr qint64 kPortFileReadLimit = 1025;
+
+ReadPort PortOf(const QString& imagePath)
+{
+    QByteArray text;
+    if (!ReadRegularFile(BackupPortFile(imagePath), kPortFileReadLimit, text))
+        return {};
+    return ParseBackupPortText(text);
+}
 
 // YYYYMMDD-HHMMSS_<model>_<firmware>[-<counter>].img; the name parts hold no "_" of their own
 // in the firmware (BackupNamePart keeps "_" only where the radio's text had something else).
@@ -32,6 +43,7 @@ std::optional<BackupEntry> EntryOf(const QFileInfo& file)
     entry.firmware = match.captured(3);
     entry.counter = match.captured(4).isEmpty() ? 1 : match.captured(4).toInt();
     entry.size = file.size();
+    entry.port = PortOf(entry.path);
     return entry;
 }
 
@@ -81,6 +93,33 @@ std::optional<BackupEntry> NewestMatchingBackup(const QString& folder, const QSt
     return std::nullopt;
 }
 
+bool SamePort(const ReadPort& a, const ReadPort& b)
+{
+    if (!a.known() || !b.known())
+        return false;
+    if (!a.serialNumber.isEmpty() && !b.serialNumber.isEmpty())
+        return a.serialNumber == b.serialNumber;
+    if (a.device == b.device)
+        return true;
+    // A link (/dev/serial/by-id/...) and the tty it leads to, while both are there.
+    const QString target = QFileInfo(a.device).canonicalFilePath();
+    return !target.isEmpty() && target == QFileInfo(b.device).canonicalFilePath();
+}
+
+PortBackups NewestBackupOfPort(const QString& folder, const ReadPort& port, const QString& model)
+{
+    PortBackups found;
+    for (const BackupEntry& entry : ListBackups(folder)) {
+        if (!entry.isImage() || (!model.isEmpty() && entry.model != BackupNamePart(model)))
+            continue;
+        if (!entry.port.known())
+            ++found.withoutPort;
+        else if (!found.newest && SamePort(entry.port, port))
+            found.newest = entry;
+    }
+    return found;
+}
+
 bool HasImageSize(const QString& path)
 {
     const QFileInfo file(path);
@@ -118,8 +157,12 @@ QStringList DeleteBackups(const QList<BackupEntry>& backups)
 {
     QStringList failed;
     for (const BackupEntry& entry : backups) {
-        if (!QFile::remove(entry.path))
+        if (!QFile::remove(entry.path)) {
             failed.append(entry.path);
+            continue;
+        }
+        // A port file that is missing is no failure: the image was the backup.
+        QFile::remove(BackupPortFile(entry.path));
     }
     return failed;
 }

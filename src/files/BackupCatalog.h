@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ImageBackup.h"
 #include "image/MemoryImage.h"
 
 #include <QDateTime>
@@ -18,6 +19,7 @@ struct BackupEntry {
     QString firmware;
     qint64 size = 0; // in bytes; a complete image holds kImageSize
     int counter = 1; // the "-2", "-3", ... of reads in the same second
+    ReadPort port;   // what its port file says; not known for a backup without one
     bool isImage() const { return size == kImageSize; }
 };
 
@@ -29,6 +31,18 @@ BackupEntry BackupEntryOf(const QString& path);
 // The newest complete image read from a radio of this model and firmware (the radio's own
 // texts, as the identification gave them); none when no such read is known.
 std::optional<BackupEntry> NewestMatchingBackup(const QString& folder, const QString& model, const QString& firmware);
+// Whether two reads came through the same port: the same adapter where both know its serial
+// number (wherever it was plugged in), else the same device path, or paths that lead to the
+// same device. A port that is not known matches none.
+bool SamePort(const ReadPort& a, const ReadPort& b);
+// The newest complete image read through `port`, and how many complete images do not say
+// which port they came through (kept before ports were recorded), so could be of any.
+struct PortBackups {
+    std::optional<BackupEntry> newest;
+    int withoutPort = 0;
+};
+// With a model, only reads of a radio of that model (its own text, as the identification gave it) count.
+PortBackups NewestBackupOfPort(const QString& folder, const ReadPort& port, const QString& model = {});
 // A file of exactly kImageSize bytes, which is taken for a memory image wherever a data file
 // pair could stand as well.
 bool HasImageSize(const QString& path);
@@ -37,5 +51,5 @@ std::optional<MemoryImage> ReadImageFile(const QString& path);
 // Why the file at path is no image, in the language asked for: missing, a folder, not a file,
 // or its size. path is shown as given (with native separators).
 QString NotAnImageText(const QString& path, int language);
-// Deletes the files; returns those that could not be deleted.
+// Deletes the files, each with its port file; returns those that could not be deleted.
 QStringList DeleteBackups(const QList<BackupEntry>& backups);

@@ -11,6 +11,33 @@ namespace {
 
 // More backups of one second would mean a loop gone wrong, not a user at work.
 constexpr int kMaxSameNameBackups = 1000;
+// A port file is two short lines; anything longer was not written by us.
+constexpr int kMaxPortTextBytes = 1024;
+constexpr int kMaxDevicePathBytes = 255;
+constexpr int kMaxSerialNumberBytes = 128;
+
+const QByteArray kDeviceKey = QByteArrayLiteral("device=");
+const QByteArray kSerialKey = QByteArrayLiteral("serial=");
+
+bool HasControlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+bool IsDevicePath(const QString& device)
+{
+    return device.startsWith(QLatin1Char('/')) && device.toUtf8().size() <= kMaxDevicePathBytes &&
+           !HasControlCharacter(device);
+}
+
+bool IsSerialNumber(const QString& serial)
+{
+    return serial.toUtf8().size() <= kMaxSerialNumberBytes && !HasControlCharacter(serial);
+}
 
 } // namespace
 
@@ -27,6 +54,43 @@ QString BackupNamePart(const QString& text)
     return part.isEmpty() ? QStringLiteral("unknown") : part;
 }
 
+QString BackupPortFile(const QString& imagePath)
+{
+    QString stem = imagePath;
+    if (stem.endsWith(QStringLiteral(".img"), Qt::CaseInsensitive))
+        stem.chop(4);
+    return stem + QStringLiteral(".port");
+}
+
+QByteArray BackupPortText(const ReadPort& port)
+{
+    if (!port.known() || !IsDevicePath(port.device))
+        return {};
+    QByteArray text = kDeviceKey + port.device.toUtf8() + '\n';
+    // A serial number the system reports oddly is left out rather than spoiling the file.
+    if (!port.serialNumber.isEmpty() && IsSerialNumber(port.serialNumber))
+        text += kSerialKey + port.serialNumber.toUtf8() + '\n';
+    return text;
+}
+
+ReadPort ParseBackupPortText(const QByteArray& text)
+{
+    ReadPort port;
+    if (text.size() > kMaxPortTextBytes)
+        return port;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.startsWith(kDeviceKey))
+            port.device = QString::fromUtf8(line.mid(kDeviceKey.size()));
+        else if (line.startsWith(kSerialKey))
+            port.serialNumber = QString::fromUtf8(line.mid(kSerialKey.size()));
+    }
+    if (!IsDevicePath(port.device))
+        return {};
+    if (!IsSerialNumber(port.serialNumber))
+        port.serialNumber.clear();
+    return port;
+}
+
 QString BackupFolder()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -40,7 +104,7 @@ QString BackupFileName(const QDateTime& when, const QString& model, const QStrin
 }
 
 BackupResult WriteImageBackup(const QString& folder, const MemoryImage& image, const QString& model,
-                              const QString& firmware, const QDateTime& when)
+                              const QString& firmware, const QDateTime& when, const ReadPort& port)
 {
     BackupResult result;
     result.path = folder;
@@ -62,9 +126,14 @@ BackupResult WriteImageBackup(const QString& folder, const MemoryImage& image, c
             (counter == 1 ? name : stem + QLatin1Char('-') + QString::number(counter) + QStringLiteral(".img"));
         const NewFileResult written = WriteNewFile(result.path, bytes);
         switch (written.outcome) {
-        case NewFile::Written:
+        case NewFile::Written: {
             result.written = true;
+            // The image's name is ours now, and with it the port file's: one left behind by
+            // a backup deleted by hand is replaced.
+            const QByteArray portText = BackupPortText(port);
+            result.portRecorded = !portText.isEmpty() && WriteFileAtomically(BackupPortFile(result.path), portText);
             return result;
+        }
         case NewFile::Failed:
             result.error = written.failure.error;
             return result;

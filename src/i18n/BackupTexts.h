@@ -6,16 +6,21 @@
 // the undo steps that take back a replaced document, in English (language 1) and Chinese
 // (language 2). Any other language index reads as English.
 enum class BackupText {
-    StepNew,           // undo step names: "Undo new document"
-    StepOpen,          // %1 the file: "Undo opening my.dat"
-    StepInitial,       // "Undo Initial Setting"
-    StepRead,          // "Undo read from radio"
-    StepOpenBackup,    // %1 the backup file
-    PreviewNoBackup,   // %1 model, %2 firmware: no earlier read to compare the write with
-    PreviewUnreadable, // %1 the backup file
-    PreviewSame,       // %1 date and time of the read, %2 the backup file
-    PreviewChanges,    // the same, followed by the changes one a line
-    MenuBackups,       // File > Backups...
+    StepNew,             // undo step names: "Undo new document"
+    StepOpen,            // %1 the file: "Undo opening my.dat"
+    StepInitial,         // "Undo Initial Setting"
+    StepRead,            // "Undo read from radio"
+    StepOpenBackup,      // %1 the backup file
+    PreviewNoPort,       // no port to look up the radio's last read by
+    PreviewNoReadOfPort, // %1 the port: no backup of a read through it
+    PreviewWithoutPort,  // %1 how many backups do not record their port
+    PreviewOtherModel,   // %1 the port, %2 date and time, %3 the model read there, %4 the document's model
+    PreviewUnreadable,   // %1 the backup file
+    PreviewSame,         // %1 date and time of the read, %2 the backup file
+    PreviewChanges,      // the same, followed by the changes one a line
+    PreviewSamePort,     // %1 the port, %2 date and time of its read, %3 the backup file
+    PreviewChangesPort,  // the same, followed by the changes one a line
+    MenuBackups,         // File > Backups...
     WindowTitle,
     ColumnWhen,
     ColumnModel,

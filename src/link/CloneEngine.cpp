@@ -47,6 +47,7 @@ LinkOpenResult CloneEngine::open(LinkOperationKind operation, const QString& dev
     state_.Radio = {};
     portLost_ = false;
     cancelled_ = false;
+    wroteToRadio_ = false;
     device_ = device;
     const LinkOpenResult result = link_.open(device);
     if (!result.opened()) {
@@ -279,6 +280,8 @@ void CloneEngine::sendNextBlock()
     }
     updateProgress();
     waitTimer_.start();
+    // Counted before it goes: a line cut while it is on its way may still leave it in the radio.
+    wroteToRadio_ = true;
     sendFrame(block, kAckLength);
 }
 

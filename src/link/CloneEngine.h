@@ -96,6 +96,9 @@ public:
     bool portLost() const { return portLost_; }
     // After finished(false): the user cancelled it.
     bool wasCancelled() const { return cancelled_; }
+    // A write block of the operation went out: after a write that failed, the radio holds part
+    // of the new image and part of its old one.
+    bool wroteToRadio() const { return wroteToRadio_; }
     // The device of the operation under way or last run.
     const QString& device() const { return device_; }
 
@@ -137,5 +140,6 @@ private:
     RetryKind retryKind_ = RetryKind::NoAnswer;
     bool portLost_ = false;  // the operation's outcome: the port went away
     bool cancelled_ = false; // the operation's outcome: the user ended it
+    bool wroteToRadio_ = false;
     QString device_;
 };

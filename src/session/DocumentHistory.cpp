@@ -1,6 +1,78 @@
 #include "session/DocumentHistory.h"
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// The channels of a list by number (1..46); a number that is not there stays empty. Slots past
+// what the list counts are not channels, whatever they hold.
+std::array<const ChannelRecord*, kMaxChannels + 1> ChannelsByNumber(const RadioDocument& doc, int mode, int group)
+{
+    std::array<const ChannelRecord*, kMaxChannels + 1> byNumber{};
+    const int count = std::clamp<int>(doc.Data.ChannelCount[mode][group], 0, kMaxChannels);
+    for (int slot = 1; slot <= count; ++slot) {
+        const ChannelRecord& ch = doc.Channels[mode][slot][group];
+        if (ch.ChId >= 1 && ch.ChId <= kMaxChannels && !byNumber[size_t(ch.ChId)])
+            byNumber[size_t(ch.ChId)] = &ch;
+    }
+    return byNumber;
+}
+
+// The channel numbers first..last that one list holds and the other does not, or holds otherwise.
+std::vector<int> ChangedNumbers(const RadioDocument& before, const RadioDocument& after, int mode, int group, int first,
+                                int last)
+{
+    const auto was = ChannelsByNumber(before, mode, group);
+    const auto is = ChannelsByNumber(after, mode, group);
+    std::vector<int> numbers;
+    for (int number = first; number <= last; ++number) {
+        const ChannelRecord* a = was[size_t(number)];
+        const ChannelRecord* b = is[size_t(number)];
+        if (bool(a) != bool(b) || (a && !(*a == *b)))
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+// The settings the group panel shows for a group, and what the radio keeps per group besides.
+bool GroupSettingsDiffer(const OptionRecord& a, const OptionRecord& b, int mode, int group)
+{
+    return a.GroupValid[mode][group] != b.GroupValid[mode][group] ||
+           !(a.GroupName[mode][group] == b.GroupName[mode][group]) || a.EmgCh1[mode][group] != b.EmgCh1[mode][group] ||
+           a.EmgCh2[mode][group] != b.EmgCh2[mode][group] || a.DwCh1[mode][group] != b.DwCh1[mode][group] ||
+           a.DwCh2[mode][group] != b.DwCh2[mode][group] || a.WorkCh[mode][group] != b.WorkCh[mode][group] ||
+           a.MemCh[mode][group] != b.MemCh[mode][group];
+}
+
+ChangePlace PlaceInMode(const RadioDocument& before, const RadioDocument& after, int mode)
+{
+    for (int group = 1; group <= kGroupCount; ++group) {
+        std::vector<int> rows = ChangedNumbers(before, after, mode, group, 1, kNumberedChannels);
+        if (!rows.empty() || GroupSettingsDiffer(before.Data.Opt, after.Data.Opt, mode, group))
+            return ChangePlace{mode, group, std::move(rows)};
+    }
+    // The memory view shows the memory channels of group 1.
+    std::vector<int> memory = ChangedNumbers(before, after, mode, 1, kNumberedChannels + 1, kMaxChannels);
+    if (memory.empty())
+        return {};
+    for (int& number : memory)
+        number -= kNumberedChannels;
+    return ChangePlace{mode, kMemoryView, std::move(memory)};
+}
+
+} // namespace
+
+ChangePlace PlaceOfChange(const RadioDocument& before, const RadioDocument& after)
+{
+    const int shown = ActiveMode(after.Data);
+    for (const int mode : {shown, 1 - shown}) {
+        const ChangePlace place = PlaceInMode(before, after, mode);
+        if (place.known())
+            return place;
+    }
+    return {};
+}
 
 DocumentHistory::DocumentHistory(std::size_t limit)
     : limit_(std::max<std::size_t>(limit, 1)), base_(std::make_unique<RadioDocument>())
@@ -11,7 +83,7 @@ DocumentHistory::~DocumentHistory() = default;
 
 DocumentHistory::Step DocumentHistory::copyOf(const RadioDocument& doc, const QString& name)
 {
-    return Step{std::make_unique<RadioDocument>(doc), name, nullptr};
+    return Step{std::make_unique<RadioDocument>(doc), name, nullptr, {}};
 }
 
 bool DocumentHistory::SameContent(const RadioDocument& a, const RadioDocument& b)
@@ -30,6 +102,7 @@ void DocumentHistory::reset(const RadioDocument& doc)
     redo_.clear();
     *base_ = doc;
     growable_ = false;
+    lastMoved_ = {};
 }
 
 bool DocumentHistory::record(const RadioDocument& doc, const QString& name)
@@ -38,6 +111,7 @@ bool DocumentHistory::record(const RadioDocument& doc, const QString& name)
         return false;
     if (growable_ && !undo_.empty() && undo_.back().name == name) {
         *base_ = doc;
+        undo_.back().place = PlaceOfChange(*undo_.back().doc, doc);
         // Typed and typed back: the run changed nothing after all, so it is no step.
         if (SameContent(*undo_.back().doc, doc)) {
             undo_.pop_back();
@@ -45,7 +119,8 @@ bool DocumentHistory::record(const RadioDocument& doc, const QString& name)
         }
         return true;
     }
-    push(Step{std::move(base_), name, nullptr});
+    const ChangePlace place = PlaceOfChange(*base_, doc);
+    push(Step{std::move(base_), name, nullptr, place});
     base_ = std::make_unique<RadioDocument>(doc);
     growable_ = true;
     return true;
@@ -60,10 +135,12 @@ void DocumentHistory::push(Step step)
 }
 
 void DocumentHistory::recordReplacement(const RadioDocument& before, const RadioDocument& savedBefore,
-                                        const DocumentState& stateBefore, const RadioDocument& doc, const QString& name)
+                                        const DocumentState& stateBefore, const RadioDocument& doc, const QString& name,
+                                        const ChangePlace& place)
 {
     Step step = copyOf(before, name);
     step.file = std::make_unique<FileSide>(FileSide{savedBefore, stateBefore});
+    step.place = place;
     push(std::move(step));
     *base_ = doc;
     growable_ = false;
@@ -77,6 +154,9 @@ bool DocumentHistory::swap(std::deque<Step>& from, std::deque<Step>& to, RadioDo
     Step step = std::move(from.back());
     from.pop_back();
     Step back = copyOf(doc, step.name);
+    // Undone or done again, a step changes the same channels.
+    back.place = step.place;
+    lastMoved_ = step.place;
     if (step.file) {
         back.file = std::make_unique<FileSide>(FileSide{saved, state});
         saved = step.file->saved;

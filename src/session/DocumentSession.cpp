@@ -62,9 +62,11 @@ DocumentSession::Before DocumentSession::replacing()
     return {std::make_unique<RadioDocument>(app_.Doc), std::make_unique<RadioDocument>(app_.Saved), app_.DocState};
 }
 
-void DocumentSession::replaced(const Before& before, const QString& stepName)
+ChangePlace DocumentSession::replaced(const Before& before, const QString& stepName, Replacement kind)
 {
-    history_.recordReplacement(*before.doc, *before.saved, before.state, app_.Doc, stepName);
+    const ChangePlace place = kind == Replacement::Channels ? PlaceOfChange(*before.doc, app_.Doc) : ChangePlace{};
+    history_.recordReplacement(*before.doc, *before.saved, before.state, app_.Doc, stepName, place);
+    return place;
 }
 
 void DocumentSession::startHistory()
@@ -233,8 +235,9 @@ SessionResult DocumentSession::importChannels(const QString& path, int shownProb
     const Before before = replacing();
     app_.Doc = *imported;
     // Not saved: the imported channels change the open document, which keeps its file.
-    replaced(before, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)));
-    return replacedResult();
+    SessionResult result = replacedResult();
+    result.place = replaced(before, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)), Replacement::Channels);
+    return result;
 }
 
 SessionResult DocumentSession::applyForeignImport(const ForeignImport& import, const QString& path)
@@ -247,8 +250,9 @@ SessionResult DocumentSession::applyForeignImport(const ForeignImport& import, c
     const Before before = replacing();
     app_.Doc = *import.result;
     // Like the own list: the open document changes and keeps its file.
-    replaced(before, Text(ForeignText::ImportOf, lang).arg(FileNameOf(path)));
-    return replacedResult();
+    SessionResult result = replacedResult();
+    result.place = replaced(before, Text(ForeignText::ImportOf, lang).arg(FileNameOf(path)), Replacement::Channels);
+    return result;
 }
 
 SessionResult DocumentSession::loadChannelPlan(const ChannelPlan& plan, const PlanLoadRequest& request,
@@ -263,8 +267,9 @@ SessionResult DocumentSession::loadChannelPlan(const ChannelPlan& plan, const Pl
     const Before before = replacing();
     app_.Doc = *loaded;
     // Like an import: the open document changes and keeps its file.
-    replaced(before, Text(PlanText::LoadOf, lang).arg(plan.name));
-    return replacedResult();
+    SessionResult result = replacedResult();
+    result.place = replaced(before, Text(PlanText::LoadOf, lang).arg(plan.name), Replacement::Channels);
+    return result;
 }
 
 SessionResult DocumentSession::mergeChannels(const RadioDocument& source, const QString& sourceLabel,
@@ -278,13 +283,14 @@ SessionResult DocumentSession::mergeChannels(const RadioDocument& source, const 
     const Before before = replacing();
     app_.Doc = *merged;
     // Like a plan's load: the open document changes and keeps its file.
-    replaced(before, Text(MergeText::StepName, lang).arg(sourceLabel));
-    return replacedResult();
+    SessionResult result = replacedResult();
+    result.place = replaced(before, Text(MergeText::StepName, lang).arg(sourceLabel), Replacement::Channels);
+    return result;
 }
 
-SessionResult DocumentSession::adoptRead(const RadioIdentity& radio, const Clock& clock)
+SessionResult DocumentSession::adoptRead(const RadioIdentity& radio, const Clock& clock, const ReadPort& port)
 {
-    return adoptRead(app_.Image, KeepReadBackup(app_, radio, clock));
+    return adoptRead(app_.Image, KeepReadBackup(app_, radio, clock, port));
 }
 
 SessionResult DocumentSession::adoptRead(const MemoryImage& image, const BackupResult& backup)
@@ -347,6 +353,8 @@ RestoreResult DocumentSession::restore(bool back)
     result.moved =
         back ? history_.undo(app_.Doc, app_.Saved, app_.DocState) : history_.redo(app_.Doc, app_.Saved, app_.DocState);
     result.documentReplaced = result.moved && replaces;
+    if (result.moved)
+        result.place = history_.lastMovedPlace();
     result.workModeChanged = result.moved && app_.Doc.Data.WorkMode != modeBefore;
     // A replacement brings back the band with the rest of the document's state.
     if (result.workModeChanged && !replaces)

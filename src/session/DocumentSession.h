@@ -42,6 +42,9 @@ struct SessionResult {
     // Something to say in passing about a file that opened (its channel file is a link): the
     // window's status bar shows it, the command-line tool prints it on standard error.
     QString note;
+    // After an import, a plan's load or a merge: where the channels changed, for the channel
+    // window to show.
+    ChangePlace place;
 };
 
 // Values still being typed in the open windows: those of the channel grid only, or of every
@@ -56,6 +59,8 @@ struct RestoreResult {
     // The step replaced the document as a whole (new, open, a read, ...): the windows that
     // showed it are gone and the restored document wants fresh ones, like any replacement.
     bool documentReplaced = false;
+    // Where the step changed the channels, for the channel window to show what it put back.
+    ChangePlace place;
 };
 
 // The life of the one document the program edits: new, open, save, save as, initial setting,
@@ -132,7 +137,8 @@ public:
     SessionResult openImage(const QString& path);
     // After a successful read into app.Image: keeps the image as a backup, decodes it into a new
     // document without a file and starts a fresh history; the completion message follows.
-    SessionResult adoptRead(const RadioIdentity& radio, const Clock& clock);
+    // `port` is the one the radio was read through, recorded with the backup.
+    SessionResult adoptRead(const RadioIdentity& radio, const Clock& clock, const ReadPort& port = {});
     // The same for an image read into a buffer of its own (one radio of several) and kept as backup already.
     SessionResult adoptRead(const MemoryImage& image, const BackupResult& backup);
 
@@ -149,7 +155,10 @@ private:
         DocumentState state;
     };
     Before replacing();
-    void replaced(const Before& before, const QString& stepName);
+    // A replacement that changes some channels of the document (an import, a plan, a merge)
+    // rather than bringing another document says where: the step keeps it for Undo and Redo.
+    enum class Replacement { Document, Channels };
+    ChangePlace replaced(const Before& before, const QString& stepName, Replacement kind = Replacement::Document);
     SessionResult loadNewDocument();
     // A channel list export's bytes put in place, or the reason they are not.
     SessionResult writeExport(const QString& path, const QByteArray& bytes) const;

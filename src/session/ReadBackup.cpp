@@ -7,14 +7,15 @@
 
 #include <QDir>
 
-BackupResult KeepReadBackup(const AppState& app, const RadioIdentity& radio, const Clock& clock)
+BackupResult KeepReadBackup(const AppState& app, const RadioIdentity& radio, const Clock& clock, const ReadPort& port)
 {
-    return KeepReadBackup(app.Image, radio, clock);
+    return KeepReadBackup(app.Image, radio, clock, port);
 }
 
-BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio, const Clock& clock)
+BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio, const Clock& clock,
+                            const ReadPort& port)
 {
-    return WriteImageBackup(BackupFolder(), image, radio.model, radio.firmware, clock.now());
+    return WriteImageBackup(BackupFolder(), image, radio.model, radio.firmware, clock.now(), port);
 }
 
 QString BackupFailedText(const BackupResult& result, int language)

@@ -27,6 +27,7 @@ enum class PromptId {
     CheckConnection, // the radio does not answer
     WrongModel,      // the radio is another model
     PortLost,        // the port vanished during a transfer
+    HalfWritten,     // a write ended midway: the radio holds part old, part new
     Completed,       // a read or write has finished
     BackupFailed,    // the backup of a read could not be written; the read still counts
     VerifyFailed,    // a write finished but the radio does not give back what was sent

@@ -76,6 +76,10 @@ QString FleetResultText(const FleetRadioReport& report, int language)
         const QString text = FleetText(FleetMsg::Written, language);
         return report.verified ? text + QLatin1Char(' ') + VerifyReport(*report.verified, language) : text;
     };
+    // A radio left half written says so on its line, with what to do.
+    const auto halfWritten = [&](const QString& text) {
+        return report.halfWritten.isEmpty() ? text : text + QLatin1Char(' ') + report.halfWritten;
+    };
     switch (report.outcome) {
     case FleetOutcome::Succeeded:
         return report.operation == kLinkRead ? FleetText(FleetMsg::Read, language) : written();
@@ -86,13 +90,13 @@ QString FleetResultText(const FleetRadioReport& report, int language)
         return PortOpenFailureText(report.opened, report.port, language)
             .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     case FleetOutcome::NoAnswer:
-        return FleetText(FleetMsg::NoAnswer, language);
+        return halfWritten(FleetText(FleetMsg::NoAnswer, language));
     case FleetOutcome::WrongModel:
         return Text(Msg::ModelWrong, language);
     case FleetOutcome::OtherFirmware:
         return FleetText(FleetMsg::OtherFirmware, language).arg(report.radio.firmware);
     case FleetOutcome::PortLost:
-        return LinkText(LinkMsg::PortLost, language);
+        return halfWritten(LinkText(LinkMsg::PortLost, language));
     }
     return {};
 }

@@ -118,7 +118,10 @@ bool FleetTransfer::start(LinkOperationKind operation, bool verifyWrite, int ret
         report.opened = member->engine->open(operation, report.device);
         (report.opened.opened() ? opened : failed).push_back(member.get());
     }
-    if (!opened.empty() && !ConfirmRadioOperation(app_, prompt_, operation)) {
+    QStringList openedDevices;
+    for (const Member* member : opened)
+        openedDevices << member->report.device;
+    if (!opened.empty() && !ConfirmRadioOperation(app_, prompt_, operation, openedDevices)) {
         for (Member* member : opened)
             member->engine->cancel();
         return false;
@@ -186,12 +189,17 @@ void FleetTransfer::onEngineFinished(Member& member, bool success)
     }
     if (!success) {
         const FleetOutcome cause = member.engine->portLost() ? FleetOutcome::PortLost : FleetOutcome::NoAnswer;
+        // A radio's result is one line: the backup's path follows on it.
+        if (member.engine->wroteToRadio())
+            member.report.halfWritten = HalfWrittenText(app_, member.report.device, member.report.radio)
+                                            .replace(QLatin1Char('\n'), QLatin1Char(' '));
         end(member, member.refusal.value_or(cause));
         return;
     }
     member.report.sha256 = ImageSha256(member.image);
     if (operation_ == kLinkRead) {
-        member.report.backup = KeepReadBackup(member.image, member.report.radio, clock_);
+        member.report.backup = KeepReadBackup(member.image, member.report.radio, clock_,
+                                              ReadPort{member.report.device, member.report.serialNumber});
         end(member, FleetOutcome::Succeeded);
         return;
     }

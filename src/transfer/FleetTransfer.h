@@ -43,6 +43,9 @@ struct FleetRadioReport {
     QString sha256;        // of the 16,384-byte image written or read, hexadecimal; empty when none went through
     std::optional<VerifyOutcome> verified; // when a write was read back
     std::optional<BackupResult> backup;    // after a read
+    // After a write that ended once blocks had gone out: that the radio is half written and
+    // what to do, as a single write says it.
+    QString halfWritten;
     FleetOutcome outcome = FleetOutcome::NoAnswer;
     bool succeeded() const { return outcome == FleetOutcome::Succeeded; }
 };

@@ -1,12 +1,15 @@
 #include "transfer/RadioOperation.h"
 #include "session/VersionLaunch.h"
 
+#include "document/Conversions.h"
+#include "files/BackupCatalog.h"
 #include "files/ChannelPlanLoad.h"
 #include "files/VersionTable.h"
 #include "i18n/LinkTexts.h"
 #include "i18n/PortTexts.h"
 #include "i18n/Texts.h"
 #include "link/LinkFrames.h"
+#include "link/SerialDevices.h"
 #include "session/AppState.h"
 #include "session/UserPrompt.h"
 #include "settings/PortDirectory.h"
@@ -49,6 +52,32 @@ QString RadioPortLabel(const AppState& app, const QString& device)
     return PortLabel(number, device);
 }
 
+ReadPort RadioPortOf(const QString& device)
+{
+    if (device.isEmpty())
+        return {};
+    return ReadPort{device, SerialNumberOf(device)};
+}
+
+QString WritePreviewOfDevice(const AppState& app, const QString& device)
+{
+    return WritePreviewText(PreviewWriteToPort(app, RadioPortOf(device), RadioPortLabel(app, device)),
+                            app.Settings.LanguageIndex);
+}
+
+QString HalfWrittenText(const AppState& app, const QString& device, const RadioIdentity& radio)
+{
+    const int language = app.Settings.LanguageIndex;
+    const QString port = EscapeControlCharacters(RadioPortLabel(app, device));
+    // The radio said who it is before the first block: only a read of its model can bring it back.
+    const PortBackups found = NewestBackupOfPort(BackupFolder(), RadioPortOf(device), radio.model);
+    if (!found.newest)
+        return LinkText(LinkMsg::HalfWrittenNoBackup, language).arg(port);
+    return LinkText(LinkMsg::HalfWritten, language)
+        .arg(PrintablePath(found.newest->path), port,
+             found.newest->when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
 bool BeginRadioOperation(AppState& app, CloneEngine& engine, UserPrompt& prompt, LinkOperationKind operation,
                          const QString& device)
 {
@@ -61,7 +90,7 @@ bool BeginRadioOperation(AppState& app, CloneEngine& engine, UserPrompt& prompt,
                    PromptButtons::Ok, PromptIcon::Critical);
         return false;
     }
-    if (!ConfirmRadioOperation(app, prompt, operation)) {
+    if (!ConfirmRadioOperation(app, prompt, operation, {device})) {
         engine.cancel();
         return false;
     }
@@ -73,12 +102,19 @@ bool BeginRadioOperation(AppState& app, CloneEngine& engine, UserPrompt& prompt,
     return true;
 }
 
-bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation)
+bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation,
+                           const QStringList& devices)
 {
     const int language = app.Settings.LanguageIndex;
     const bool read = operation == kLinkRead;
-    // A write says what it will change on the radio, as far as the radio's last read tells.
-    QString details = read ? QString() : WritePreviewText(PreviewWriteAgainstNewest(app), language);
+    // A write says what it will change on each radio, as far as the last read through its port
+    // tells; each preview names its port.
+    QStringList previews;
+    if (!read) {
+        for (const QString& device : devices)
+            previews << WritePreviewOfDevice(app, device);
+    }
+    QString details = previews.join(QStringLiteral("\n\n"));
     // With a licence plan chosen, the channels outside it are listed too: a warning, never a refusal.
     if (!read && !app.Settings.LicencePlan.isEmpty()) {
         const PlanLibrary library = ReadPlanLibrary(app.Paths.planFolder(), language);
@@ -174,6 +210,11 @@ private:
         if (!success && engine_.portLost())
             prompt_.tell(PromptId::PortLost, LinkText(LinkMsg::PortLost, app_.Settings.LanguageIndex),
                          PromptIcon::Critical);
+        // However it ended (a lost line, Cancel after the radio fell silent), a write that sent
+        // blocks left the radio neither as it was nor as it should be.
+        if (!success && engine_.wroteToRadio())
+            prompt_.tell(PromptId::HalfWritten, HalfWrittenText(app_, engine_.device(), engine_.radioIdentity()),
+                         PromptIcon::Exclamation);
     }
 
     CloneEngine& engine_;

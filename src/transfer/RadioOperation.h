@@ -4,6 +4,7 @@
 #include "session/DocumentSession.h"
 
 #include <QString>
+#include <QStringList>
 
 struct AppState;
 class ProgramLauncher;
@@ -18,6 +19,9 @@ QString RadioPortDevice(const AppState& app);
 
 // How the messages name the port: "COM3 (/dev/ttyUSB0)" when the device has a number, else its path.
 QString RadioPortLabel(const AppState& app, const QString& device);
+// The port as a backup records it: the device and its adapter's serial number, where the system
+// reports one; not known for an empty device.
+ReadPort RadioPortOf(const QString& device);
 
 // Opens the port for `operation`, asks "Read/Write data to radio." / "Do you wish continue?",
 // prepares the image (and encodes the document into it for a write) and starts the link.
@@ -27,9 +31,16 @@ bool BeginRadioOperation(AppState& app, CloneEngine& engine, UserPrompt& prompt,
                          const QString& device);
 
 // "Read/Write data to radio." / "Do you wish continue?", a write with what it will change on the
-// radio (against the newest backup of a matching read) as details: true on OK. Asked once however
-// many radios the operation goes to.
-bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation);
+// radio of each device (against the newest backup of a read through it) as details: true on OK.
+// Asked once however many radios the operation goes to.
+bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation,
+                           const QStringList& devices);
+// What a write to the radio on `device` changes, as the confirmation's details tell it.
+QString WritePreviewOfDevice(const AppState& app, const QString& device);
+// After a write that failed once blocks had gone out: the radio is half written, and what to do:
+// write again, or write back the backup of its last read through the same port (named), which
+// is the radio as it was before.
+QString HalfWrittenText(const AppState& app, const QString& device, const RadioIdentity& radio);
 
 // The image a transfer starts from: the InitImage pattern, with the document encoded into it for a write.
 void PrepareTransferImage(const RadioDocument& doc, LinkOperationKind operation, MemoryImage& image);

@@ -38,7 +38,7 @@ void RadioTransfer::onEngineFinished(bool success)
         return;
     }
     if (operation_ == kLinkRead) {
-        emit finished(session_.adoptRead(engine_.radioIdentity(), *clock_));
+        emit finished(session_.adoptRead(engine_.radioIdentity(), *clock_, RadioPortOf(device_)));
         return;
     }
     if (verifyWrite_) {

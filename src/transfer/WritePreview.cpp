@@ -43,8 +43,6 @@ WritePreview PreviewWrite(const RadioDocument& doc, const BackupEntry& against, 
 {
     WritePreview preview;
     preview.against = against;
-    preview.model = against.model;
-    preview.firmware = against.firmware;
     const std::optional<MemoryImage> radio = ReadImageFile(against.path);
     if (!radio) {
         preview.readable = false;
@@ -54,33 +52,60 @@ WritePreview PreviewWrite(const RadioDocument& doc, const BackupEntry& against, 
     return preview;
 }
 
-WritePreview PreviewWriteAgainstNewest(const AppState& app)
+WritePreview PreviewWriteToPort(const AppState& app, const ReadPort& port, const QString& portLabel)
 {
-    const QString model = LinkFrame::ModelText(app.DocState.CurModel);
-    const QString firmware = app.DocState.RadioFwVersion;
-    const std::optional<BackupEntry> newest = NewestMatchingBackup(BackupFolder(), model, firmware);
-    if (!newest) {
-        WritePreview preview;
-        preview.model = model;
-        preview.firmware = firmware;
+    WritePreview preview;
+    preview.model = LinkFrame::ModelText(app.DocState.CurModel);
+    preview.portLabel = portLabel;
+    preview.portChosen = port.known();
+    if (!port.known())
+        return preview;
+    // The newest read through the port, whatever it was of: an older read of this model would
+    // describe a radio that is no longer on that port.
+    const PortBackups found = NewestBackupOfPort(BackupFolder(), port);
+    preview.withoutPort = found.withoutPort;
+    if (!found.newest)
+        return preview;
+    if (found.newest->model != BackupNamePart(preview.model)) {
+        preview.against = found.newest;
+        preview.otherModel = true;
         return preview;
     }
-    return PreviewWrite(app.Doc, *newest, app.Settings.LanguageIndex);
+    WritePreview compared = PreviewWrite(app.Doc, *found.newest, app.Settings.LanguageIndex);
+    compared.model = preview.model;
+    compared.portLabel = portLabel;
+    compared.withoutPort = preview.withoutPort;
+    return compared;
 }
 
 QString WritePreviewText(const WritePreview& preview, int language)
 {
-    // Model and firmware come from a radio or a file name: printed as they are, they could split a line.
-    if (!preview.against)
-        return Text(BackupText::PreviewNoBackup, language)
-            .arg(EscapeControlCharacters(preview.model), EscapeControlCharacters(preview.firmware));
+    // Model, firmware and port come from a radio, a file name or the settings: printed as they
+    // are, they could split a line.
+    const QString port = EscapeControlCharacters(preview.portLabel);
+    if (!preview.portChosen)
+        return Text(BackupText::PreviewNoPort, language);
+    if (!preview.against) {
+        QString text = Text(BackupText::PreviewNoReadOfPort, language).arg(port);
+        if (preview.withoutPort > 0)
+            text += QLatin1Char(' ') + Text(BackupText::PreviewWithoutPort, language).arg(preview.withoutPort);
+        return text;
+    }
+    const QString when = preview.against->when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (preview.otherModel)
+        return Text(BackupText::PreviewOtherModel, language)
+            .arg(port, when, EscapeControlCharacters(preview.against->model), EscapeControlCharacters(preview.model));
     const QString file = PrintablePath(preview.against->path);
     if (!preview.readable)
         return Text(BackupText::PreviewUnreadable, language).arg(file);
-    const QString when = preview.against->when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString name = EscapeControlCharacters(FileNameOf(preview.against->path));
+    const bool named = !preview.portLabel.isEmpty();
+    QString text;
     if (preview.changes.isEmpty())
-        return Text(BackupText::PreviewSame, language).arg(when, name);
-    return Text(BackupText::PreviewChanges, language).arg(when, name) + QLatin1Char('\n') +
-           preview.changes.join(QLatin1Char('\n'));
+        text = named ? Text(BackupText::PreviewSamePort, language).arg(port, when, name)
+                     : Text(BackupText::PreviewSame, language).arg(when, name);
+    else
+        text = named ? Text(BackupText::PreviewChangesPort, language).arg(port, when, name)
+                     : Text(BackupText::PreviewChanges, language).arg(when, name);
+    return preview.changes.isEmpty() ? text : text + QLatin1Char('\n') + preview.changes.join(QLatin1Char('\n'));
 }

@@ -26,18 +26,24 @@ MemoryImage ImageAfterWrite(const RadioDocument& doc, const MemoryImage& radioIm
 QStringList DifferencesFromImage(const RadioDocument& doc, const MemoryImage& image, int language);
 
 struct WritePreview {
-    std::optional<BackupEntry> against; // none: no earlier read of such a radio is known
-    QString model;                      // the radio looked for
-    QString firmware;
-    bool readable = true; // the backup could be read as an image
-    QStringList changes;  // in the diff's plain words, in the language asked for
+    std::optional<BackupEntry> against; // none: no earlier read of the radio is known
+    QString model;                      // the model the document is for
+    // The port the write goes to, as messages name it ("COM2 (/dev/ttyUSB0)"); empty when the
+    // preview is against an image the user named.
+    QString portLabel;
+    bool portChosen = true;  // false: no port, so no read to look up
+    int withoutPort = 0;     // backups that do not say which port they were read through
+    bool otherModel = false; // the port's last read was of another model: `against` is that read
+    bool readable = true;    // the backup could be read as an image
+    QStringList changes;     // in the diff's plain words, in the language asked for
 };
 
 // What writing doc changes on the radio whose last read is `against`.
 WritePreview PreviewWrite(const RadioDocument& doc, const BackupEntry& against, int language);
-// The same against the newest backup of the radio the document is for (its model and the
-// firmware of its last read or file) in BackupFolder().
-WritePreview PreviewWriteAgainstNewest(const AppState& app);
+// The same against the newest backup in BackupFolder() of a read through `port`, the radio the
+// write goes to; a backup that does not record its port is of no known radio and never counts.
+// portLabel names the port in the text.
+WritePreview PreviewWriteToPort(const AppState& app, const ReadPort& port, const QString& portLabel);
 // The preview as the write confirmation's details and the command-line tool show it: a line
-// naming the read compared with (or saying that none is known), then one change a line.
+// naming the read compared with (or saying plainly that none is known), then one change a line.
 QString WritePreviewText(const WritePreview& preview, int language);

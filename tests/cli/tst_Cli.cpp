@@ -384,7 +384,7 @@ private slots:
         QVERIFY2(run.err.contains("usage:\n  trk5120-cli new OUT.dat\n"), qPrintable(run.err));
         QVERIFY(run.err.contains("  trk5120-cli read --port PORT OUT.dat [--image OUT.img] [--retries N]\n"));
         QVERIFY(run.err.contains("  trk5120-cli write --port PORT IN.dat [--retries N] [--verify]\n"));
-        QVERIFY(run.err.contains("  trk5120-cli write --dry-run IN.dat [--against IN.img]\n"));
+        QVERIFY(run.err.contains("  trk5120-cli write --dry-run [--port PORT] IN.dat [--against IN.img]\n"));
         QVERIFY(run.err.contains("  trk5120-cli backups\n"));
         QCOMPARE(folderContents(own.path()), QStringList());
     }
@@ -544,12 +544,14 @@ private slots:
         const QString pair = own.filePath("a.dat");
         QCOMPARE(runCli({"new", pair}).code, 0);
         QCOMPARE(runCli({"encode", pair, own.filePath("a.img")}).code, 0);
-        const CliRun unknown = runCli({"write", "--dry-run", pair});
+        const QString port = own.filePath("radio");
+        const CliRun unknown = runCli({"write", "--dry-run", "--port", port, pair});
         QCOMPARE(unknown.code, 0);
-        QCOMPARE(unknown.out, QString("No earlier read of a MH5120 radio with firmware V200 is known, so what the "
-                                      "write changes on the radio cannot be shown.\n"));
+        QCOMPARE(unknown.out,
+                 "No read through " + port + " is known, so what the write changes on the radio cannot be shown.\n");
 
-        // The radio's last read had another TOT; an older read and another firmware's do not count.
+        // The radio's last read through its port had another TOT; an older read does not count,
+        // nor one of another radio read later through another port, nor one of no known port.
         QByteArray radio = bytesOf(own.filePath("a.img"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeBytes(folder + "/20260101-080000_MH5120_V200.img", radio));
@@ -566,6 +568,11 @@ private slots:
         QVERIFY(writeBytes(folder + "/20260301-080000_MH5120_V200.img", radio));
         QVERIFY(writeBytes(folder + "/20260401-080000_MH5120_V999.img", radio));
         QVERIFY(writeBytes(folder + "/20260501-080000_MH5120_V200.img", QByteArray(100, '\0')));
+        const QByteArray through = "device=" + port.toUtf8() + "\n";
+        for (const char* read :
+             {"20260101-080000_MH5120_V200", "20260301-080000_MH5120_V200", "20260501-080000_MH5120_V200"})
+            QVERIFY(writeBytes(folder + "/" + read + ".port", through));
+        QVERIFY(writeBytes(folder + "/20260401-080000_MH5120_V999.port", "device=/dev/other-radio\n"));
         const QStringList listed = linesOf(runCli({"backups"}).out);
         QCOMPARE(listed.size(), 4);
         QVERIFY(listed[0].startsWith("2026-05-01 08:00:00  MH5120  V200  100  "));
@@ -573,12 +580,13 @@ private slots:
         QVERIFY(listed[3].endsWith("/20260101-080000_MH5120_V200.img"));
 
         const QStringList before = folderContents(own.path());
-        const CliRun newest = runCli({"write", "--dry-run", pair});
+        const CliRun newest = runCli({"write", "--dry-run", "--port", port, pair});
         QCOMPARE(newest.code, 0);
         const QStringList lines = linesOf(newest.out);
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], QString("Compared with the read of 2026-03-01 08:00:00 (backup "
-                                   "20260301-080000_MH5120_V200.img), the write changes on the radio:"));
+        QCOMPARE(lines[0], "Compared with the read of " + port +
+                               " at 2026-03-01 08:00:00 (backup 20260301-080000_MH5120_V200.img), the write changes "
+                               "on the radio:");
         // From the radio's TOT to the document's.
         QCOMPARE(lines[1], QString("TOT: 90s -> Off"));
 
@@ -708,6 +716,7 @@ private slots:
         const QString newest = backups + "/20260301-080000_MH5120_V200.img";
         QVERIFY(writeBytes(newest, QByteArray(kImageSize, '\xff')));
         QVERIFY(QFile::setPermissions(newest, QFile::Permissions()));
+        QVERIFY(writeBytes(backups + "/20260301-080000_MH5120_V200.port", "device=/dev/radio-port\n"));
         const QString program = privateCliInstallation(own.filePath("install"));
         QVERIFY(!program.isEmpty());
         qputenv("XDG_DATA_HOME", data.toUtf8());
@@ -715,7 +724,7 @@ private slots:
         CliOptions options;
         options.program = program;
         options.timeoutMs = 10000;
-        QStringList arguments{"write", "--dry-run", pair};
+        QStringList arguments{"write", "--dry-run", "--port", "/dev/radio-port", pair};
         if (::geteuid() == 0) {
             // setpriv (util-linux) changes the user just before the tool starts.
             options.program = QStringLiteral("/usr/bin/setpriv");

@@ -3,6 +3,7 @@
 #include "GuiTestSupport.h"
 
 #include "app/PlanLoadWindow.h"
+#include "editors/channels/ChannelWindow.h"
 #include "files/DataFile.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
@@ -16,6 +17,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -108,6 +112,57 @@ private slots:
         QCOMPARE(history.undoName(), stepName);
         program.window->findChild<QAction*>(QStringLiteral("mnuEditUndo"))->trigger();
         QVERIFY(SameDocument(program.app.Doc, *before));
+    }
+
+    // The window offers the group on show in the channel window; once loaded, that window shows
+    // the group with the loaded rows selected, and after Undo and Redo too, wherever it stood.
+    void loadsIntoTheGroupOnShow()
+    {
+        TestInstall install;
+        TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+        program.showAndActivate();
+        auto* w = qobject_cast<ChannelWindow*>(program.window->childWindow(ChildKind::ChannelInfo));
+        QVERIFY(w);
+        const auto pick = [](QComboBox* combo, const QString& text) {
+            const int index = combo->findText(text);
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        };
+        pick(w->workModeSelector(), w->workModeSelector()->itemText(kModeCB));
+        pick(w->groupSelector(), QStringLiteral("E"));
+        QCOMPARE(w->shownGroup(), 5);
+        QString offered;
+        WhenModalShown([&](QWidget* modal) {
+            auto* window = qobject_cast<PlanLoadWindow*>(modal);
+            window->planList()->setCurrentRow(2); // CEPT 40
+            offered = window->groupList()->currentText();
+            window->accept();
+        });
+        loadItem(program)->trigger();
+        QCOMPARE(offered, QStringLiteral("E"));
+        QCOMPARE(stored(program.app.Doc, kModeCB, 5, 1), QStringLiteral("26.9650"));
+        const auto shownRows = [&program] {
+            auto* now = qobject_cast<ChannelWindow*>(program.window->childWindow(ChildKind::ChannelInfo));
+            QList<int> rows;
+            for (const QModelIndex& index : now->grid()->selectionModel()->selectedIndexes())
+                if (index.column() == 1)
+                    rows.append(index.row() + 1);
+            std::sort(rows.begin(), rows.end());
+            return std::make_pair(now->shownGroup(), rows);
+        };
+        QList<int> all;
+        for (int row = 1; row <= 40; ++row)
+            all.append(row);
+        QCOMPARE(shownRows(), std::make_pair(5, all));
+
+        w = qobject_cast<ChannelWindow*>(program.window->childWindow(ChildKind::ChannelInfo));
+        pick(w->groupSelector(), QStringLiteral("A"));
+        program.window->findChild<QAction*>(QStringLiteral("mnuEditUndo"))->trigger();
+        QCOMPARE(shownRows(), std::make_pair(5, all));
+        w = qobject_cast<ChannelWindow*>(program.window->childWindow(ChildKind::ChannelInfo));
+        pick(w->groupSelector(), QStringLiteral("B"));
+        program.window->findChild<QAction*>(QStringLiteral("mnuEditRedo"))->trigger();
+        QCOMPARE(shownRows(), std::make_pair(5, all));
     }
 
     // By mouse: the country narrows the list, a click picks the plan, the range is narrowed,

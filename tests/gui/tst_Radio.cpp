@@ -140,11 +140,13 @@ void RadioTest::readThenWrite()
     QTRY_VERIFY(!w.radioLink().isBusy());
     QCOMPARE(program.prompt.texts(),
              QStringList({"Write data to radio.\r\nDo you wish continue?", "Write Data Completed."}));
-    // Its details said what the write changes on the radio against the read before: one setting.
+    // Its details said what the write changes on the radio against the read before through the
+    // same port: one setting.
     const QStringList details = program.prompt.asked.first().details.split(QLatin1Char('\n'));
     QCOMPARE(details.size(), 2);
-    QCOMPARE(details.first(), QStringLiteral("Compared with the read of 2026-01-15 12:00:00 (backup "
-                                             "20260115-120000_MH5120_V200.img), the write changes on the radio:"));
+    QCOMPARE(details.first(), QStringLiteral("Compared with the read of ") + device_ +
+                                  QStringLiteral(" at 2026-01-15 12:00:00 (backup "
+                                                 "20260115-120000_MH5120_V200.img), the write changes on the radio:"));
     QVERIFY2(details.last().contains(QStringLiteral("VOX"), Qt::CaseInsensitive), qPrintable(details.last()));
     const MemoryImage expected = ImageOf(program.app.Doc);
     cleanup(); // the simulator saves its memory when it ends

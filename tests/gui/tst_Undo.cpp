@@ -21,16 +21,39 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QItemSelection>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
 QString CellText(ChannelWindow* w, int row)
 {
     return w->grid()->item(row - 1, 1)->text();
+}
+
+// Picks an entry of a selector as a click on it does.
+void Pick(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// The grid rows (1-based) selected in the channel window.
+QList<int> SelectedRows(ChannelWindow* w)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : w->grid()->selectionModel()->selectedIndexes())
+        if (index.column() == 1 && !rows.contains(index.row() + 1))
+            rows.append(index.row() + 1);
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 // Moves a selector one entry by keyboard, down unless it stands on its last entry.
@@ -63,6 +86,7 @@ private slots:
     void languageChangeKeepsTheSteps();
     void everyKindOfChangeIsOneNamedStep_data();
     void everyKindOfChangeIsOneNamedStep();
+    void undoShowsWhatItChanged();
 
 private:
     static QAction* item(TestProgram& program, const char* name)
@@ -446,6 +470,70 @@ void UndoTest::everyKindOfChangeIsOneNamedStep()
     // The band follows the restored work mode.
     QCOMPARE(BandText(program.app.DocState.WorkBand), BandTextOf(ActiveMode(before.Data)));
     QVERIFY(main.windowTitle().contains(BandTextOf(ActiveMode(before.Data))));
+}
+
+// Undo and Redo show what they did: the channel window goes to the group the step changed and
+// selects its rows, whatever group was on show, also when the channel window was closed.
+void UndoTest::undoShowsWhatItChanged()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    program.showAndActivate();
+    MainWindow& main = *program.window;
+    RadioDocument& doc = program.app.Doc;
+    doc.Data.WorkMode = kModeCB;
+    for (int k = 0; k <= 4; ++k)
+        doc.Data.Opt.ModeEnable[k] = 1;
+    for (const int group : {3, 6}) {
+        doc.Data.Opt.GroupValid[kModeCB][group] = 1;
+        for (int id = 1; id <= 20; ++id)
+            if (!FindChannelSlot(doc, kModeCB, group, id))
+                AddChannel(doc, id, kModeCB, group, DefaultGroupFrequency(group));
+    }
+    emit main.documentEvents().documentRestored();
+    emit main.documentEvents().documentEdited(QStringLiteral("setup"));
+    ChannelWindow* w = channels(program);
+    QVERIFY(w);
+
+    // "Mode of 3 channels of CB F": rows 10 to 12 of group F take another modulation.
+    Pick(w->groupSelector(), QStringLiteral("F"));
+    QCOMPARE(w->shownGroup(), 6);
+    QTableWidget* grid = w->grid();
+    grid->setCurrentCell(9, 1);
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(9, 1), grid->model()->index(11, 1)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(SelectedRows(w), (QList<int>{10, 11, 12}));
+    StepSelector(w->detailPanel()->selector(DetailField::Mode));
+    QCOMPARE(main.history().undoName(), QStringLiteral("Mode of 3 channels of CB F"));
+
+    // Elsewhere on show: group C, its row 2.
+    Pick(w->groupSelector(), QStringLiteral("C"));
+    grid->setCurrentCell(1, 1);
+    item(program, "mnuEditUndo")->trigger();
+    QCOMPARE(w->shownGroup(), 6);
+    QCOMPARE(w->groupSelector()->currentText(), QStringLiteral("F"));
+    QCOMPARE(SelectedRows(w), (QList<int>{10, 11, 12}));
+
+    Pick(w->groupSelector(), QStringLiteral("C"));
+    item(program, "mnuEditRedo")->trigger();
+    QCOMPARE(w->shownGroup(), 6);
+    QCOMPARE(SelectedRows(w), (QList<int>{10, 11, 12}));
+
+    // With the channel window closed, Undo opens it on the change.
+    Pick(w->groupSelector(), QStringLiteral("C"));
+    program.window->CloseOtherWindows();
+    QVERIFY(!channels(program));
+    item(program, "mnuEditUndo")->trigger();
+    w = channels(program);
+    QVERIFY(w);
+    QCOMPARE(w->shownGroup(), 6);
+    QCOMPARE(SelectedRows(w), (QList<int>{10, 11, 12}));
+
+    // A step that touched no channel leaves the window where it is.
+    Pick(w->groupSelector(), QStringLiteral("C"));
+    editTot(program);
+    item(program, "mnuEditUndo")->trigger();
+    QCOMPARE(channels(program)->shownGroup(), 3);
 }
 
 TRK_GUI_TEST_MAIN(UndoTest)

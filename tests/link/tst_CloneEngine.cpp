@@ -5,6 +5,7 @@
 #include "RecordingProgress.h"
 #include "ScriptedPrompt.h"
 
+#include "files/ImageBackup.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 #include "link/CloneEngine.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -134,6 +136,8 @@ private slots:
     void replyWhileQuestionOpen();
     void portLost_data();
     void portLost();
+    void halfWritten_data();
+    void halfWritten();
     void notStarted_data();
     void notStarted();
     void lostDuringConfirmation();
@@ -262,9 +266,10 @@ void TestCloneEngine::replies_data()
     QTest::newRow("other firmware, do not start it")
         << int(kLinkRead) << QList<int>{1} << Shape::OtherFirmware << Answers{PromptAnswer::No} << false
         << Ids{PromptId::StartOtherVersion};
+    // Given up after blocks went out: the radio holds part of each image, and is said to.
     QTest::newRow("write, a block not acknowledged")
         << int(kLinkWrite) << QList<int>{kWriteFirstBlock + 3} << Shape::OneLong << Answers{PromptAnswer::Cancel}
-        << false << check;
+        << false << Ids{PromptId::CheckConnection, PromptId::HalfWritten};
     QTest::newRow("write, acknowledgements in pieces")
         << int(kLinkWrite) << QList<int>{0, 1} << Shape::Split << Answers{} << true << none;
 }
@@ -410,6 +415,83 @@ void TestCloneEngine::portLost()
         if (asked.id == PromptId::PortLost)
             QCOMPARE(asked.icon, PromptIcon::Critical);
     }
+}
+
+void TestCloneEngine::halfWritten_data()
+{
+    QTest::addColumn<int>("failWriteAt"); // the line is cut while this frame goes out
+    QTest::addColumn<bool>("backupOfPort");
+    QTest::addColumn<QList<PromptId>>("shown");
+
+    using Ids = QList<PromptId>;
+    QTest::newRow("cut before the first block") << kWriteFirstBlock - 1 << true << Ids{PromptId::PortLost};
+    QTest::newRow("cut mid-write") << kWriteFirstBlock + 500 << true << Ids{PromptId::PortLost, PromptId::HalfWritten};
+    QTest::newRow("cut mid-write, no read of the port")
+        << kWriteFirstBlock + 500 << false << Ids{PromptId::PortLost, PromptId::HalfWritten};
+    QTest::newRow("cut at the first block")
+        << kWriteFirstBlock << true << Ids{PromptId::PortLost, PromptId::HalfWritten};
+    // The end request never went out, but every block did: still not a complete write.
+    QTest::newRow("cut at the end request") << kWriteEnd << true << Ids{PromptId::PortLost, PromptId::HalfWritten};
+}
+
+// A write cut off once blocks have gone out leaves the radio with part of the new image and part
+// of its old one: after "The operation was not completed." the user is told so, and how to put
+// it right: write again, or write back the backup of the last read through that port, named.
+void TestCloneEngine::halfWritten()
+{
+    QFETCH(int, failWriteAt);
+    QFETCH(bool, backupOfPort);
+    QFETCH(QList<PromptId>, shown);
+
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const QString device = QStringLiteral("/dev/fake-radio");
+    // Reads of this radio through its port and, later, of another radio through another port.
+    const QDateTime read(QDate(2026, 12, 13), QTime(21, 2));
+    QVERIFY(WriteImageBackup(BackupFolder(), radio_.radio.memory, "MH5120", "V200", read.addDays(-1), {device, {}})
+                .written);
+    if (backupOfPort)
+        QVERIFY(WriteImageBackup(BackupFolder(), radio_.radio.memory, "MH5120", "V200", read, {device, {}}).written);
+    QVERIFY(WriteImageBackup(BackupFolder(), radio_.radio.memory, "MH5120", "V200", read.addSecs(60),
+                             {QStringLiteral("/dev/other-radio"), {}})
+                .written);
+    if (!backupOfPort)
+        QVERIFY(QFile::remove(BackupFolder() + "/20261212-210200_MH5120_V200.port"));
+
+    const MemoryImage before = radio_.radio.memory;
+    link_->failWriteAt = failWriteAt;
+    prompt_.answers = {PromptAnswer::Ok};
+    QVERIFY(BeginRadioOperation(*app_, *engine_, prompt_, kLinkWrite, device));
+    const bool ended = drive();
+    QCoreApplication::sendPostedEvents();
+    const QString folder = BackupFolder();
+    qunsetenv("XDG_DATA_HOME");
+    QVERIFY(ended);
+
+    QCOMPARE(finished_, QList<bool>{false});
+    QCOMPARE(shownAfterConfirmation(), shown);
+    // The radio holds what it held where no block arrived, and the new image where one did.
+    const int blocksIn = qMax(0, qMin(failWriteAt, kWriteEnd) - kWriteFirstBlock);
+    QCOMPARE(std::memcmp(radio_.radio.memory.data() + blocksIn * 16, before.data() + blocksIn * 16,
+                         size_t(kImageSize - blocksIn * 16)),
+             0);
+    if (!shown.contains(PromptId::HalfWritten))
+        return;
+    const AskedPrompt& told = prompt_.asked.last();
+    QCOMPARE(told.id, PromptId::HalfWritten);
+    QCOMPARE(told.icon, PromptIcon::Exclamation);
+    const QString start = QStringLiteral("The radio is half written: it now holds part of this configuration and part "
+                                         "of what it held before, and may not work as it should. Write the "
+                                         "configuration to it again");
+    QVERIFY2(told.text.startsWith(start), qPrintable(told.text));
+    if (backupOfPort)
+        QCOMPARE(told.text.mid(start.size()),
+                 QStringLiteral(", or write back the backup of its last read through /dev/fake-radio at "
+                                "2026-12-13 21:02:00:\n") +
+                     folder + QStringLiteral("/20261213-210200_MH5120_V200.img"));
+    else
+        QCOMPARE(told.text.mid(start.size()), QStringLiteral(". No backup of a read through /dev/fake-radio is known "
+                                                             "to bring back what it held."));
 }
 
 void TestCloneEngine::notStarted_data()

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 bool Same(const RadioDocument& a, const RadioDocument& b)
@@ -19,11 +22,143 @@ RadioDocument Start()
     return doc;
 }
 
+// A channel put into the list of a group, at the next slot.
+void AddChannel(RadioDocument& doc, int mode, int group, int number, const char* stored = "27005000")
+{
+    const int slot = ++doc.Data.ChannelCount[mode][group];
+    ChannelRecord& ch = doc.Channels[mode][slot][group];
+    ch.ChId = int16_t(number);
+    ch.RxFreq = ChannelFrequency::fromStoredText(QLatin1String(stored));
+}
+
+ChannelRecord& ChannelOf(RadioDocument& doc, int mode, int group, int number)
+{
+    for (int slot = 1; slot <= doc.Data.ChannelCount[mode][group]; ++slot)
+        if (doc.Channels[mode][slot][group].ChId == number)
+            return doc.Channels[mode][slot][group];
+    return doc.Channels[mode][kMaxChannels][group];
+}
+
+// CB groups C and F with channels 1..40 and the memory channels of group 1, in the CB work mode.
+RadioDocument Filled()
+{
+    RadioDocument doc;
+    doc.Data.WorkMode = kModeCB;
+    for (const int group : {1, 3, 6})
+        for (int number = 1; number <= kMaxChannels; ++number)
+            AddChannel(doc, kModeCB, group, number);
+    AddChannel(doc, kModeHF, 2, 7);
+    return doc;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ChangePlace)
 
 class TestDocumentHistory : public QObject {
     Q_OBJECT
 private slots:
+    // Where a change shows in the channel window: the first group it touched, in the work mode
+    // on show first, and the rows of every channel it changed, added or took away there.
+    void placeOfChange_data()
+    {
+        QTest::addColumn<std::function<void(RadioDocument&)>>("change");
+        QTest::addColumn<ChangePlace>("place");
+
+        QTest::newRow("mode of three channels of CB F") << std::function<void(RadioDocument&)>([](RadioDocument& d) {
+            for (const int number : {10, 11, 12})
+                ChannelOf(d, kModeCB, 6, number).Modulation = 2;
+        }) << ChangePlace{kModeCB, 6, {10, 11, 12}};
+        QTest::newRow("a channel deleted") << std::function<void(RadioDocument&)>([](RadioDocument& d) {
+            ChannelRecord& last = d.Channels[kModeCB][d.Data.ChannelCount[kModeCB][3]][3];
+            ChannelOf(d, kModeCB, 3, 5) = last;
+            --d.Data.ChannelCount[kModeCB][3];
+        }) << ChangePlace{kModeCB, 3, {5}};
+        QTest::newRow("channels added to an empty group") << std::function<void(RadioDocument&)>([](RadioDocument& d) {
+            AddChannel(d, kModeCB, 2, 40);
+            AddChannel(d, kModeCB, 2, 1);
+        }) << ChangePlace{kModeCB, 2, {1, 40}};
+        // Channels moved to other slots are the same channels.
+        QTest::newRow("slots swapped, then one frequency") << std::function<void(RadioDocument&)>([](RadioDocument& d) {
+            std::swap(d.Channels[kModeCB][1][6], d.Channels[kModeCB][2][6]);
+            ChannelOf(d, kModeCB, 6, 33).RxFreq = ChannelFrequency::fromStoredText(QStringLiteral("27105000"));
+        }) << ChangePlace{kModeCB, 6, {33}};
+        QTest::newRow("group settings only")
+            << std::function<void(RadioDocument&)>([](RadioDocument& d) { d.Data.Opt.GroupValid[kModeCB][4] = 1; })
+            << ChangePlace{kModeCB, 4, {}};
+        QTest::newRow("memory channel M2")
+            << std::function<void(RadioDocument&)>([](RadioDocument& d) { ChannelOf(d, kModeCB, 1, 42).BusyLock = 1; })
+            << ChangePlace{kModeCB, kMemoryView, {2}};
+        QTest::newRow("spread over two groups: the first") << std::function<void(RadioDocument&)>([](RadioDocument& d) {
+            ChannelOf(d, kModeCB, 6, 1).Echo = 1;
+            ChannelOf(d, kModeCB, 3, 40).Echo = 1;
+        }) << ChangePlace{kModeCB, 3, {40}};
+        QTest::newRow("the other work mode only")
+            << std::function<void(RadioDocument&)>([](RadioDocument& d) { ChannelOf(d, kModeHF, 2, 7).HiCut = 1; })
+            << ChangePlace{kModeHF, 2, {7}};
+        QTest::newRow("an option: nowhere in the channels")
+            << std::function<void(RadioDocument&)>([](RadioDocument& d) { d.Data.Opt.TotTime = 5; }) << ChangePlace{};
+        // The group on show is not a change of the document.
+        QTest::newRow("the group on show") << std::function<void(RadioDocument&)>([](RadioDocument& d) {
+            d.Data.CurGroup[kModeCB] = 6;
+            d.Data.CurChannel[kModeCB][6] = 12;
+        }) << ChangePlace{};
+    }
+
+    void placeOfChange()
+    {
+        QFETCH(std::function<void(RadioDocument&)>, change);
+        QFETCH(ChangePlace, place);
+        const auto before = std::make_unique<RadioDocument>(Filled());
+        auto after = std::make_unique<RadioDocument>(*before);
+        change(*after);
+        QCOMPARE(PlaceOfChange(*before, *after), place);
+        // Taken back, the same place changes again.
+        QCOMPARE(PlaceOfChange(*after, *before), place);
+    }
+
+    // Each step knows where it changed the channels; Undo and Redo say where they put them back,
+    // whatever the window showed in between, and a run of one name covers every row it touched.
+    void stepsKnowTheirPlace()
+    {
+        auto doc = std::make_unique<RadioDocument>(Filled());
+        DocumentHistory history;
+        history.reset(*doc);
+        for (const int number : {10, 11, 12})
+            ChannelOf(*doc, kModeCB, 6, number).Modulation = 1;
+        QVERIFY(history.record(*doc, QStringLiteral("Mode of 3 channels of CB F")));
+        ChannelOf(*doc, kModeCB, 3, 4).Echo = 1;
+        QVERIFY(history.record(*doc, QStringLiteral("Echo of CB C 4")));
+        ChannelOf(*doc, kModeCB, 3, 9).Echo = 1;
+        QVERIFY(history.record(*doc, QStringLiteral("Echo of CB C 4")));
+        doc->Data.Opt.TotTime = 4;
+        QVERIFY(history.record(*doc, QStringLiteral("TOT")));
+        // Somewhere else on show: no step, and no place of one.
+        doc->Data.CurGroup[kModeCB] = 2;
+        QCOMPARE(history.undoPlace(), ChangePlace{});
+
+        QVERIFY(history.undo(*doc));
+        QCOMPARE(history.lastMovedPlace(), ChangePlace{});
+        QVERIFY(history.undo(*doc));
+        QCOMPARE(history.lastMovedPlace(), (ChangePlace{kModeCB, 3, {4, 9}}));
+        QVERIFY(history.undo(*doc));
+        QCOMPARE(history.lastMovedPlace(), (ChangePlace{kModeCB, 6, {10, 11, 12}}));
+        QCOMPARE(history.redoPlace(), (ChangePlace{kModeCB, 6, {10, 11, 12}}));
+        QVERIFY(history.redo(*doc));
+        QCOMPARE(history.lastMovedPlace(), (ChangePlace{kModeCB, 6, {10, 11, 12}}));
+
+        // A replacement keeps the place it was given; a new document has none.
+        const auto before = std::make_unique<RadioDocument>(*doc);
+        ChannelOf(*doc, kModeCB, 1, 1).Echo = 1;
+        history.recordReplacement(*before, *before, DocumentState{}, *doc, QStringLiteral("import"),
+                                  PlaceOfChange(*before, *doc));
+        history.recordReplacement(*doc, *doc, DocumentState{}, Filled(), QStringLiteral("new document"));
+        QCOMPARE(history.undoPlace(), ChangePlace{});
+        QVERIFY(history.undo(*doc));
+        QVERIFY(history.undo(*doc));
+        QCOMPARE(history.lastMovedPlace(), (ChangePlace{kModeCB, 1, {1}}));
+    }
+
     void undoAndRedoPutBackEveryByte()
     {
         RadioDocument doc = Start();

@@ -7,12 +7,14 @@
 #include "FixedClock.h"
 #include "ScriptedPrompt.h"
 
+#include "files/BackupCatalog.h"
 #include "files/ImageBackup.h"
 #include "image/MemoryImage.h"
 #include "link/LinkFrames.h"
 #include "session/AppState.h"
 #include "transfer/FleetRecord.h"
 #include "transfer/FleetTransfer.h"
+#include "transfer/RadioOperation.h"
 #include "transfer/WritePreview.h"
 
 #include <QCoreApplication>
@@ -168,8 +170,13 @@ private slots:
 
         // One confirmation for all; nobody was asked about a silent radio or another version.
         QCOMPARE(prompt_.ids(), QList<PromptId>{PromptId::WriteConfirm});
-        // With what the write changes, as a single write tells it.
-        QCOMPARE(prompt_.asked.first().details, WritePreviewText(PreviewWriteAgainstNewest(app_), kEnglish));
+        // With what the write changes on each radio whose port opened, as a single write tells it,
+        // each against the last read through its own port.
+        QStringList previews;
+        for (const char* name : {"good1", "silent", "corrupt", "othermodel", "otherfirmware", "good2", "unplugged"})
+            previews << WritePreviewOfDevice(app_, QStringLiteral("/fake/") + QLatin1String(name));
+        QCOMPARE(prompt_.asked.first().details, previews.join(QStringLiteral("\n\n")));
+        QVERIFY(previews.first().startsWith(QStringLiteral("No read through /fake/good1 is known")));
         QVERIFY(!prompt_.asked.first().details.isEmpty());
         QCOMPARE(finished, 1);
         QCOMPARE(ended.size(), 9);
@@ -295,6 +302,8 @@ private slots:
             QCOMPARE(report.sha256, ImageSha256(stations_[size_t(index)]->radio.memory));
             QVERIFY(report.backup && report.backup->written);
             QCOMPARE(fileBytes(report.backup->path), Bytes(stations_[size_t(index)]->radio.memory));
+            // Each backup says which port it came through, so a write to that port compares with it.
+            QCOMPARE(BackupEntryOf(report.backup->path).port.device, report.device);
         }
         QVERIFY(fleet->report(0).backup->path != fleet->report(1).backup->path);
         QCOMPARE(fleet->report(2).outcome, FleetOutcome::NoAnswer);

@@ -12,6 +12,7 @@
 #include "transfer/WritePreview.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,13 +42,18 @@ class TestWritePreview : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<AppState> app_;
 
-    // A backup of a radio holding `onRadio`, read at `when`.
-    QString keepBackup(const RadioDocument& onRadio, const QDateTime& when, const QString& firmware = "V200")
+    // A backup of a radio holding `onRadio`, read at `when` through `port`.
+    QString keepBackup(const RadioDocument& onRadio, const QDateTime& when, const ReadPort& port = {},
+                       const QString& model = "MH5120")
     {
         const BackupResult kept =
-            WriteImageBackup(BackupFolder(), ImageOf(onRadio), QStringLiteral("MH5120"), firmware, when);
+            WriteImageBackup(BackupFolder(), ImageOf(onRadio), model, QStringLiteral("V200"), when, port);
         return kept.written ? kept.path : QString();
     }
+
+    const ReadPort com1_{QStringLiteral("/dev/ttyUSB0"), {}};
+    const ReadPort com2_{QStringLiteral("/dev/ttyUSB1"), {}};
+    const QString com2Label_ = QStringLiteral("COM2 (/dev/ttyUSB1)");
 
 private slots:
     void init()
@@ -59,34 +65,50 @@ private slots:
         app_->Settings.LanguageIndex = kEnglish;
     }
 
-    // Against the newest read of the same model and firmware: one line for each setting the
-    // radio will hold differently, nothing for what the image does not carry.
-    void changesAgainstTheNewestRead()
+    // Against the newest read through the port the write goes to, not the newest read of any
+    // radio: one line for each setting the radio will hold differently, nothing for what the
+    // image does not carry, and the port and time of the read named.
+    void changesAgainstTheLastReadOfThePort()
     {
         RadioDocument older = app_->Doc;
         older.Data.Opt.MicLevel = 5;
-        keepBackup(older, QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
-        keepBackup(older, QDateTime(QDate(2026, 3, 1), QTime(8, 0)), QStringLiteral("V999"));
-        const QString newest = keepBackup(app_->Doc, QDateTime(QDate(2026, 2, 1), QTime(9, 30, 5)));
+        keepBackup(older, QDateTime(QDate(2026, 1, 1), QTime(8, 0)), com2_);
+        const QString newest = keepBackup(app_->Doc, QDateTime(QDate(2026, 2, 1), QTime(9, 30, 5)), com2_);
+        // A second radio, read later through another port, holds none of the channels of group A.
+        auto second = std::make_unique<RadioDocument>(app_->Doc);
+        second->Data.ChannelCount[kModeHF][1] = 0;
+        keepBackup(*second, QDateTime(QDate(2026, 3, 1), QTime(21, 2)), com1_);
+        keepBackup(*second, QDateTime(QDate(2026, 3, 2), QTime(8, 0))); // of no known port
 
         app_->Doc.Data.Opt.TotTime = 9;
         app_->Doc.Data.Opt.Rtix = 300; // kept in the document only: no change on the radio
-        const WritePreview preview = PreviewWriteAgainstNewest(*app_);
+        const WritePreview preview = PreviewWriteToPort(*app_, com2_, com2Label_);
         QVERIFY(preview.against);
         QCOMPARE(preview.against->path, newest);
         // From what the radio holds now to what it will hold.
         QCOMPARE(preview.changes, QStringList{QStringLiteral("TOT: Off -> 90s")});
         QCOMPARE(WritePreviewText(preview, kEnglish),
-                 QStringLiteral("Compared with the read of 2026-02-01 09:30:05 (backup "
+                 QStringLiteral("Compared with the read of COM2 (/dev/ttyUSB1) at 2026-02-01 09:30:05 (backup "
                                 "20260201-093005_MH5120_V200.img), the write changes on the radio:\n") +
                      preview.changes.first());
-        QVERIFY(WritePreviewText(PreviewWrite(app_->Doc, *preview.against, kChinese), kChinese)
-                    .startsWith(QString::fromUtf8("与 2026-02-01 09:30:05 的读取")));
+        QVERIFY(WritePreviewText(preview, kChinese)
+                    .startsWith(QString::fromUtf8("与 2026-02-01 09:30:05 通过 COM2 (/dev/ttyUSB1) 的读取")));
+
+        // Written to the second radio, the same document would bring it the channels it lacks.
+        const WritePreview toSecond = PreviewWriteToPort(*app_, com1_, QStringLiteral("COM1 (/dev/ttyUSB0)"));
+        QCOMPARE(toSecond.against->when, QDateTime(QDate(2026, 3, 1), QTime(21, 2)));
+        QVERIFY(toSecond.changes.size() > 1);
+        QCOMPARE(toSecond.changes.filter(QRegularExpression(QStringLiteral("^HF A 1: \\(none\\) -> 2"))).size(), 1);
 
         app_->Doc.Data.Opt.TotTime = startupDocument()->Data.Opt.TotTime;
-        const WritePreview same = PreviewWriteAgainstNewest(*app_);
+        const WritePreview same = PreviewWriteToPort(*app_, com2_, com2Label_);
         QVERIFY(same.changes.isEmpty());
-        QVERIFY(WritePreviewText(same, kEnglish).endsWith(QStringLiteral("the write changes nothing on the radio.")));
+        QCOMPARE(WritePreviewText(same, kEnglish),
+                 QStringLiteral("Compared with the read of COM2 (/dev/ttyUSB1) at 2026-02-01 09:30:05 (backup "
+                                "20260201-093005_MH5120_V200.img), the write changes nothing on the radio."));
+        // Against an image the user names, the image's time and name say what it is.
+        QVERIFY(WritePreviewText(PreviewWrite(app_->Doc, *same.against, kChinese), kChinese)
+                    .startsWith(QString::fromUtf8("与 2026-02-01 09:30:05 的读取")));
     }
 
     // Each line goes from what the radio holds to what the write gives it, whether the value
@@ -125,15 +147,40 @@ private slots:
         }
     }
 
-    // No read of this radio, or a backup that is gone or cut short: said so, in both languages.
+    // No port, no read through the port (older backups that do not say their port are of no
+    // known radio), the port's last read of another model, or a backup that is gone or cut
+    // short: said plainly, in both languages.
     void nothingToCompareWith()
     {
-        const WritePreview none = PreviewWriteAgainstNewest(*app_);
+        const WritePreview noPort = PreviewWriteToPort(*app_, {}, {});
+        QVERIFY(!noPort.against);
+        QCOMPARE(WritePreviewText(noPort, kEnglish),
+                 QStringLiteral("No port is chosen, so what the write changes on the radio cannot be shown."));
+
+        const WritePreview none = PreviewWriteToPort(*app_, com2_, com2Label_);
         QVERIFY(!none.against);
         QCOMPARE(WritePreviewText(none, kEnglish),
-                 QStringLiteral("No earlier read of a MH5120 radio with firmware V200 is known, so what the write "
-                                "changes on the radio cannot be shown."));
-        QVERIFY(WritePreviewText(none, kChinese).contains(QString::fromUtf8("固件 V200")));
+                 QStringLiteral("No read through COM2 (/dev/ttyUSB1) is known, so what the write changes on the "
+                                "radio cannot be shown."));
+        QVERIFY(
+            WritePreviewText(none, kChinese).contains(QString::fromUtf8("没有通过 COM2 (/dev/ttyUSB1) 读取过数据")));
+
+        keepBackup(app_->Doc, QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
+        keepBackup(app_->Doc, QDateTime(QDate(2026, 1, 2), QTime(8, 0)), com1_);
+        const WritePreview unknownPorts = PreviewWriteToPort(*app_, com2_, com2Label_);
+        QVERIFY(!unknownPorts.against);
+        QCOMPARE(WritePreviewText(unknownPorts, kEnglish),
+                 QStringLiteral("No read through COM2 (/dev/ttyUSB1) is known, so what the write changes on the "
+                                "radio cannot be shown. 1 older backup(s) do not record the port they were read "
+                                "through and are not compared with."));
+
+        keepBackup(app_->Doc, QDateTime(QDate(2026, 1, 3), QTime(8, 0)), com2_, QStringLiteral("XR4000"));
+        const WritePreview other = PreviewWriteToPort(*app_, com2_, com2Label_);
+        QVERIFY(other.otherModel);
+        QVERIFY(other.changes.isEmpty());
+        QCOMPARE(WritePreviewText(other, kEnglish),
+                 QStringLiteral("The last read through COM2 (/dev/ttyUSB1), at 2026-01-03 08:00:00, was of a XR4000 "
+                                "radio, not of a MH5120, so what the write changes cannot be shown."));
 
         const QString path = keepBackup(app_->Doc, QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
         const std::optional<BackupEntry> entry =
@@ -144,7 +191,8 @@ private slots:
         QVERIFY(!cut.readable);
         QVERIFY(WritePreviewText(cut, kEnglish).startsWith(QStringLiteral("The backup ")));
         // A short file is not the newest read of anything.
-        QVERIFY(!PreviewWriteAgainstNewest(*app_).against);
+        QVERIFY(writeBytes(BackupPortFile(path), BackupPortText(com2_)));
+        QCOMPARE(PreviewWriteToPort(*app_, com2_, com2Label_).against->model, QStringLiteral("XR4000"));
     }
 
     // A write sends 0x0000-0x3F3F: the radio keeps its own bytes above.

@@ -9,6 +9,7 @@
 #include "link/LinkProgress.h"
 #include "link/QtSerialLink.h"
 #include "settings/PortDirectory.h"
+#include "transfer/RadioOperation.h"
 #include "transfer/RadioTransfer.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferSafeguards.h"
@@ -101,13 +102,16 @@ bool RunLink(CliContext& ctx, const LinkArguments& parsed, LinkOperationKind ope
 }
 
 // What the write of the open document would change on the radio, against the image given or
-// the newest backup of the radio the document is for; writes nothing.
-int PrintWritePreview(CliContext& ctx, const QString& against)
+// the newest backup of a read through the port named (by default the one chosen in the
+// settings, as the program's write takes); writes nothing and opens no port.
+int PrintWritePreview(CliContext& ctx, const QString& against, const QString& port)
 {
     const int language = ctx.app.Settings.LanguageIndex;
     WritePreview preview;
     if (against.isEmpty()) {
-        preview = PreviewWriteAgainstNewest(ctx.app);
+        PortDirectory directory(ctx.app.Paths.settingsFile());
+        const QString device = port.isEmpty() ? RadioPortDevice(ctx.app) : ResolvePortArgument(port, directory);
+        preview = PreviewWriteToPort(ctx.app, RadioPortOf(device), RadioPortLabel(ctx.app, device));
     } else {
         preview = PreviewWrite(ctx.app.Doc, BackupEntryOf(against), language);
         if (!preview.readable)
@@ -153,7 +157,7 @@ int CommandWrite(CliContext& ctx, const CliArguments& arguments)
     if (!OpenForReading(ctx, parsed.file))
         return kExitFailed;
     if (arguments.dryRun)
-        return PrintWritePreview(ctx, arguments.against);
+        return PrintWritePreview(ctx, arguments.against, arguments.port);
     VerifyOutcome verified;
     if (!RunLink(ctx, parsed, kLinkWrite, parsed.verify ? &verified : nullptr))
         return Fail(QStringLiteral("trk5120-cli: the write did not complete"));

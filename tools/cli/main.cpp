@@ -146,9 +146,11 @@ constexpr std::array kOptionHelp{
                "how often to try again when the radio does not answer, as the program's Retry does; 0 to 1000 "
                "(default 2)"},
     OptionHelp{kOptionVerify, "--verify", "read the written range back and compare it with what was sent"},
-    OptionHelp{kOptionDryRun, "--dry-run", "talk to no radio: list what the write would change"},
+    OptionHelp{kOptionDryRun, "--dry-run",
+               "talk to no radio: list what the write would change on the radio of --port (by default the port "
+               "chosen in the settings), against the newest backup of a read through that port"},
     OptionHelp{kOptionDryRun, "--against IN.img",
-               "with --dry-run: compare with this image instead of the newest backup of the same model"},
+               "with --dry-run: compare with this image instead of the last read through the port"},
     OptionHelp{kOptionJson, "--json", "the whole document as JSON instead of the channel list as CSV"},
     OptionHelp{kOptionPlanLoad, "--mode MODE", "the work mode to load into: CB or HF"},
     OptionHelp{kOptionPlanLoad, "--group G", "the first group to load into: A to J (A to I for HF)"},
@@ -213,7 +215,8 @@ QStringList usageLines(const CliCommand& command)
 {
     QStringList lines{QStringLiteral("trk5120-cli ") + synopsis(command)};
     if (command.options & kOptionDryRun)
-        lines << QStringLiteral("trk5120-cli %1 --dry-run %2 [--against IN.img]").arg(command.name, command.files);
+        lines << QStringLiteral("trk5120-cli %1 --dry-run [--port PORT] %2 [--against IN.img]")
+                     .arg(command.name, command.files);
     if (command.options & kOptionFleet)
         lines << QStringLiteral("trk5120-cli ") + FleetSynopsis(command.name);
     return lines;
@@ -495,8 +498,15 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         }
         arguments.against = *value;
     }
-    // A dry run talks to no radio.
-    if ((command.options & kOptionPort) && !arguments.dryRun) {
+    // A dry run talks to no radio; a port it is given names the radio whose last read it compares with.
+    if ((command.options & kOptionPort) && arguments.dryRun) {
+        const std::optional<QString> value = singleValue(parser, port);
+        if (!value) {
+            problem = QStringLiteral("--port needs one port");
+            return std::nullopt;
+        }
+        arguments.port = *value;
+    } else if (command.options & kOptionPort) {
         arguments.ports = parser.values(port);
         const bool several = (command.options & kOptionFleet) && arguments.ports.size() > 1;
         const std::optional<QString> value = several ? arguments.ports.first() : singleValue(parser, port);

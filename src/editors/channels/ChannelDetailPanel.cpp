@@ -100,6 +100,12 @@ void ChannelDetailPanel::showChannel(const ChannelRecord& ch, const QStringList&
     applyPublicLock(FixedListPosition(ch.PublicCh, 2) >= 1);
 }
 
+QSize ChannelDetailPanel::minimumSizeHint() const
+{
+    // The frame's own margins make room for the title's height; only its width is left out.
+    return QWidget::minimumSizeHint();
+}
+
 void ChannelDetailPanel::showChannels(const std::vector<ChannelRecord*>& channels, const QStringList& modes)
 {
     if (channels.empty())

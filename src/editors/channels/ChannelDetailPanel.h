@@ -34,6 +34,9 @@ public:
     QString shownText(DetailField field) const;
     // The selector's caption ("TSQ").
     QString caption(DetailField field) const;
+    // What the selectors need, whatever the title: a title naming forty selected channels is cut
+    // at the panel's edge instead of widening the window past the screen.
+    QSize minimumSizeHint() const override;
 
 signals:
     void picked(DetailField field, int position, const QString& entry);

@@ -7,6 +7,7 @@
 #include "i18n/ChannelTexts.h"
 #include "session/AppState.h"
 #include "session/DocumentEvents.h"
+#include "session/DocumentHistory.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -476,6 +477,37 @@ void ChannelWindow::RefreshModeList()
 void ChannelWindow::edited(const QString& step)
 {
     emit events_.documentEdited(step);
+}
+
+void ChannelWindow::showChange(const ChangePlace& place)
+{
+    if (!place.known() || place.mode != controller_.mode())
+        return;
+    const int entry = groupCombo_->findText(GroupLetter(static_cast<int16_t>(place.group)));
+    // A value still being typed waits for correction; a group the selector does not offer (J
+    // in HF) cannot be shown.
+    if (entry < 0 || (editor_->isVisible() && !SaveShowGridData()))
+        return;
+    if (place.group != controller_.group()) {
+        {
+            const QSignalBlocker block(groupCombo_);
+            groupCombo_->setCurrentIndex(entry);
+        }
+        // As a pick of the group: it is the one on show from now on.
+        onGroupPicked(place.group);
+    }
+    std::vector<int> rows;
+    for (const int row : place.rows)
+        if (row >= 1 && row <= shownRows())
+            rows.push_back(row);
+    if (rows.empty())
+        return;
+    goToRow(rows.front());
+    for (const int row : rows)
+        grid_->selectionModel()->select(grid_->model()->index(row - 1, kGridFrequencyColumn),
+                                        QItemSelectionModel::Select);
+    grid_->scrollTo(grid_->model()->index(rows.front() - 1, kGridFrequencyColumn));
+    showDetailOfSelection();
 }
 
 void ChannelWindow::reloadFromDocument()

@@ -18,6 +18,7 @@ class QPushButton;
 class QTableWidget;
 class UserPrompt;
 struct AppState;
+struct ChangePlace;
 enum class ChannelFault;
 struct ChannelRecord;
 
@@ -50,6 +51,10 @@ public:
     // Shows the document again as on opening, after it was replaced under the window (Undo,
     // Redo); a value being typed is dropped and nothing is written back.
     void reloadFromDocument();
+    // Shows where a change (an Undo or Redo, an import, a plan, a merge) put channels: its group
+    // on show, the rows it changed selected. A place in the other work mode is left alone, as
+    // going there would change the document's work mode.
+    void showChange(const ChangePlace& place);
 
     // The group on show (1..10, 11 for the memory view) and the grid's current row (1-based).
     int shownGroup() const { return controller_.group(); }
