@@ -231,7 +231,11 @@ SessionResult DocumentSession::importChannels(const QString& path, int shownProb
     app_.Doc = *imported;
     // Not saved: the imported channels change the open document, which keeps its file.
     replaced(before, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)));
-    return replacedResult();
+    SessionResult result = replacedResult();
+    if (!list.leftOut.isEmpty())
+        result.messages.push_back(
+            {PromptId::EditorNotice, list.leftOut.join(QLatin1Char('\n')), PromptIcon::Exclamation});
+    return result;
 }
 
 SessionResult DocumentSession::applyForeignImport(const ForeignImport& import, const QString& path)
