@@ -311,8 +311,8 @@ void CsvImporter::readRow(const CsvRecord& record)
             return;
     } else {
         readPlace(record, row);
-        // The radio keeps its DTMF codes where HF I's memory channels would be, and has no HF
-        // group J: such a row could never reach it, and says so instead of refusing the list.
+        // The radio keeps its DTMF codes where the memory channels of HF I and HF J would be:
+        // such a row could never reach it, and says so instead of refusing the list.
         if (row.mode >= 0 && row.group != 0 && row.id != 0 && !RadioHoldsPlace(row.mode, row.group, row.id)) {
             result_.leftOut << Text(ExchangeText::LineOnly, language_)
                                    .arg(record.line)

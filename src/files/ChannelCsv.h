@@ -35,7 +35,7 @@ struct ChannelCsvImport {
     int channels = 0;         // rows taken
     QStringList problems;     // one per refused cell or row, naming line and column; the first 100
     int unlistedProblems = 0; // problems found beyond those listed
-    // Rows for a place where the radio keeps no channel (HF I's M1-M6, HF J): left out, one
+    // Rows for a place where the radio keeps no channel (M1-M6 of HF I and HF J): left out, one
     // line each, while the other rows are taken.
     QStringList leftOut;
 };

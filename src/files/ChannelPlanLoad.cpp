@@ -222,7 +222,7 @@ QList<PlanViolation> CheckAgainstPlan(const RadioDocument& doc, const ChannelPla
         for (int slot = 1; slot <= count; ++slot) {
             const ChannelRecord& ch = doc.Channels[mode][slot][group];
             // What the radio does not hold never goes on the air.
-            if (!RadioHoldsPlace(mode, group, ch.ChId))
+            if (!RadioUsesPlace(mode, group, ch.ChId))
                 continue;
             if (const std::optional<PlanViolation> v = violationOf(ch, doc.Data, plan, mode, group))
                 found.append(*v);

@@ -168,6 +168,10 @@ bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
         }
         // No shift is no REP: the channel transmits on its own frequency.
         row.neededOffset = StoredPlanFrequency(offset->value.hz());
+        if (row.neededOffset.hz() > kMaxTxOffset * kTxOffsetUnitHz) {
+            row.why = Text(OnAirText::ShiftTooLarge, language_).arg(mhzText(row.neededOffset));
+            return false;
+        }
         row.shift = row.neededOffset.hz() == 0 ? 0 : duplex == QLatin1String("+") ? kRepPlus : kRepMinus;
         return true;
     }
@@ -326,10 +330,7 @@ ForeignImport ImportForeignChannels(const QList<ForeignChannel>& channels, const
     import.txOffsetBefore = doc.Data.TxOffset;
     import.txOffsetAfter = doc.Data.TxOffset;
     if (group < 1 || group > GroupsOfMode(mode)) {
-        // HF group J is where the radio keeps DTMF codes, not a group it has.
-        const QString why = PlaceNotHeldReason(mode, group, 1, language);
-        import.problem =
-            why.isEmpty() || group< 1 || group > kGroupCount ? Text(ForeignText::NothingToTake, language) : why;
+        import.problem = Text(ForeignText::NothingToTake, language);
         return import;
     }
     RowFitter fitter(doc, request, language);

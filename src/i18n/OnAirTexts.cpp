@@ -9,7 +9,6 @@ constexpr TextEntry<OnAirText> kOnAirTexts[] = {
     {OnAirText::TransmitsMHz, "transmits %1 MHz", "发射%1 MHz"},
     {OnAirText::NotHeldDtmf, "the radio keeps its DTMF codes there, not channels",
      "电台在该位置保存DTMF码，不保存信道"},
-    {OnAirText::NotHeldGroup, "the radio has no HF group %1", "电台没有HF %1组"},
     {OnAirText::MemViewHidden, "a memory channel of group %1: the radio holds it, the MEM view shows only group A's",
      "%1组的存储信道：电台保存该信道，但MEM视图只显示A组的存储信道"},
     {OnAirText::TxOffsetChange, "Tx Offset %1 -> %2 MHz", "Tx Offset %1 -> %2 MHz"},
@@ -20,6 +19,8 @@ constexpr TextEntry<OnAirText> kOnAirTexts[] = {
     {OnAirText::SetTxOffsetBox, "Set the radio's T&x Offset to %1 MHz", "将电台的Tx Offset设为%1 MHz(&X)"},
     {OnAirText::PrintedTx, "Tx", "发射"},
     {OnAirText::PlaceNotHeld, "%1 %2, channel %3 left out: %4", "%1 %2组，信道%3被略过：%4"},
+    {OnAirText::ShiftTooLarge, "a repeater shift of %1 MHz, more than the radio's largest Tx Offset of 5.0000 MHz",
+     "中继频差%1 MHz，超过电台最大的Tx Offset 5.0000 MHz"},
 };
 static_assert(IsCompleteTable(kOnAirTexts));
 

@@ -9,7 +9,6 @@ enum class OnAirText {
     Transmits,      // "%1, transmits %2": a receive frequency and the transmit one, in MHz
     TransmitsMHz,   // "transmits %1 MHz": after a line's own frequency
     NotHeldDtmf,    // the radio keeps the DTMF codes where HF group I's M1-M6 would be
-    NotHeldGroup,   // %1 the group letter: HF has no such group on the radio
     MemViewHidden,  // a memory channel of groups B-J: the radio has it, the MEM view not
     TxOffsetChange, // "Tx Offset %1 -> %2 MHz": the radio-wide shift a load or an import sets
     TxOffsetMoves,  // %1 the count: REP channels elsewhere that the new offset moves too
@@ -17,6 +16,7 @@ enum class OnAirText {
     SetTxOffsetBox, // "Set the radio's &Tx Offset to %1 MHz": the load window's check box
     PrintedTx,      // the printed list's transmit column
     PlaceNotHeld,   // "%1 %2, channel %3 left out: %4" (work mode, group, channel, why)
+    ShiftTooLarge,  // %1 the shift in MHz: more than the largest Tx Offset, 5 MHz
     Count
 };
 

@@ -44,7 +44,7 @@ int RepChannelsOutside(const RadioDocument& doc, const std::set<std::tuple<int, 
         for (int group = 1; group <= kGroupCount; ++group)
             for (int slot = 1; slot <= ChannelCountOf(doc, mode, group); ++slot) {
                 const ChannelRecord& ch = doc.Channels[mode][slot][group];
-                if (ch.RptShift != 0 && RadioHoldsPlace(mode, group, ch.ChId) &&
+                if (ch.RptShift != 0 && RadioUsesPlace(mode, group, ch.ChId) &&
                     !skip.count({mode, group, int(ch.ChId)}))
                     ++count;
             }
@@ -53,16 +53,19 @@ int RepChannelsOutside(const RadioDocument& doc, const std::set<std::tuple<int, 
 
 bool RadioHoldsPlace(int mode, int group, int id)
 {
-    if ((mode != kModeCB && mode != kModeHF) || group < 1 || group > GroupsOfMode(mode) || id < 1 || id > kMaxChannels)
+    if ((mode != kModeCB && mode != kModeHF) || group < 1 || group > kGroupCount || id < 1 || id > kMaxChannels)
         return false;
     return !IsDtmfStorageSlot(mode, group, id);
+}
+
+bool RadioUsesPlace(int mode, int group, int id)
+{
+    return RadioHoldsPlace(mode, group, id) && group <= GroupsOfMode(mode);
 }
 
 QString PlaceNotHeldReason(int mode, int group, int id, int language)
 {
     if (RadioHoldsPlace(mode, group, id))
         return {};
-    if (mode == kModeHF && group > GroupsOfMode(mode) && group <= kGroupCount)
-        return Text(OnAirText::NotHeldGroup, language).arg(GroupLetter(int16_t(group)));
     return Text(OnAirText::NotHeldDtmf, language);
 }

@@ -38,8 +38,11 @@ std::optional<OnAirFrequencies> ChannelOnAir(const ChannelRecord& channel, const
 // the places `skip` names (mode, group, channel number): what a new offset moves besides.
 int RepChannelsOutside(const RadioDocument& doc, const std::set<std::tuple<int, int, int>>& skip);
 
-// Whether the radio keeps a channel at this place: the numbered and memory channels of CB A-J
-// and HF A-I, except HF I's M1-M6, where the radio keeps the DTMF codes.
+// Whether the radio's memory keeps a channel at this place: every numbered and memory channel of
+// both work modes' ten groups, except M1-M6 of HF I and HF J, where it keeps the DTMF codes.
 bool RadioHoldsPlace(int mode, int group, int id);
+// Whether the radio can put the channel on the air: it holds it, in a group the work mode
+// offers (CB A-J, HF A-I).
+bool RadioUsesPlace(int mode, int group, int id);
 // Why not, in a language; "" where it does.
 QString PlaceNotHeldReason(int mode, int group, int id, int language);

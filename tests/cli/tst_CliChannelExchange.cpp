@@ -217,7 +217,8 @@ private slots:
                      QStringList{path("rep-kept.dat")});
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.startsWith("CHIRP"));
-        QVERIFY(run.out.contains("line 3 (location 3): left out: needs Tx Offset 0.1000 MHz, the radio keeps 0.0100 MHz"));
+        QVERIFY(
+            run.out.contains("line 3 (location 3): left out: needs Tx Offset 0.1000 MHz, the radio keeps 0.0100 MHz"));
     }
 
     void jsonNamesTheFields()

@@ -217,10 +217,11 @@ private slots:
     {
         TestInstall install;
         TestProgram program(install);
-        const ForeignTable table = ReadForeignTable("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n"
-                                                    "1,,29.600,,0,,88.5,88.5,FM\n"
-                                                    "3,,29.620,-,0.100,,88.5,88.5,FM\n",
-                                                    kEnglish);
+        const ForeignTable table =
+            ReadForeignTable("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n"
+                             "1,,29.600,,0,,88.5,88.5,FM\n"
+                             "3,,29.620,-,0.100,,88.5,88.5,FM\n",
+                             kEnglish);
         const QList<ForeignChannel> channels = ForeignChannels(table, GuessColumnMap(table.headers));
         auto doc = std::make_unique<RadioDocument>(program.app.Doc);
         doc->Data.WorkMode = kModeHF;
