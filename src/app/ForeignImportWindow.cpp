@@ -5,9 +5,12 @@
 #include "document/Conversions.h"
 #include "document/DataRecord.h"
 #include "i18n/ForeignTexts.h"
+#include "i18n/OnAirTexts.h"
 #include "i18n/Texts.h"
 #include "rules/ChannelRules.h"
+#include "rules/OnAir.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -25,6 +28,9 @@ ForeignImportWindow::ForeignImportWindow(const QList<ForeignChannel>& channels, 
     mode_ = MakeWorkModeList(this);
     group_ = MakeGroupList(this);
     report_ = MakeReportView(QStringLiteral("report"), QSize(760, 300), this);
+    txOffset_ = new QCheckBox(this);
+    txOffset_->setObjectName(QStringLiteral("setTxOffset"));
+    txOffset_->setVisible(false);
     const OkCancelButtons okCancel = MakeOkCancel(*this, language);
     ok_ = okCancel.ok;
 
@@ -39,9 +45,10 @@ ForeignImportWindow::ForeignImportWindow(const QList<ForeignChannel>& channels, 
     layout->addWidget(label(ForeignText::GroupLabel, group_), 0, 2);
     layout->addWidget(group_, 0, 3);
     layout->setColumnStretch(4, 1);
-    layout->addWidget(label(ForeignText::ReportLabel, report_), 1, 0, 1, 5);
-    layout->addWidget(report_, 2, 0, 1, 5);
-    layout->addLayout(OkCancelRow(okCancel), 3, 0, 1, 5);
+    layout->addWidget(txOffset_, 1, 0, 1, 5);
+    layout->addWidget(label(ForeignText::ReportLabel, report_), 2, 0, 1, 5);
+    layout->addWidget(report_, 3, 0, 1, 5);
+    layout->addLayout(OkCancelRow(okCancel), 4, 0, 1, 5);
 
     // The work mode and group on show in the channel window, unless the user says otherwise.
     const int mode = doc.Data.WorkMode == kModeCB ? kModeCB : kModeHF;
@@ -54,13 +61,19 @@ ForeignImportWindow::ForeignImportWindow(const QList<ForeignChannel>& channels, 
         updateReport();
     });
     connect(group_, &QComboBox::currentIndexChanged, this, [this] { updateReport(); });
+    connect(txOffset_, &QCheckBox::clicked, this, [this] {
+        txOffsetPicked_ = true;
+        updateReport();
+    });
     updateReport();
     mode_->setFocus();
 }
 
 ForeignImportRequest ForeignImportWindow::request() const
 {
-    return {mode_->currentIndex() == kModeHF ? kModeHF : kModeCB, group_->currentIndex() + 1};
+    ForeignImportRequest request{mode_->currentIndex() == kModeHF ? kModeHF : kModeCB, group_->currentIndex() + 1};
+    request.keepTxOffset = !txOffset_->isHidden() && !txOffset_->isChecked();
+    return request;
 }
 
 void ForeignImportWindow::fillGroups()
@@ -71,7 +84,20 @@ void ForeignImportWindow::fillGroups()
 
 void ForeignImportWindow::updateReport()
 {
-    import_ = ImportForeignChannels(channels_, doc_, request(), language_);
+    // Whether the list needs another Tx Offset, and what setting it would move besides.
+    ForeignImportRequest asked = request();
+    asked.keepTxOffset = false;
+    import_ = ImportForeignChannels(channels_, doc_, asked, language_);
+    const bool needed = import_.txOffsetAfter != import_.txOffsetBefore;
+    txOffset_->setVisible(needed);
+    if (needed) {
+        txOffset_->setText(
+            Text(OnAirText::SetTxOffsetBox, language_).arg(FormatFrequency(TxOffsetFrequency(import_.txOffsetAfter))));
+        if (!txOffsetPicked_)
+            txOffset_->setChecked(import_.movedElsewhere == 0);
+        if (!txOffset_->isChecked())
+            import_ = ImportForeignChannels(channels_, doc_, request(), language_);
+    }
     import_.format = format_;
     report_->setPlainText(ForeignImportReportLines(import_, request(), language_).join(QLatin1Char('\n')));
     ok_->setEnabled(import_.result != nullptr);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,6 +27,9 @@ public:
     QComboBox* groupList() const { return group_; }
     QPlainTextEdit* report() const { return report_; }
     QPushButton* okButton() const { return ok_; }
+    // Shown when the list's shift is not the radio's Tx Offset: set it with the import. Checked
+    // at first only when the new offset moves no other channel.
+    QCheckBox* txOffsetBox() const { return txOffset_; }
 
 private:
     void fillGroups();
@@ -39,5 +43,7 @@ private:
     QComboBox* mode_ = nullptr;
     QComboBox* group_ = nullptr;
     QPlainTextEdit* report_ = nullptr;
+    QCheckBox* txOffset_ = nullptr;
+    bool txOffsetPicked_ = false; // the user ticked or cleared the box
     QPushButton* ok_ = nullptr;
 };

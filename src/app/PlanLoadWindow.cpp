@@ -4,11 +4,13 @@
 
 #include "document/Conversions.h"
 #include "document/DataRecord.h"
-#include "files/DocumentDiff.h"
+#include "i18n/OnAirTexts.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"
 #include "rules/ChannelRules.h"
+#include "rules/OnAir.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -68,6 +70,9 @@ PlanLoadWindow::PlanLoadWindow(const PlanLibrary& library, const RadioDocument& 
     };
     plans_->setAccessibleName(spoken(Text(PlanText::PlanLabel, language)));
     preview_->setAccessibleName(spoken(Text(PlanText::PreviewLabel, language)));
+    txOffset_ = new QCheckBox(this);
+    txOffset_->setObjectName(QStringLiteral("setTxOffset"));
+    txOffset_->setVisible(false);
 
     const OkCancelButtons okCancel = MakeOkCancel(*this, language);
     ok_ = okCancel.ok;
@@ -87,10 +92,11 @@ PlanLoadWindow::PlanLoadWindow(const PlanLibrary& library, const RadioDocument& 
     layout->addWidget(mode_, 4, 1);
     layout->addWidget(buddyLabel(Text(PlanText::FirstGroupLabel, language), group_, this), 4, 2);
     layout->addWidget(group_, 4, 3);
-    layout->addWidget(new QLabel(Text(PlanText::PreviewLabel, language), this), 5, 0, 1, 4);
-    layout->addWidget(preview_, 6, 0, 1, 4);
-    layout->addWidget(ok_, 7, 2);
-    layout->addWidget(cancel, 7, 3);
+    layout->addWidget(txOffset_, 5, 1, 1, 3);
+    layout->addWidget(new QLabel(Text(PlanText::PreviewLabel, language), this), 6, 0, 1, 4);
+    layout->addWidget(preview_, 7, 0, 1, 4);
+    layout->addWidget(ok_, 8, 2);
+    layout->addWidget(cancel, 8, 3);
 
     connect(countries_, &QComboBox::currentIndexChanged, this, [this] { filterPlans(); });
     connect(plans_, &QListWidget::currentRowChanged, this, [this] { pickPlan(); });
@@ -101,6 +107,10 @@ PlanLoadWindow::PlanLoadWindow(const PlanLibrary& library, const RadioDocument& 
     for (QSpinBox* box : {from_, to_})
         connect(box, &QSpinBox::valueChanged, this, [this] { updatePreview(); });
     connect(group_, &QComboBox::currentIndexChanged, this, [this] { updatePreview(); });
+    connect(txOffset_, &QCheckBox::clicked, this, [this] {
+        txOffsetPicked_ = true;
+        updatePreview();
+    });
     fillGroups();
     filterPlans();
     plans_->setFocus();
@@ -119,6 +129,7 @@ PlanLoadRequest PlanLoadWindow::request() const
     request.firstGroup = group_->currentIndex() + 1;
     request.firstChannel = from_->value();
     request.lastChannel = to_->value();
+    request.setTxOffset = txOffset_->isHidden() || txOffset_->isChecked();
     return request;
 }
 
@@ -151,6 +162,7 @@ void PlanLoadWindow::pickPlan()
                           .arg(WorkModeName(int(plan->mode)))
                           .arg(plan->channels.size())
                           .arg(plan->country, plan->source));
+    txOffsetPicked_ = false;
     // The whole plan into the group on show in the channel window when the plan is for its work
     // mode (the group that window last showed, which the document keeps), else into group A of
     // the plan's work mode; the user may say otherwise. Group A by default would overwrite
@@ -180,17 +192,24 @@ void PlanLoadWindow::updatePreview()
     const ChannelPlan* plan = chosenPlan();
     if (!plan)
         return;
+    PlanLoadRequest load = request();
+    // Whether the plan needs another Tx Offset, and what setting it would move besides.
+    load.setTxOffset = true;
     auto trial = std::make_unique<RadioDocument>(doc_);
-    const PlanLoadRequest load = request();
-    const PlanLoadReport report = LoadChannelPlan(*trial, *plan, load);
-    QStringList lines;
-    if (report.rounded)
-        lines << Text(PlanText::Rounded, language_).arg(plan->name);
-    lines << DocumentDifferences(doc_, *trial, DiffScope::WholeDocument, language_);
-    for (const PlanLoadEntry& entry : report.entries)
-        if (entry.outcome == PlanLoadOutcome::Refused)
-            lines << PlanLoadEntryText(entry, load.mode, language_);
-    lines << PlanLoadReportLines(report, *plan, load.mode, language_).last();
-    preview_->setPlainText(lines.join(QLatin1Char('\n')));
+    PlanLoadReport report = LoadChannelPlan(*trial, *plan, load);
+    const bool needed = report.txOffsetChanged();
+    txOffset_->setVisible(needed);
+    if (needed) {
+        txOffset_->setText(
+            Text(OnAirText::SetTxOffsetBox, language_).arg(FormatFrequency(TxOffsetFrequency(report.txOffsetAfter))));
+        if (!txOffsetPicked_)
+            txOffset_->setChecked(report.movedElsewhere == 0);
+        if (!txOffset_->isChecked()) {
+            load.setTxOffset = false;
+            trial = std::make_unique<RadioDocument>(doc_);
+            report = LoadChannelPlan(*trial, *plan, load);
+        }
+    }
+    preview_->setPlainText(PlanLoadPreviewLines(report, *trial, *plan, load.mode, language_).join(QLatin1Char('\n')));
     ok_->setEnabled(report.changed());
 }

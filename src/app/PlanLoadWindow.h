@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -32,6 +33,9 @@ public:
     QComboBox* workModeList() const { return mode_; }
     QComboBox* groupList() const { return group_; }
     QPlainTextEdit* preview() const { return preview_; }
+    // Shown when the plan's repeater outputs need a Tx Offset other than the radio's: set it
+    // with the load. Checked at first only when the new offset moves no other channel.
+    QCheckBox* txOffsetBox() const { return txOffset_; }
 
 private:
     void filterPlans();
@@ -50,5 +54,7 @@ private:
     QComboBox* mode_ = nullptr;
     QComboBox* group_ = nullptr;
     QPlainTextEdit* preview_ = nullptr;
+    QCheckBox* txOffset_ = nullptr;
+    bool txOffsetPicked_ = false; // the user ticked or cleared the box for this choice of plan
     QPushButton* ok_ = nullptr;
 };

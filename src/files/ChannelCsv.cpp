@@ -8,9 +8,11 @@
 #include "i18n/ChannelTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/GridTexts.h"
+#include "i18n/OnAirTexts.h"
 #include "i18n/Texts.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
+#include "rules/OnAir.h"
 
 #include <QList>
 
@@ -309,6 +311,17 @@ void CsvImporter::readRow(const CsvRecord& record)
             return;
     } else {
         readPlace(record, row);
+        // The radio keeps its DTMF codes where the memory channels of HF I and HF J would be:
+        // such a row could never reach it, and says so instead of refusing the list.
+        if (row.mode >= 0 && row.group != 0 && row.id != 0 && !RadioHoldsPlace(row.mode, row.group, row.id)) {
+            result_.leftOut << Text(ExchangeText::LineOnly, language_)
+                                   .arg(record.line)
+                                   .arg(Text(OnAirText::PlaceNotHeld, language_)
+                                            .arg(WorkModeName(row.mode), GroupLetter(int16_t(row.group)),
+                                                 GetCHName(row.id),
+                                                 PlaceNotHeldReason(row.mode, row.group, row.id, language_)));
+            return;
+        }
     }
     const bool memoryChannel = row.id >= kFirstMemoryChannel;
 
@@ -396,20 +409,36 @@ void CsvImporter::apply()
         // Plain names, not a structured binding: the lambda below captures them.
         const int mode = place.first;
         const int group = place.second;
-        std::vector<const RowData*> incoming;
+        // The rows of the group, and the channels it holds where the radio keeps none (HF I's
+        // M1-M6): no list writes those, so a list does not take them away either.
+        struct Entry {
+            const RowData* row = nullptr;
+            int keptSlot = 0;
+        };
+        std::vector<Entry> incoming;
         for (const RowData& row : rows_)
             if (row.mode == mode && row.group == group)
-                incoming.push_back(&row);
+                incoming.push_back({&row, 0});
+        const int oldCount = ChannelCountOf(doc_, mode, group);
+        for (int slot = 1; slot <= oldCount; ++slot)
+            if (!RadioHoldsPlace(mode, group, doc_.Channels[mode][slot][group].ChId))
+                incoming.push_back({nullptr, slot});
         // Channels the group already had keep their place in the list and what the file does
         // not carry (encode tone, transmit frequency, reserved words); new ones follow in file order.
-        const int oldCount = ChannelCountOf(doc_, mode, group);
-        std::stable_sort(incoming.begin(), incoming.end(), [&](const RowData* a, const RowData* b) {
-            const int sa = FindChannelSlot(doc_, mode, group, a->id);
-            const int sb = FindChannelSlot(doc_, mode, group, b->id);
-            return (sa ? sa : oldCount + 1) < (sb ? sb : oldCount + 1);
-        });
+        const auto slotOf = [&](const Entry& e) {
+            const int slot = e.row ? FindChannelSlot(doc_, mode, group, e.row->id) : e.keptSlot;
+            return slot ? slot : oldCount + 1;
+        };
+        std::stable_sort(incoming.begin(), incoming.end(),
+                         [&](const Entry& a, const Entry& b) { return slotOf(a) < slotOf(b); });
         work->Data.ChannelCount[mode][group] = 0;
-        for (const RowData* row : incoming) {
+        for (const Entry& entry : incoming) {
+            if (!entry.row) {
+                const int16_t count = ++work->Data.ChannelCount[mode][group];
+                work->Channels[mode][count][group] = doc_.Channels[mode][entry.keptSlot][group];
+                continue;
+            }
+            const RowData* row = entry.row;
             // Rows reach here only when every one of them passed its checks.
             AddChannel(*work, row->id, mode, group, row->frequency.value_or(Frequency()));
             ChannelRecord& ch = work->Channels[mode][work->Data.ChannelCount[mode][group]][group];
@@ -579,8 +608,9 @@ QByteArray ChannelsToCsv(const RadioDocument& doc)
                 channels.push_back(&doc.Channels[mode][slot][group]);
             std::stable_sort(channels.begin(), channels.end(),
                              [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChId < b->ChId; });
+            // A place the radio cannot hold is no channel of the radio's.
             for (const ChannelRecord* ch : channels)
-                if (ch->ChId >= 1 && ch->ChId <= kMaxChannels)
+                if (RadioHoldsPlace(mode, group, ch->ChId))
                     lines << rowLine(*ch, mode, group, QLatin1Char(','));
         }
     }

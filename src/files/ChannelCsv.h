@@ -15,8 +15,8 @@
 // copied rows), a quote or a line break.
 QString CsvCell(const QString& text);
 
-// Every channel of both work modes, by work mode, group and channel number (1..40, M1..M6).
-// Memory channels are written under the group that holds them.
+// Every channel of both work modes that the radio holds, by work mode, group and channel number
+// (1..40, M1..M6). Memory channels are written under the group that holds them.
 QByteArray ChannelsToCsv(const RadioDocument& doc);
 
 // A detail field of a channel as the channel window's selector shows it, in a language.
@@ -35,6 +35,9 @@ struct ChannelCsvImport {
     int channels = 0;         // rows taken
     QStringList problems;     // one per refused cell or row, naming line and column; the first 100
     int unlistedProblems = 0; // problems found beyond those listed
+    // Rows for a place where the radio keeps no channel (M1-M6 of HF I and HF J): left out, one
+    // line each, while the other rows are taken.
+    QStringList leftOut;
 };
 
 // Replaces in `doc` the channels of every work mode and group the CSV names, through the
@@ -43,8 +46,9 @@ struct ChannelCsvImport {
 // the group's channel references re-validated afterwards. The group "MEM" stands for the
 // memory channels of group A. Columns are found by their header (English or Chinese, any
 // case, any order); a column left out keeps the value of a channel the group already had,
-// else the value of a new channel. When any row cannot be taken, `doc` is left unchanged
-// and the problems say why, in the given language.
+// else the value of a new channel. A row for a place the radio cannot hold is left out and
+// named in `leftOut`. When any other row cannot be taken, `doc` is left unchanged and the
+// problems say why, in the given language.
 ChannelCsvImport ImportChannelsFromCsv(const QByteArray& csv, RadioDocument& doc, int language);
 
 // The message that refuses an import: a first line, at most `maxProblems` problems and the

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Shares of the page width: number, frequency, mode, tone, scan, roger.
-constexpr std::array<double, 6> kColumnShares{0.10, 0.17, 0.12, 0.29, 0.16, 0.16};
+// Shares of the page width: number, frequency, transmit frequency, mode, tone, scan, roger.
+constexpr std::array<double, 7> kColumnShares{0.09, 0.15, 0.15, 0.10, 0.25, 0.13, 0.13};
 
 // One section on the page the painter stands on. The table's rows shrink, when they must, so
 // that the longest group (40 channels and six memories) fits one page of A4 or Letter.

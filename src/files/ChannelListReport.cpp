@@ -5,8 +5,10 @@
 #include "i18n/ChannelTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/GridTexts.h"
+#include "i18n/OnAirTexts.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
+#include "rules/OnAir.h"
 
 #include <algorithm>
 
@@ -61,7 +63,8 @@ std::vector<ChannelListSection> ChannelListSections(const RadioDocument& doc, in
 {
     std::vector<ChannelListSection> sections;
     const OptionRecord& o = doc.Data.Opt;
-    QStringList header{Text(ChannelText::HeaderChannel, language), Text(ChannelText::HeaderFrequency, language)};
+    QStringList header{Text(ChannelText::HeaderChannel, language), Text(ChannelText::HeaderFrequency, language),
+                       Text(OnAirText::PrintedTx, language)};
     for (DetailField field : kPrintedDetails)
         header << Text(DetailCaption(field), language);
     for (int mode = kModeCB; mode <= kModeHF; ++mode) {
@@ -87,7 +90,11 @@ std::vector<ChannelListSection> ChannelListSections(const RadioDocument& doc, in
             const std::vector<const ChannelRecord*> channels = printedChannels(doc, mode, group);
             const Band band = BandOf(WorkModeOf(mode));
             for (const ChannelRecord* ch : channels) {
-                QStringList row{GetCHName(ch->ChId), ChannelFrequencyNote(ch->RxFreq, band)};
+                // Where the channel transmits on a frequency other than the one printed: REP, +10KHz.
+                const std::optional<OnAirFrequencies> onAir = ChannelOnAir(*ch, doc.Data);
+                const QString tx =
+                    onAir && onAir->transmit != ch->RxFreq.value() ? FormatFrequency(onAir->transmit) : QString();
+                QStringList row{GetCHName(ch->ChId), ChannelFrequencyNote(ch->RxFreq, band), tx};
                 for (DetailField field : kPrintedDetails)
                     row << ChannelDetailText(*ch, field, language);
                 section.rows << row;

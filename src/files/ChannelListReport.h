@@ -10,7 +10,8 @@
 
 // The printed channel list: one section per valid group of both work modes, each with the
 // group's name, its emergency and dual-watch channels and a table of its channels (number,
-// frequency, mode, tone, scan, roger), in one language.
+// frequency, the transmit frequency where it is another, mode, tone, scan, roger), in one
+// language. Places the radio cannot hold (HF I's M1-M6) are not printed.
 struct ChannelListSection {
     QString title;           // "CB -- Group A" and the group's name when it has one of its own
     QString references;      // "EMG CHX1: 3    EMG CHX2: 5    DW CHX1: 1    DW CHX2: 2"

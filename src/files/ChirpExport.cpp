@@ -5,6 +5,7 @@
 #include "i18n/ForeignTexts.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
+#include "rules/OnAir.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kChirpPa = 4;
-constexpr int64_t kChirpOffsetUnitHz = 100;
 constexpr int64_t kChirpHzPerMHz = 1000000;
 
 // MHz with six decimals, as CHIRP writes its frequencies.
@@ -78,7 +78,6 @@ ChirpExport ChannelsToChirpCsv(const RadioDocument& doc, const ChirpExportReques
                 ? Text(ForeignText::ExportHeadingAll, language).arg(modeName)
                 : Text(ForeignText::ExportHeadingGroup, language).arg(modeName, GroupLetter(int16_t(request.group))));
     QStringList lines{ChirpColumns().join(QLatin1Char(','))};
-    const QString offset = sixDecimals(int64_t(doc.Data.TxOffset) * kChirpOffsetUnitHz);
     const int first = request.group == 0 ? 1 : request.group;
     const int last = request.group == 0 ? GroupsOfMode(mode) : request.group;
     for (int group = first; group <= last && group >= 1 && group <= kGroupCount; ++group) {
@@ -93,17 +92,22 @@ ChirpExport ChannelsToChirpCsv(const RadioDocument& doc, const ChirpExportReques
                 continue;
             const QString name = GetCHName(ch->ChId);
             const int location = (request.group == 0 ? (group - 1) * kMaxChannels : 0) + ch->ChId;
-            QString why;
-            if (!ch->RxFreq.hasValue() || ch->RxFreq.isSigned())
+            const std::optional<OnAirFrequencies> onAir = ChannelOnAir(*ch, doc.Data);
+            // What the radio does not hold never reaches it, so it is no channel of the list.
+            QString why = PlaceNotHeldReason(mode, group, ch->ChId, language);
+            if (why.isEmpty() && !onAir)
                 why = Text(ForeignText::ExportWhyNoFrequency, language);
-            else if (ch->Modulation == kChirpPa)
+            else if (why.isEmpty() && ch->Modulation == kChirpPa)
                 why = Text(ForeignText::ExportWhyPa, language);
             if (!why.isEmpty()) {
                 ++out.leftOut;
                 out.report << Text(ForeignText::ExportLeftOut, language).arg(modeName, letter, name, why);
                 continue;
             }
-            const Frequency rx = ch->RxFreq.value();
+            // CHIRP is told what the radio does on the air: +10KHz moves the whole channel, and
+            // REP the transmitter by the radio's Tx Offset.
+            const Frequency rx = onAir->receive;
+            const int64_t apart = onAir->transmit.hz() - rx.hz();
             QString tone;
             QString rTone = QStringLiteral("88.5");
             QString dtcs = QStringLiteral("023");
@@ -114,14 +118,12 @@ ChirpExport ChannelsToChirpCsv(const RadioDocument& doc, const ChirpExportReques
                 tone = QStringLiteral("DTCS");
                 dtcs = DqtCodeDigits(ch->TsqCode);
             }
-            const QString duplex = ch->RptShift == 1   ? QStringLiteral("+")
-                                   : ch->RptShift == 2 ? QStringLiteral("-")
-                                                       : QString();
+            const QString duplex = apart > 0 ? QStringLiteral("+") : apart < 0 ? QStringLiteral("-") : QString();
             const QStringList cells{QString::number(location),
                                     QString(),
                                     sixDecimals(rx.hz()),
                                     duplex,
-                                    duplex.isEmpty() ? sixDecimals(0) : offset,
+                                    sixDecimals(apart < 0 ? -apart : apart),
                                     tone,
                                     rTone,
                                     rTone,

@@ -6,10 +6,12 @@
 #include "i18n/ChannelTexts.h"
 #include "i18n/DiffTexts.h"
 #include "i18n/FeatureTexts.h"
+#include "i18n/OnAirTexts.h"
 #include "image/MemoryImage.h"
 #include "rules/ChannelFields.h"
 #include "rules/ChannelRules.h"
 #include "rules/DtmfRules.h"
+#include "rules/OnAir.h"
 #include "rules/OptionFeatureRules.h"
 #include "rules/RogerBeepRules.h"
 #include "rules/SettingFields.h"
@@ -141,6 +143,17 @@ QString FrequencyText(const DiffLines& d, const ChannelFrequency& stored, int mo
     return ChannelFrequencyNote(stored, BandOf(WorkModeOf(mode)));
 }
 
+// The frequency with the one the channel transmits on where that is another:
+// "29.6200, transmits 29.5200".
+QString OnAirFrequencyText(const DiffLines& d, const ChannelRecord& c, const DataRecord& data, int mode)
+{
+    const QString shown = FrequencyText(d, c.RxFreq, mode);
+    const std::optional<OnAirFrequencies> onAir = ChannelOnAir(c, data);
+    if (!onAir || onAir->transmit == c.RxFreq.value())
+        return shown;
+    return Text(OnAirText::Transmits, d.language()).arg(shown, FormatFrequency(onAir->transmit));
+}
+
 int CountOf(const RadioDocument& doc, int mode, int group)
 {
     const int count = doc.Data.ChannelCount[mode][group];
@@ -216,15 +229,16 @@ const std::vector<const ChannelField*>& ChannelRows()
     return rows;
 }
 
-void CompareChannel(DiffLines& d, const QString& place, int mode, const ChannelRecord& a, const ChannelRecord& b)
+void CompareChannel(DiffLines& d, const QString& place, int mode, const ChannelRecord& a, const DataRecord& da,
+                    const ChannelRecord& b, const DataRecord& db)
 {
     // Between pairs the frequencies count, whichever form each was stored in (two forms of one
     // frequency are no difference); the radio keeps 100 Hz steps.
     const bool differ =
         d.whole() ? !a.RxFreq.sameValue(b.RxFreq) : ImageFrequencySteps(a.RxFreq) != ImageFrequencySteps(b.RxFreq);
     if (differ)
-        d.shownWithStored(place, d.t(DiffText::Frequency), FrequencyText(d, a.RxFreq, mode),
-                          FrequencyText(d, b.RxFreq, mode), a.RxFreq.storedText(), b.RxFreq.storedText());
+        d.shownWithStored(place, d.t(DiffText::Frequency), OnAirFrequencyText(d, a, da, mode),
+                          OnAirFrequencyText(d, b, db, mode), a.RxFreq.storedText(), b.RxFreq.storedText());
     for (const ChannelField* field : ChannelRows()) {
         const ChannelDiff& e = field->diff;
         if (e.wholeDocumentOnly && !d.whole())
@@ -357,11 +371,11 @@ void CompareGroup(DiffLines& d, const RadioDocument& before, const RadioDocument
         const ChannelRecord* cb = FindChannel(after, mode, group, id, d.whole());
         const QString channelPlace = place + QLatin1Char(' ') + ChannelName(id);
         if (ca && cb)
-            CompareChannel(d, channelPlace, mode, *ca, *cb);
+            CompareChannel(d, channelPlace, mode, *ca, before.Data, *cb, after.Data);
         else if (ca)
-            d.add(channelPlace, {}, FrequencyText(d, ca->RxFreq, mode), d.t(DiffText::ChannelNone));
+            d.add(channelPlace, {}, OnAirFrequencyText(d, *ca, before.Data, mode), d.t(DiffText::ChannelNone));
         else if (cb)
-            d.add(channelPlace, {}, d.t(DiffText::ChannelNone), FrequencyText(d, cb->RxFreq, mode));
+            d.add(channelPlace, {}, d.t(DiffText::ChannelNone), OnAirFrequencyText(d, *cb, after.Data, mode));
     }
 }
 

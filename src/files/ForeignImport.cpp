@@ -5,20 +5,24 @@
 #include "document/ToneCodes.h"
 #include "files/ChannelPlan.h"
 #include "i18n/ForeignTexts.h"
+#include "i18n/OnAirTexts.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
 #include "rules/OptionFeatureRules.h"
+#include "rules/OnAir.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
-constexpr int16_t kRepPlus = 1;  // the "+" of the detail panel's Rep list
-constexpr int16_t kRepMinus = 2; // its "-"
-constexpr int64_t kImportOffsetUnitHz = 100;
+constexpr int16_t kRepPlus = 1;         // the "+" of the detail panel's Rep list
+constexpr int16_t kRepMinus = 2;        // its "-"
+constexpr int64_t kMaxTxOffset = 50000; // 5 MHz, the most Option Features takes
 constexpr int16_t kImportFm = 0;
 constexpr int16_t kImportAm = 1;
 constexpr int16_t kImportUsb = 2;
@@ -159,7 +163,6 @@ bool RowFitter::fitMode(const ForeignChannel& ch, ImportRow& row)
 bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
 {
     const QString duplex = ch.duplex.trimmed().toLower();
-    const Frequency radioOffset = Frequency::fromHz(int64_t(doc_.Data.TxOffset) * kImportOffsetUnitHz);
     if (duplex.isEmpty()) {
         row.shift = 0;
         return true;
@@ -168,8 +171,8 @@ bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
         row.why = t(ForeignText::WhyTransmitOff);
         return false;
     }
+    // Whether the shift is one the radio's Tx Offset can be is judged over the whole list.
     if (duplex == QLatin1String("+") || duplex == QLatin1String("-")) {
-        row.shift = duplex == QLatin1String("+") ? kRepPlus : kRepMinus;
         const std::optional<TypedFrequency> offset = megahertzOf(ch.offset.isEmpty() ? QStringLiteral("0") : ch.offset);
         if (!offset || offset->value < Frequency()) {
             row.why =
@@ -181,8 +184,13 @@ bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
                           .arg(EscapeControlCharacters(ch.offset.trimmed().left(40)), mhzText(kLargestTxOffset));
             return false;
         }
-        if (offset->value != radioOffset)
-            row.changes << t(ForeignText::NoteShift).arg(mhzText(offset->value), mhzText(radioOffset));
+        // No shift is no REP: the channel transmits on its own frequency.
+        row.neededOffset = StoredPlanFrequency(offset->value.hz());
+        if (row.neededOffset.hz() > kMaxTxOffset * kTxOffsetUnitHz) {
+            row.why = Text(OnAirText::ShiftTooLarge, language_).arg(mhzText(row.neededOffset));
+            return false;
+        }
+        row.shift = row.neededOffset.hz() == 0 ? 0 : duplex == QLatin1String("+") ? kRepPlus : kRepMinus;
         return true;
     }
     if (duplex == QLatin1String("split")) {
@@ -192,18 +200,20 @@ bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
             return false;
         }
         const Frequency transmit = StoredPlanFrequency(tx->value.hz());
-        const int64_t apart = transmit.steps() - row.frequency.steps();
+        const int64_t apart = transmit.hz() - row.frequency.hz();
         if (apart == 0) {
             row.shift = 0;
             return true;
         }
-        if (std::llabs(apart) == radioOffset.steps() && radioOffset.steps() > 0) {
-            row.shift = apart > 0 ? kRepPlus : kRepMinus;
-            row.changes << t(ForeignText::NoteSplitAsShift);
-            return true;
+        // The radio reaches another transmit frequency only by its one shift, at most 5 MHz.
+        if (std::llabs(apart) > kMaxTxOffset * kTxOffsetUnitHz) {
+            row.why = t(ForeignText::WhySplit).arg(mhzText(transmit));
+            return false;
         }
-        row.why = t(ForeignText::WhySplit).arg(mhzText(transmit));
-        return false;
+        row.shift = apart > 0 ? kRepPlus : kRepMinus;
+        row.neededOffset = Frequency::fromHz(std::llabs(apart));
+        row.changes << t(ForeignText::NoteSplitAsShift);
+        return true;
     }
     row.why = t(ForeignText::WhyBadValue).arg(QStringLiteral("Duplex"), EscapeControlCharacters(ch.duplex.left(20)));
     return false;
@@ -341,6 +351,8 @@ ForeignImport ImportForeignChannels(const QList<ForeignChannel>& channels, const
     ForeignImport import;
     const int mode = request.mode == kModeCB ? kModeCB : kModeHF;
     const int group = request.group;
+    import.txOffsetBefore = doc.Data.TxOffset;
+    import.txOffsetAfter = doc.Data.TxOffset;
     if (group < 1 || group > GroupsOfMode(mode)) {
         import.problem = Text(ForeignText::NothingToTake, language);
         return import;
@@ -349,12 +361,45 @@ ForeignImport ImportForeignChannels(const QList<ForeignChannel>& channels, const
     for (const ForeignChannel& ch : channels)
         import.rows << fitter.fit(ch);
 
+    // One Tx Offset serves every REP channel: the list's is the shift most of its REP rows
+    // need, on a tie the first such row's; the rows that need another are left out.
+    std::map<int64_t, int> votes;
+    std::vector<int64_t> order;
+    for (const ImportRow& row : import.rows)
+        if (row.outcome != ImportOutcome::LeftOut && row.neededOffset.hz() > 0) {
+            if (votes[row.neededOffset.hz()]++ == 0)
+                order.push_back(row.neededOffset.hz());
+        }
+    int64_t listShift = 0;
+    for (int64_t shift : order)
+        if (listShift == 0 || votes[shift] > votes[listShift])
+            listShift = shift;
+    const int64_t radioShift = TxOffsetFrequency(doc.Data.TxOffset).hz();
+    const int64_t kept = listShift != 0 && !request.keepTxOffset ? listShift : radioShift;
+    for (ImportRow& row : import.rows) {
+        if (row.outcome == ImportOutcome::LeftOut || row.neededOffset.hz() == 0 || row.neededOffset.hz() == kept)
+            continue;
+        row.outcome = ImportOutcome::LeftOut;
+        row.changes.clear();
+        row.why =
+            Text(OnAirText::NeedsTxOffset, language).arg(mhzText(row.neededOffset), mhzText(Frequency::fromHz(kept)));
+    }
+    if (kept != radioShift)
+        import.txOffsetAfter = int32_t(kept / kTxOffsetUnitHz);
+
     // Locations that name a channel of the group keep it, the first row first; the others get
     // the group's next free numbered channel.
     std::set<int> used;
     for (int i = 0; i < import.rows.size(); ++i) {
         ImportRow& row = import.rows[i];
         const int wanted = channelOfLocation(channels[i].location.trimmed());
+        // HF I's memory channels are where the radio keeps its DTMF codes.
+        if (row.outcome != ImportOutcome::LeftOut && wanted != 0 && !RadioHoldsPlace(mode, group, wanted)) {
+            row.outcome = ImportOutcome::LeftOut;
+            row.changes.clear();
+            row.why = PlaceNotHeldReason(mode, group, wanted, language);
+            continue;
+        }
         if (row.outcome != ImportOutcome::LeftOut && wanted != 0 && used.insert(wanted).second)
             row.channel = wanted;
     }
@@ -415,6 +460,14 @@ ForeignImport ImportForeignChannels(const QList<ForeignChannel>& channels, const
     }
     work->Data.Opt.GroupValid[mode][group] = 1;
     RevalidateGroupReferences(*work, mode, group);
+    if (import.txOffsetAfter != import.txOffsetBefore) {
+        std::set<std::tuple<int, int, int>> imported;
+        for (const ImportRow& row : import.rows)
+            if (row.outcome != ImportOutcome::LeftOut)
+                imported.insert({mode, group, row.channel});
+        import.movedElsewhere = RepChannelsOutside(*work, imported);
+        work->Data.TxOffset = import.txOffsetAfter;
+    }
     import.result = work;
     return import;
 }
@@ -439,9 +492,18 @@ QString ImportRowText(const ImportRow& row, int language)
 
 QStringList ForeignImportReportLines(const ForeignImport& import, const ForeignImportRequest& request, int language)
 {
-    QStringList lines{
-        Text(ForeignText::Heading, language)
-            .arg(FormatName(import.format, language), WorkModeName(request.mode), GroupLetter(int16_t(request.group)))};
+    QStringList lines;
+    if (import.txOffsetAfter != import.txOffsetBefore) {
+        QString line = Text(OnAirText::TxOffsetChange, language)
+                           .arg(mhzText(TxOffsetFrequency(import.txOffsetBefore)),
+                                mhzText(TxOffsetFrequency(import.txOffsetAfter)));
+        if (import.movedElsewhere > 0)
+            line += QStringLiteral("; ") + Text(OnAirText::TxOffsetMoves, language).arg(import.movedElsewhere);
+        lines << line;
+    }
+    lines << Text(ForeignText::Heading, language)
+                 .arg(FormatName(import.format, language), WorkModeName(request.mode),
+                      GroupLetter(int16_t(request.group)));
     for (const ImportRow& row : import.rows)
         lines << ImportRowText(row, language);
     lines << Text(ForeignText::Summary, language)

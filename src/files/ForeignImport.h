@@ -18,6 +18,10 @@
 struct ForeignImportRequest {
     int mode = kModeCB;
     int group = 1; // 1..10 (1..9 for HF)
+    // The radio has one Tx Offset for every REP channel. False: the import sets it to the
+    // list's shift (the one most of its REP rows need, on a tie the first such row's); true:
+    // the radio keeps its own. Either way a row that needs another shift is left out.
+    bool keepTxOffset = false;
 };
 
 enum class ImportOutcome { Taken, Changed, LeftOut };
@@ -34,23 +38,31 @@ struct ImportRow {
     int16_t toneCode = 0;
     int16_t shift = 0;
     int16_t scan = 1;
+    Frequency neededOffset; // the repeater shift the row transmits with; 0 for none
 };
 
 struct ForeignImport {
     ChannelListFormat format = ChannelListFormat::Spreadsheet;
     QString problem; // the whole file refused: nothing changes
     QList<ImportRow> rows;
-    int replaced = 0;                      // numbered channels the group had
+    int replaced = 0;           // numbered channels the group had
+    int32_t txOffsetBefore = 0; // the radio's Tx Offset (100 Hz units) before and after
+    int32_t txOffsetAfter = 0;
+    int movedElsewhere = 0;                // REP channels outside the import that a new offset moves
     std::shared_ptr<RadioDocument> result; // the document after the import; null when refused
     int count(ImportOutcome outcome) const;
     // Anything but rows taken as they stood: the command-line tool then wants --accept-changes.
-    bool holdsChanges() const { return count(ImportOutcome::Changed) + count(ImportOutcome::LeftOut) > 0; }
+    bool holdsChanges() const
+    {
+        return count(ImportOutcome::Changed) + count(ImportOutcome::LeftOut) > 0 || txOffsetAfter != txOffsetBefore;
+    }
 };
 
 ForeignImport ImportForeignChannels(const QList<ForeignChannel>& channels, const RadioDocument& doc,
                                     const ForeignImportRequest& request, int language);
 
-// The report in a language: heading, one line per row, the summary and what is replaced.
+// The report in a language: the Tx Offset change first, heading, one line per row, the summary
+// and what is replaced.
 QStringList ForeignImportReportLines(const ForeignImport& import, const ForeignImportRequest& request, int language);
 // One row as the report writes it.
 QString ImportRowText(const ImportRow& row, int language);

@@ -23,6 +23,8 @@ target_sources(trk5120core PRIVATE
   i18n/LinkTexts.h
   i18n/MergeTexts.cpp
   i18n/MergeTexts.h
+  i18n/OnAirTexts.cpp
+  i18n/OnAirTexts.h
   i18n/PairTexts.cpp
   i18n/PairTexts.h
   i18n/PlanTexts.cpp

@@ -237,6 +237,9 @@ SessionResult DocumentSession::importChannels(const QString& path, int shownProb
     // Not saved: the imported channels change the open document, which keeps its file.
     SessionResult result = replacedResult();
     result.place = replaced(before, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)), Replacement::Channels);
+    if (!list.leftOut.isEmpty())
+        result.messages.push_back(
+            {PromptId::EditorNotice, list.leftOut.join(QLatin1Char('\n')), PromptIcon::Exclamation});
     return result;
 }
 

@@ -235,6 +235,33 @@ private slots:
         QVERIFY(!QFile::exists(path("numbered.dat")));
     }
 
+    // A repeater row 29.620 "-" 0.100: the import makes 0.1000 MHz the radio's Tx Offset, says
+    // so first and counts it as a change; --keep-tx-offset keeps 0.0100 and leaves the row out.
+    void importSetsTheTxOffset()
+    {
+        QCOMPARE(runCli({"new", path("rep.dat")}).code, 0);
+        QVERIFY(writeBytes(path("rep.csv"), "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n"
+                                            "1,,29.600,,0,,88.5,88.5,FM\n"
+                                            "3,,29.620,-,0.100,,88.5,88.5,FM\n"));
+        const QStringList target{"--mode", "HF", "--group", "A", path("rep.csv"), path("rep.dat")};
+        CliRun run = runCli(QStringList{"import"} + target + QStringList{path("rep-out.dat")});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out.section('\n', 0, 0), QStringLiteral("Tx Offset 0.0100 -> 0.1000 MHz"));
+        QVERIFY(run.out.contains("line 3 (location 3): channel 3, 29.6200 MHz, taken as it stood"));
+        QVERIFY(!QFile::exists(path("rep-out.dat")));
+        run = runCli(QStringList{"import", "--accept-changes"} + target + QStringList{path("rep-out.dat")});
+        QCOMPARE(run.code, 0);
+        run = runCli({"show", path("rep-out.dat")});
+        QVERIFY2(run.out.contains("TxOffset 0.1000 MHz"), qPrintable(run.out));
+
+        run = runCli(QStringList{"import", "--keep-tx-offset", "--accept-changes"} + target +
+                     QStringList{path("rep-kept.dat")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.startsWith("CHIRP"));
+        QVERIFY(
+            run.out.contains("line 3 (location 3): left out: needs Tx Offset 0.1000 MHz, the radio keeps 0.0100 MHz"));
+    }
+
     void jsonNamesTheFields()
     {
         QCOMPARE(runCli({"new", path("j.dat")}).code, 0);

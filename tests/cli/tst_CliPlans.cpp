@@ -9,9 +9,11 @@
 #include "rules/FrequencyRules.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestCliPlans : public QObject {
@@ -46,6 +48,34 @@ class TestCliPlans : public QObject {
         DocumentState state;
         DocumentToSaved(*doc, *saved, state);
         QVERIFY(WriteDocumentPair(path(name), *saved));
+    }
+
+    // A pair as the tool saved it, changed by `edit` and saved again.
+    template <typename Edit> void editPair(const QString& name, Edit edit)
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        auto doc = std::make_unique<RadioDocument>();
+        QVERIFY(ReadDocumentPair(path(name), file.readAll(), false, *doc));
+        edit(*doc);
+        QVERIFY(WriteDocumentPair(path(name), *doc));
+    }
+
+    // A CHIRP CSV as CHIRP's own reader takes it: "number freq duplex offset tmode mode" a line.
+    // Empty when CHIRP's code is not here.
+    QStringList chirpReads(const QString& csv)
+    {
+        QProcess python;
+        python.start("python3",
+                     {qEnvironmentVariable("TRK_SOURCE") + "/tests/reference/chirp_peer_read.py", csv, "--fill-power"});
+        if (!python.waitForFinished(60000))
+            return {"python3 did not finish"};
+        if (python.exitCode() == 77)
+            return {};
+        const QString out = QString::fromUtf8(python.readAllStandardOutput());
+        if (python.exitCode() != 0)
+            return {"CHIRP refused: " + QString::fromUtf8(python.readAllStandardError())};
+        return out.split('\n', Qt::SkipEmptyParts);
     }
 
 private slots:
@@ -117,11 +147,120 @@ private slots:
         const CliRun ten = runCli({"plan", "load", "10m-fm", path("new.dat"), path("ten.dat"), "--mode", "HF",
                                    "--group", "b", "--channels", "3"});
         QCOMPARE(ten.code, 0);
+        QCOMPARE(ten.out.section('\n', 0, 0), QStringLiteral("Tx Offset 0.0100 -> 0.1000 MHz"));
         const QStringList rows = exported(path("ten.dat"));
         // RH1: listens on 29.620, transmits 100 kHz below ("-").
         QVERIFY(std::any_of(rows.begin(), rows.end(), [](const QString& r) {
             return r.startsWith("HF,B,1,29.6200,") && r.section(',', 11, 11) == "-" && r.section(',', 5, 5) == "FM";
         }));
+    }
+
+    // RH1 of the 10 m plan listens on 29.620 and transmits on its published input 29.520: the
+    // load sets the radio's one Tx Offset to the 100 kHz split and says so first, and CHIRP's
+    // own reader finds the repeater in the export. A loaded channel has no tone.
+    void repeaterOnTheAir()
+    {
+        const CliRun load =
+            runCli({"plan", "load", "10m-fm", path("new.dat"), path("rh.dat"), "--mode", "HF", "--group", "A"});
+        QCOMPARE(load.code, 0);
+        const QStringList out = load.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(out.first(), QStringLiteral("Tx Offset 0.0100 -> 0.1000 MHz"));
+        QCOMPARE(out.last(), QStringLiteral("17 created, 1 replaced, 0 refused"));
+        const QStringList rows = exported(path("rh.dat"));
+        for (int channel = 1; channel <= 18; ++channel) {
+            const auto row = std::find_if(rows.begin(), rows.end(), [&](const QString& r) {
+                return r.startsWith(QStringLiteral("HF,A,%1,").arg(channel));
+            });
+            QVERIFY(row != rows.end());
+            QCOMPARE(row->section(',', 4, 4), QStringLiteral("Off")); // TSQ
+        }
+
+        QCOMPARE(runCli({"export", "--format", "chirp", "--mode", "HF", "--group", "A", path("rh.dat"), path("rh.csv")})
+                     .code,
+                 0);
+        QFile csv(path("rh.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
+        const auto rh1 = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("3,"); });
+        QVERIFY(rh1 != lines.end());
+        const QStringList cells = rh1->split(',');
+        QCOMPARE(cells.mid(2, 4), (QStringList{"29.620000", "-", "0.100000", ""}));
+        const auto calling =
+            std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("1,"); });
+        QCOMPARE(calling->split(',').mid(2, 4), (QStringList{"29.600000", "", "0.000000", ""}));
+
+        const QStringList chirp = chirpReads(path("rh.csv"));
+        if (chirp.isEmpty())
+            QSKIP("CHIRP's CSV code is not in ../shared/peers/chirp (or TRK_CHIRP_PEER)");
+        QVERIFY2(chirp.contains("3\t29620000\t-\t100000\t\tFM"), qPrintable(chirp.join('\n')));
+        QVERIFY2(chirp.contains("11\t29520000\t\t0\t\tFM"), qPrintable(chirp.join('\n')));
+        QCOMPARE(chirp.last(), QStringLiteral("errors 0"));
+    }
+
+    // With --keep-tx-offset the radio's offset stays and the repeater outputs, which would
+    // transmit 10 kHz below instead of on their inputs, are refused with the reason.
+    void keepTxOffset()
+    {
+        const CliRun run = runCli({"plan", "load", "10m-fm", path("new.dat"), path("kept.dat"), "--mode", "HF",
+                                   "--group", "A", "--keep-tx-offset"});
+        QCOMPARE(run.code, 0);
+        const QStringList out = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(out.first(), QStringLiteral("HF A, channel 1: 29.6000 MHz, replaced"));
+        QVERIFY(out.contains("channel 3 of the plan, 29.6200 MHz, refused: needs Tx Offset 0.1000 MHz, the radio "
+                             "keeps 0.0100 MHz"));
+        QCOMPARE(out.last(), QStringLiteral("9 created, 1 replaced, 8 refused"));
+    }
+
+    // The check asks what a channel transmits on: +10KHz takes CEPT channel 40 to 27.4150, REP
+    // "-" takes channel 1 to 26.9550, both outside the plan.
+    void checkTransmitFrequency()
+    {
+        QCOMPARE(
+            runCli({"plan", "load", "cept-40", path("new.dat"), path("cept-tx.dat"), "--mode", "CB", "--group", "A"})
+                .code,
+            0);
+        // Only CB group A, so that the other groups' start-up channels say nothing here.
+        editPair("cept-tx.dat", [](RadioDocument& doc) {
+            for (int group = 2; group <= kGroupCount; ++group)
+                doc.Data.ChannelCount[kModeCB][group] = 0;
+            for (int slot = 1; slot <= doc.Data.ChannelCount[kModeCB][1]; ++slot) {
+                ChannelRecord& ch = doc.Channels[kModeCB][slot][1];
+                if (ch.ChId == 40)
+                    ch.Add10k = 1;
+                if (ch.ChId == 1)
+                    ch.RptShift = 2;
+            }
+            for (int slot = doc.Data.ChannelCount[kModeCB][1]; slot >= 1; --slot)
+                if (doc.Channels[kModeCB][slot][1].ChId > 40)
+                    DeleteChannelSlot(doc, slot, kModeCB, 1);
+        });
+        const CliRun run = runCli({"check", "--plan", "cept-40", path("cept-tx.dat")});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"CB A, channel 1, 26.9650 MHz, transmits 26.9550 MHz: outside the plan CEPT 40",
+                              "CB A, channel 40, 27.4050 MHz, transmits 27.4150 MHz: outside the plan CEPT 40"}));
+    }
+
+    // After a new document and the 10 m plan in HF A the check names no HF J channel and no
+    // memory channel of HF I, where the radio keeps its DTMF codes; a memory channel of another
+    // group says the MEM view does not show it.
+    void checkOnlyWhatTheRadioHolds()
+    {
+        QCOMPARE(
+            runCli({"plan", "load", "10m-fm", path("new.dat"), path("ten-a.dat"), "--mode", "HF", "--group", "A"}).code,
+            0);
+        const CliRun run = runCli({"check", "--plan", "10m-fm", path("ten-a.dat")});
+        QCOMPARE(run.code, 1);
+        const QStringList out = run.out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!out.isEmpty());
+        for (const QString& line : out) {
+            QVERIFY2(!line.startsWith("HF J,"), qPrintable(line));
+            QVERIFY2(!line.startsWith("HF I, channel M"), qPrintable(line));
+        }
+        QVERIFY(out.contains("HF I, channel 1, 28.1150 MHz: outside the plan 10 m FM"));
+        QVERIFY(out.contains("HF A, channel M1, 28.0150 MHz: outside the plan 10 m FM"));
+        QVERIFY(out.contains("HF B, channel M1, 28.0150 MHz: outside the plan 10 m FM; a memory channel of group B: "
+                             "the radio holds it, the MEM view shows only group A's"));
     }
 
     // Nothing loaded writes nothing; wrong arguments are named.

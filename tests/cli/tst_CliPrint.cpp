@@ -78,7 +78,7 @@ void CliPrintTest::sectionsAreTheValidGroups()
     const auto sections = ChannelListSections(*doc, kEnglish);
     QCOMPARE(int(sections.size()), valid);
     QCOMPARE(sections.front().title, QStringLiteral("CB -- Group A"));
-    QCOMPARE(sections.front().header, QStringList({"CH No.", "Frequency", "Mode", "TSQ", "Scan", "Roger"}));
+    QCOMPARE(sections.front().header, QStringList({"CH No.", "Frequency", "Tx", "Mode", "TSQ", "Scan", "Roger"}));
     const auto full = std::find_if(sections.begin(), sections.end(), [](const ChannelListSection& s) {
         return s.title == QStringLiteral("HF -- Group B");
     });
@@ -87,6 +87,18 @@ void CliPrintTest::sectionsAreTheValidGroups()
     QCOMPARE(full->rows.first().first(), QStringLiteral("1"));
     QCOMPARE(full->rows.at(1).at(1), QStringLiteral("28.0200"));
     QVERIFY(full->references.startsWith(QStringLiteral("EMG CHX1: ")));
+    // Tx: blank where the channel transmits on its printed frequency; REP "-" with the Tx
+    // Offset and +10KHz (the whole channel 10 kHz up) say where it transmits.
+    QCOMPARE(full->rows.at(1).at(2), QString());
+    auto shifted = std::make_unique<RadioDocument>(*doc);
+    shifted->Data.TxOffset = 1000;
+    ChannelRecord& second = shifted->Channels[kModeHF][FindChannelSlot(*shifted, kModeHF, 2, 2)][2];
+    second.RptShift = 2;
+    second.Add10k = 1;
+    const auto again = ChannelListSections(*shifted, kEnglish);
+    const auto b = std::find_if(again.begin(), again.end(),
+                                [](const ChannelListSection& s) { return s.title == QStringLiteral("HF -- Group B"); });
+    QCOMPARE(b->rows.at(1).mid(1, 2), QStringList({"28.0200", "27.9300"}));
     const auto chinese = ChannelListSections(*doc, kChinese);
     QCOMPARE(chinese.front().title, QString::fromUtf8("CB -- A 组"));
     QCOMPARE(chinese.front().header.first(), QString::fromUtf8("信道"));

@@ -48,8 +48,12 @@ private slots:
         // A damaged frequency as everywhere: the band's lower limit and the stored text, which no
         // import takes for a frequency.
         QVERIFY(lines[9].startsWith(QStringLiteral("CB,B,M1,25.615 [28x],C_008(88.5Hz),")));
-        QCOMPARE(lines.size(), 1 + 2 * 10 * 7 + 1); // header, every channel, the final line break
-        QVERIFY(lines[140].startsWith(QStringLiteral("HF,J,M6,28.0250,")));
+        // Header, every channel the radio holds, the final line break: not M1-M6 of HF I and
+        // HF J, where the radio keeps its DTMF codes.
+        QCOMPARE(lines.size(), 1 + 2 * 10 * 7 - 2 * 6 + 1);
+        QVERIFY(lines[126].startsWith(QStringLiteral("HF,H,M6,28.0250,")));
+        QVERIFY(lines[127].startsWith(QStringLiteral("HF,I,1,28.1150,")));
+        QVERIFY(lines[128].startsWith(QStringLiteral("HF,J,1,28.0850,")));
     }
 
     void exportImportIntoTheSameDocumentChangesNothing()
@@ -60,7 +64,8 @@ private slots:
         const auto before = std::make_unique<RadioDocument>(*doc);
         const ChannelCsvImport result = ImportChannelsFromCsv(ChannelsToCsv(*doc), *doc, kEnglish);
         QVERIFY2(result.imported, qPrintable(result.problems.join('\n')));
-        QCOMPARE(result.channels, 141);
+        QCOMPARE(result.channels, 129);
+        QVERIFY(result.leftOut.isEmpty());
         QVERIFY(IsDocumentUnchanged(*doc, *before));
         QCOMPARE(doc->Channels[kModeHF][8][3].EncCode, int16_t(99));
     }
@@ -252,6 +257,27 @@ private slots:
         QCOMPARE(ReadChannelListFile(path, bytes), ChannelListFile::Read);
         QCOMPARE(bytes.size(), kMaxChannelListBytes);
         QCOMPARE(ReadChannelListFile(dir.filePath("missing.csv"), bytes), ChannelListFile::Unreadable);
+    }
+
+    // A row for a place the radio cannot hold is left out and named; the other rows are taken,
+    // and what the document holds there stays.
+    void placesTheRadioCannotHoldAreLeftOut()
+    {
+        auto doc = startupDocument();
+        const auto before = std::make_unique<RadioDocument>(*doc);
+        const QByteArray csv = "Work Mode,Group,CH No.,Frequency\nHF,I,M1,28.3000\nHF,I,2,28.2000\nHF,J,M2,28.1000\n";
+        const ChannelCsvImport result = ImportChannelsFromCsv(csv, *doc, kEnglish);
+        QVERIFY2(result.imported, qPrintable(result.problems.join('\n')));
+        QCOMPARE(result.channels, 1);
+        QCOMPARE(
+            result.leftOut,
+            (QStringList{"line 2: HF I, channel M1 left out: the radio keeps its DTMF codes there, not channels",
+                         "line 4: HF J, channel M2 left out: the radio keeps its DTMF codes there, not channels"}));
+        QCOMPARE(doc->Channels[kModeHF][FindChannelSlot(*doc, kModeHF, 9, 41)][9],
+                 before->Channels[kModeHF][FindChannelSlot(*before, kModeHF, 9, 41)][9]);
+        QCOMPARE(doc->Data.ChannelCount[kModeHF][9], int16_t(7)); // M1-M6 and the new channel 2
+        QVERIFY(FindChannelSlot(*doc, kModeHF, 9, 2) != 0);
+        QCOMPARE(doc->Data.ChannelCount[kModeHF][10], before->Data.ChannelCount[kModeHF][10]);
     }
 
     // A group's channel references follow the channels that the import leaves it.

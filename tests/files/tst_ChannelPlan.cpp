@@ -225,6 +225,105 @@ private slots:
             QCOMPARE(doc->Channels[kModeHF][FindChannelSlot(*doc, kModeHF, 2, row)][2].RptShift, shift);
     }
 
+    // What a plan creates or replaces is open to every station on its channel: no tone. A
+    // repeater output needs the radio's one Tx Offset at the plan's 100 kHz split: the load sets
+    // it and counts the REP channels elsewhere that it moves too; without leave to set it, the
+    // outputs are refused and the radio keeps its offset.
+    void toneAndTxOffset()
+    {
+        const PlanLibrary library = shippedPlans();
+        auto doc = startupDocument();
+        QCOMPARE(doc->Data.TxOffset, 100);
+        // Two REP channels elsewhere (one in HF I's memory, where the radio keeps DTMF codes,
+        // does not count), and one in the place the load replaces.
+        doc->Channels[kModeCB][FindChannelSlot(*doc, kModeCB, 3, 1)][3].RptShift = 1;
+        doc->Channels[kModeHF][FindChannelSlot(*doc, kModeHF, 2, 41)][2].RptShift = 2;
+        doc->Channels[kModeHF][FindChannelSlot(*doc, kModeHF, 9, 41)][9].RptShift = 2;
+        doc->Channels[kModeHF][FindChannelSlot(*doc, kModeHF, 1, 1)][1].RptShift = 1;
+        const auto before = std::make_unique<RadioDocument>(*doc);
+
+        PlanLoadRequest keep{WorkMode::HF, 1, 1, 0};
+        keep.setTxOffset = false;
+        const PlanLoadReport kept = LoadChannelPlan(*doc, *library.find("10m-fm"), keep);
+        QCOMPARE(doc->Data.TxOffset, 100);
+        QVERIFY(!kept.txOffsetChanged());
+        QCOMPARE(kept.count(PlanLoadOutcome::Refused), 8);
+        QCOMPARE(kept.entries.at(2).refusal, PlanRefusal::NeedsTxOffset);
+        QCOMPARE(PlanLoadEntryText(kept.entries.at(2), WorkMode::HF, kEnglish),
+                 QStringLiteral("channel 3 of the plan, 29.6200 MHz, refused: needs Tx Offset 0.1000 MHz, the radio "
+                                "keeps 0.0100 MHz"));
+
+        *doc = *before;
+        const PlanLoadReport report = LoadChannelPlan(*doc, *library.find("10m-fm"), {WorkMode::HF, 1, 1, 0});
+        QCOMPARE(doc->Data.TxOffset, 1000);
+        QCOMPARE(report.movedElsewhere, 2);
+        const QStringList lines = PlanLoadReportLines(report, *library.find("10m-fm"), WorkMode::HF, kEnglish);
+        QCOMPARE(lines.first(), QStringLiteral("Tx Offset 0.0100 -> 0.1000 MHz; it also moves the transmit frequency "
+                                               "of 2 REP channel(s) elsewhere"));
+        for (int row = 1; row <= 18; ++row) {
+            const ChannelRecord& ch = doc->Channels[kModeHF][FindChannelSlot(*doc, kModeHF, 1, row)][1];
+            QCOMPARE(ch.TsqCode, int16_t(0));
+            QCOMPARE(ch.EncCode, int16_t(0));
+        }
+        // The same plan again needs nothing more.
+        QVERIFY(!LoadChannelPlan(*doc, *library.find("10m-fm"), {WorkMode::HF, 1, 1, 0}).txOffsetChanged());
+
+        auto cept = startupDocument();
+        LoadChannelPlan(*cept, *library.find("cept-40"), {WorkMode::CB, 1, 1, 0});
+        QCOMPARE(cept->Data.TxOffset, 100);
+        for (int row = 1; row <= 40; ++row)
+            QCOMPARE(cept->Channels[kModeCB][FindChannelSlot(*cept, kModeCB, 1, row)][1].TsqCode, int16_t(0));
+        // A frequency typed into an empty row keeps a new channel's tone.
+        SetChannelFrequency({*cept, BandOf(WorkMode::CB)}, 2, 5, "27.0000");
+        QCOMPARE(cept->Channels[kModeCB][FindChannelSlot(*cept, kModeCB, 2, 5)][2].TsqCode, int16_t(8));
+    }
+
+    // The load window's preview names each channel's mode, tone and REP, after the Tx Offset.
+    void previewLines()
+    {
+        const PlanLibrary library = shippedPlans();
+        const ChannelPlan* plan = library.find("10m-fm");
+        auto doc = startupDocument();
+        const PlanLoadReport report = LoadChannelPlan(*doc, *plan, {WorkMode::HF, 1, 1, 3});
+        const QStringList lines = PlanLoadPreviewLines(report, *doc, *plan, WorkMode::HF, kEnglish);
+        QCOMPARE(lines, (QStringList{"Tx Offset 0.0100 -> 0.1000 MHz",
+                                     "HF A, channel 1: 29.6000 MHz, replaced (Mode FM, TSQ Off, REP OFF)",
+                                     "HF A, channel 2: 29.6100 MHz, created (Mode FM, TSQ Off, REP OFF)",
+                                     "HF A, channel 3: 29.6200 MHz, created (Mode FM, TSQ Off, REP -)",
+                                     "2 created, 1 replaced, 0 refused"}));
+    }
+
+    // The licence checks ask what a channel transmits on: +10KHz moves the whole channel 10 kHz
+    // up, REP by the radio's Tx Offset; a public channel takes the public +10KHz.
+    void transmitFrequency()
+    {
+        const PlanLibrary library = shippedPlans();
+        auto doc = startupDocument();
+        LoadChannelPlan(*doc, *library.find("cept-40"), {WorkMode::CB, 1, 1, 0});
+        ChannelRecord& ch40 = doc->Channels[kModeCB][FindChannelSlot(*doc, kModeCB, 1, 40)][1];
+        ChannelRecord& ch1 = doc->Channels[kModeCB][FindChannelSlot(*doc, kModeCB, 1, 1)][1];
+        ChannelRecord& ch3 = doc->Channels[kModeCB][FindChannelSlot(*doc, kModeCB, 1, 3)][1];
+        QCOMPARE(LicenceReason(ch40, doc->Data, kModeCB, library, "cept-40", kEnglish), QString());
+        ch40.Add10k = 1;
+        ch1.RptShift = 2;
+        ch3.PublicCh = 1;
+        ch3.Add10k = 1; // the public channel's switch counts, not this one
+        QCOMPARE(LicenceReason(ch40, doc->Data, kModeCB, library, "cept-40", kEnglish),
+                 QStringLiteral("transmits 27.4150 MHz: outside the plan CEPT 40"));
+        QCOMPARE(LicenceReason(ch1, doc->Data, kModeCB, library, "cept-40", kEnglish),
+                 QStringLiteral("transmits 26.9550 MHz: outside the plan CEPT 40"));
+        QCOMPARE(LicenceReason(ch3, doc->Data, kModeCB, library, "cept-40", kEnglish), QString());
+        doc->Data.Opt.PubAdd10k = 1;
+        QCOMPARE(LicenceReason(ch3, doc->Data, kModeCB, library, "cept-40", kEnglish),
+                 QStringLiteral("transmits 26.9950 MHz: outside the plan CEPT 40"));
+        // 26.9650 + 0.0100 is channel 2 of the plan: the shift there keeps to it.
+        ch1.RptShift = 1;
+        QCOMPARE(LicenceReason(ch1, doc->Data, kModeCB, library, "cept-40", kEnglish), QString());
+        const QStringList lines = LicenceCheckLines(CheckLicence(*doc, library, "cept-40"), kEnglish);
+        QVERIFY2(lines.contains("CB A, channel 40, 27.4050 MHz, transmits 27.4150 MHz: outside the plan CEPT 40"),
+                 qPrintable(lines.join('\n')));
+    }
+
     void badFiles_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -55,8 +55,8 @@ const RowCase kRowCases[] = {
      0, 1, "taken as it stood"},
     {"2,,27.195000,,0.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,NFM,5.00,S,,,,,,", ImportOutcome::Changed, 2,
      "27.1950", 12, 0, 0, 0, "NFM taken as FM"},
-    {"3,,29.620000,-,0.100000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 3, "29.6200", 0,
-     0, 2, 1, "repeater shift 0.1000 MHz taken as the radio's Tx Offset 0.0100 MHz"},
+    {"3,,29.620000,-,0.100000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Taken, 3, "29.6200", 0,
+     0, 2, 1, "taken as it stood"},
     {"4,,29.600000,+,0.010000,TSQL,88.5,159.8,023,NN,023,Tone->Tone,AM,5.00,,,,,,,", ImportOutcome::Changed, 4,
      "29.6000", 26, 1, 1, 1, "tone 159.8 Hz rounded to the radio's C_026(162.2Hz)"},
     {"5,,28.123456,,0.000000,DTCS,88.5,88.5,754,NN,754,Tone->Tone,USB,5.00,P,,,,,,", ImportOutcome::Changed, 5,
@@ -65,8 +65,12 @@ const RowCase kRowCases[] = {
      1, "the radio has no CW"},
     {"7,,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
      1, "outside the band 25.6150 - 30.1050 MHz"},
-    {"8,,29.600000,split,29.700000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
-     0, 0, 1, "split transmit frequency 29.7000 MHz"},
+    {"8,,29.600000,split,29.700000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 8,
+     "29.6000", 0, 0, 1, 1, "split transmit frequency taken as the repeater shift"},
+    {"8,,28.000000,split,35.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
+     0, 0, 1, "split transmit frequency 35.0000 MHz"},
+    {"8,,28.000000,+,5.000100,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
+     1, "a repeater shift of 5.0001 MHz, more than the radio's largest Tx Offset of 5.0000 MHz"},
     {"9,,29.600000,split,29.610000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 9,
      "29.6000", 0, 0, 1, 1, "split transmit frequency taken as the repeater shift"},
     {"10,,28.500000,,0.000000,Cross,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
@@ -338,14 +342,16 @@ private slots:
         const ForeignImport import = importBytes(file, *doc);
         QCOMPARE(import.format, ChannelListFormat::Commercial);
         QCOMPARE(import.rows.size(), 3);
-        QCOMPARE(import.rows[0].outcome, ImportOutcome::Changed); // 100 kHz is not the radio's offset; a name
+        QCOMPARE(import.rows[0].outcome, ImportOutcome::Changed); // a name
         QCOMPARE(import.rows[0].shift, int16_t(2));
         QCOMPARE(import.rows[0].toneCode, int16_t(8));
         QCOMPARE(import.rows[1].outcome, ImportOutcome::Taken);
         QCOMPARE(import.rows[1].scan, int16_t(0));
         QCOMPARE(import.rows[1].modulation, int16_t(2));
-        QCOMPARE(import.rows[2].outcome, ImportOutcome::LeftOut);
-        QVERIFY(import.rows[2].why.contains(QLatin1String("29.5200")));
+        // 100 kHz below as a split: the list's shift, which the import makes the radio's Tx Offset.
+        QCOMPARE(import.rows[2].outcome, ImportOutcome::Changed);
+        QCOMPARE(import.rows[2].shift, int16_t(2));
+        QCOMPARE(import.result->Data.TxOffset, 1000);
     }
 
     void spreadsheetGoesThroughTheMapping()
@@ -444,6 +450,106 @@ private slots:
             QCOMPARE(is.RptShift, was.RptShift);
             QCOMPARE(is.Scan, was.Scan);
         }
+    }
+
+    // The radio has one Tx Offset for every REP channel. A list's shift is the one most of its
+    // REP rows need, on a tie the first such row's: the import sets the radio's offset to it,
+    // says so first and counts it as a change; a row needing another shift is left out. Kept,
+    // the radio's offset stays and every row that needs another is left out.
+    void listShiftSetsTheTxOffset_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QList<int>>("leftOut"); // rows by line
+        const QByteArray plain = "1,,29.600000,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n";
+        const QByteArray rh1 = "3,,29.620000,-,0.100000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n";
+        const QByteArray rh2 = "4,,29.630000,-,0.100000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n";
+        const QByteArray odd = "5,,28.500000,+,0.010000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n";
+        const QByteArray split = "6,,29.640000,split,29.540000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n";
+        QTest::newRow("most rows") << plain + odd + rh1 + rh2 << false << 1000 << QList<int>{3};
+        QTest::newRow("split counts") << plain + odd + split + rh1 << false << 1000 << QList<int>{3};
+        QTest::newRow("tie: the first") << plain + odd + rh1 << false << 100 << QList<int>{4};
+        QTest::newRow("kept") << plain + odd + rh1 + rh2 << true << 100 << QList<int>{4, 5};
+        QTest::newRow("no REP") << plain << false << 100 << QList<int>{};
+    }
+    void listShiftSetsTheTxOffset()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(bool, keep);
+        QFETCH(int, offset);
+        QFETCH(QList<int>, leftOut);
+        auto doc = startupDocument();
+        ForeignImportRequest request{kModeHF, 1};
+        request.keepTxOffset = keep;
+        const ForeignImport import = importBytes(kChirpHeader + rows, *doc, request);
+        QVERIFY(import.result);
+        QCOMPARE(import.result->Data.TxOffset, offset);
+        QList<int> out;
+        for (const ImportRow& row : import.rows)
+            if (row.outcome == ImportOutcome::LeftOut) {
+                out << row.line;
+                QVERIFY2(row.why.startsWith("needs Tx Offset"), qPrintable(row.why));
+            }
+        QCOMPARE(out, leftOut);
+        const QStringList lines = ForeignImportReportLines(import, request, kEnglish);
+        if (offset != 100) {
+            QCOMPARE(lines.first(), QStringLiteral("Tx Offset 0.0100 -> 0.1000 MHz"));
+            QVERIFY(import.holdsChanges());
+        } else {
+            QVERIFY(lines.first().startsWith("CHIRP"));
+        }
+    }
+
+    // HF I's memory channels are where the radio keeps its DTMF codes, and HF has no group J:
+    // the import leaves such rows out with the reason instead of taking them as they stood.
+    void placesTheRadioCannotHold()
+    {
+        auto doc = startupDocument();
+        const ForeignImport import =
+            importBytes(kChirpHeader + "1,,28.300000,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                                       "41,,28.400000,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n",
+                        *doc, {kModeHF, 9});
+        QCOMPARE(import.rows[0].outcome, ImportOutcome::Taken);
+        QCOMPARE(import.rows[1].outcome, ImportOutcome::LeftOut);
+        QCOMPARE(import.rows[1].why, QStringLiteral("the radio keeps its DTMF codes there, not channels"));
+        QVERIFY(import.result);
+        // What the document held there stays as it was.
+        QCOMPARE(import.result->Channels[kModeHF][FindChannelSlot(*import.result, kModeHF, 9, 41)][9],
+                 doc->Channels[kModeHF][FindChannelSlot(*doc, kModeHF, 9, 41)][9]);
+        const ForeignImport j = importBytes(
+            kChirpHeader + "1,,28.300000,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n", *doc, {kModeHF, 10});
+        QVERIFY(!j.result);
+        QVERIFY(!j.problem.isEmpty());
+    }
+
+    // The export says what the radio does on the air: +10KHz moves the whole channel, REP the
+    // transmitter by the radio's Tx Offset. HF I's M1-M6 are left out.
+    void chirpExportWritesTheTransmitFrequency()
+    {
+        auto doc = startupDocument();
+        doc->Data.TxOffset = 1000;
+        ChannelRecord& a1 = doc->Channels[kModeHF][FindChannelSlot(*doc, kModeHF, 1, 1)][1]; // 28.0150
+        a1.RptShift = 2;
+        ChannelRecord& m1 = doc->Channels[kModeHF][FindChannelSlot(*doc, kModeHF, 1, 41)][1]; // 28.0150
+        m1.Add10k = 1;
+        m1.RptShift = 1;
+        const QStringList lines =
+            QString::fromUtf8(ChannelsToChirpCsv(*doc, {kModeHF, 1}, kEnglish).csv).split(QStringLiteral("\r\n"));
+        const auto cellsOf = [&](const QString& location) {
+            for (const QString& line : lines)
+                if (line.startsWith(location + ','))
+                    return line.split(',').mid(2, 3);
+            return QStringList();
+        };
+        QCOMPARE(cellsOf("1"), (QStringList{"28.015000", "-", "0.100000"}));
+        QCOMPARE(cellsOf("41"), (QStringList{"28.025000", "+", "0.100000"}));
+        QCOMPARE(cellsOf("42"), (QStringList{"28.145000", "", "0.000000"}));
+
+        const ChirpExport i = ChannelsToChirpCsv(*doc, {kModeHF, 9}, kEnglish);
+        QCOMPARE(i.written, 1);
+        QCOMPARE(i.leftOut, 6);
+        QVERIFY(i.report.join('\n').contains("HF I, channel M1: left out: the radio keeps its DTMF codes there"));
     }
 
     void chirpExportSaysWhatItCannotHold()

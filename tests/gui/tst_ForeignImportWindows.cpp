@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -210,6 +211,38 @@ private slots:
     // The export window by keyboard, in both languages: Down picks CHIRP's format, Alt+W and Home CB, Alt+G and two
     // Downs group B;
     // the file holds what the core writes for that group.
+    // A list of 10 m repeaters needs the radio's Tx Offset at 100 kHz: the window offers to set
+    // it, ticked while that moves no other channel; cleared, the repeater rows are left out.
+    void txOffsetBox()
+    {
+        TestInstall install;
+        TestProgram program(install);
+        const ForeignTable table =
+            ReadForeignTable("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n"
+                             "1,,29.600,,0,,88.5,88.5,FM\n"
+                             "3,,29.620,-,0.100,,88.5,88.5,FM\n",
+                             kEnglish);
+        const QList<ForeignChannel> channels = ForeignChannels(table, GuessColumnMap(table.headers));
+        auto doc = std::make_unique<RadioDocument>(program.app.Doc);
+        doc->Data.WorkMode = kModeHF;
+        ForeignImportWindow plain(channels, table.format, *doc, kEnglish);
+        QVERIFY(!plain.txOffsetBox()->isHidden());
+        QVERIFY(plain.txOffsetBox()->isChecked());
+        QCOMPARE(plain.txOffsetBox()->text(), QStringLiteral("Set the radio's T&x Offset to 0.1000 MHz"));
+        QCOMPARE(plain.result().result->Data.TxOffset, 1000);
+
+        doc->Channels[kModeCB][FindChannelSlot(*doc, kModeCB, 2, 1)][2].RptShift = 2;
+        ForeignImportWindow moving(channels, table.format, *doc, kEnglish);
+        QVERIFY(!moving.txOffsetBox()->isChecked());
+        QVERIFY(moving.request().keepTxOffset);
+        QCOMPARE(moving.result().result->Data.TxOffset, 100);
+        QCOMPARE(moving.result().count(ImportOutcome::LeftOut), 1);
+        moving.txOffsetBox()->click();
+        QCOMPARE(moving.result().result->Data.TxOffset, 1000);
+        QVERIFY2(moving.report()->toPlainText().startsWith("Tx Offset 0.0100 -> 0.1000 MHz; it also moves"),
+                 qPrintable(moving.report()->toPlainText()));
+    }
+
     void chirpExportByKeyboard_data() { languages(); }
     void chirpExportByKeyboard()
     {

@@ -10,7 +10,9 @@
 #include "rules/FrequencyRules.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -209,6 +211,65 @@ private slots:
         loadItem(program)->trigger();
         QVERIFY(SameDocument(program.app.Doc, *before));
         QCOMPARE(program.window->history().undoCount(), std::size_t(1));
+    }
+
+    // The 10 m repeaters need the radio's Tx Offset at 100 kHz: the window offers to set it,
+    // ticked while that moves no other channel; the load sets it in the same step of Undo, and
+    // no Optional Features window goes on showing the old offset.
+    void repeaterPlanSetsTheTxOffset()
+    {
+        TestInstall install;
+        TestProgram program(install);
+        program.showAndActivate();
+        program.window->ShowChildWindow(ChildKind::OptFeatures);
+        const auto before = std::make_unique<RadioDocument>(program.app.Doc);
+        bool shown = false;
+        bool checked = false;
+        QString preview;
+        WhenModalShown([&](QWidget* modal) {
+            auto* window = qobject_cast<PlanLoadWindow*>(modal);
+            window->planList()->setCurrentRow(0); // 10 m FM
+            shown = !window->txOffsetBox()->isHidden();
+            checked = window->txOffsetBox()->isChecked();
+            preview = window->preview()->toPlainText();
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+            if (window->isVisible())
+                window->reject();
+        });
+        loadItem(program)->trigger();
+        QVERIFY(shown);
+        QVERIFY(checked);
+        QCOMPARE(preview.section('\n', 0, 0), QStringLiteral("Tx Offset 0.0100 -> 0.1000 MHz"));
+        QVERIFY2(preview.contains("HF A, channel 3: 29.6200 MHz, created (Mode FM, TSQ Off, REP -)"),
+                 qPrintable(preview));
+        QCOMPARE(program.app.Doc.Data.TxOffset, 1000);
+        for (QWidget* features : program.window->findChildren<QWidget*>(QStringLiteral("FrmOptFeatures")))
+            if (auto* field = features->findChild<QLineEdit*>(QStringLiteral("TxOffset")))
+                QCOMPARE(field->text(), QStringLiteral("0.1000"));
+        QCOMPARE(program.window->history().undoCount(), std::size_t(1));
+        program.window->findChild<QAction*>(QStringLiteral("mnuEditUndo"))->trigger();
+        QVERIFY(SameDocument(program.app.Doc, *before));
+
+        // With a REP channel elsewhere the box starts cleared; so loaded, the radio keeps its
+        // offset and the repeater outputs are refused.
+        auto doc = std::make_unique<RadioDocument>(program.app.Doc);
+        doc->Channels[kModeCB][FindChannelSlot(*doc, kModeCB, 2, 1)][2].RptShift = 1;
+        const PlanLibrary library = ReadPlanLibrary(install.programFolder() + "/Plans", kEnglish);
+        PlanLoadWindow window(library, *doc, kEnglish);
+        window.planList()->setCurrentRow(0);
+        QVERIFY(!window.txOffsetBox()->isHidden());
+        QVERIFY(!window.txOffsetBox()->isChecked());
+        QVERIFY(!window.request().setTxOffset);
+        QVERIFY2(window.preview()->toPlainText().contains("refused: needs Tx Offset 0.1000 MHz"),
+                 qPrintable(window.preview()->toPlainText()));
+        window.txOffsetBox()->click();
+        QVERIFY(window.request().setTxOffset);
+        QCOMPARE(window.preview()->toPlainText().section('\n', 0, 0),
+                 QStringLiteral("Tx Offset 0.0100 -> 0.1000 MHz; it also moves the transmit frequency of 1 REP "
+                                "channel(s) elsewhere"));
+        // A plan without repeaters shows no box.
+        window.planList()->setCurrentRow(2);
+        QVERIFY(window.txOffsetBox()->isHidden());
     }
 
     // A plan that cannot go where it is asked: OK stays greyed and the preview says why.

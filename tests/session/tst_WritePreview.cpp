@@ -131,6 +131,18 @@ private slots:
             {[&](RadioDocument& d) { withFirstHfChannel(d, "29.6"); },
              [&](RadioDocument& d) { withFirstHfChannel(d, "28.015"); },
              QStringLiteral("HF A 1: frequency 29.6000 -> 28.0150")},
+            // A repeater channel says where it transmits: its input 100 kHz below.
+            {[&](RadioDocument& d) {
+                 withFirstHfChannel(d, "29.6");
+                 d.Data.TxOffset = 1000;
+                 d.Channels[kModeHF][FindChannelSlot(d, kModeHF, 1, 1)][1].RptShift = 2;
+             },
+             [&](RadioDocument& d) {
+                 withFirstHfChannel(d, "29.62");
+                 d.Data.TxOffset = 1000;
+                 d.Channels[kModeHF][FindChannelSlot(d, kModeHF, 1, 1)][1].RptShift = 2;
+             },
+             QStringLiteral("HF A 1: frequency 29.6000, transmits 29.5000 -> 29.6200, transmits 29.5200")},
         };
         for (const auto& c : cases) {
             auto onRadio = std::make_unique<RadioDocument>(app_->Doc);

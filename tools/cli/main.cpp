@@ -155,6 +155,9 @@ constexpr std::array kOptionHelp{
     OptionHelp{kOptionPlanLoad, "--mode MODE", "the work mode to load into: CB or HF"},
     OptionHelp{kOptionPlanLoad, "--group G", "the first group to load into: A to J (A to I for HF)"},
     OptionHelp{kOptionPlanLoad, "--channels N-M", "only the plan's channels N to M (default: all of them)"},
+    OptionHelp{kOptionPlanLoad | kOptionForeign, "--keep-tx-offset",
+               "keep the radio's Tx Offset, the one shift of every REP channel, and leave out each channel that "
+               "needs another (default: set it to the shift the plan or list needs, and say so first)"},
     OptionHelp{kOptionPlan, "--plan NAME", "the channel plan to check against, as 'plan list' names it"},
     OptionHelp{kOptionMerge, "--from-mode MODE", "the work mode of the channels, in SOURCE and IN.dat: CB or HF"},
     OptionHelp{kOptionMerge, "--from-group G", "the group of SOURCE to take: A to J (A to I for HF)"},
@@ -200,13 +203,14 @@ QString synopsis(const CliCommand& command)
     if (command.options & kOptionVerify)
         line += QStringLiteral(" [--verify]");
     if (command.options & kOptionPlanLoad)
-        line += QStringLiteral(" --mode MODE --group G [--channels N-M]");
+        line += QStringLiteral(" --mode MODE --group G [--channels N-M] [--keep-tx-offset]");
     if (command.options & kOptionMerge)
         line += QStringLiteral(" --from-mode MODE --from-group G --group G [--taken skip|replace|next]");
     if (command.options & kOptionFormat)
         line += QStringLiteral(" [--format chirp [--mode MODE] [--group G]]");
     if (command.options & kOptionForeign)
-        line += QStringLiteral(" [--mode MODE] [--group G] [--map SPEC] [--accept-changes] [--report FILE]");
+        line += QStringLiteral(
+            " [--mode MODE] [--group G] [--map SPEC] [--accept-changes] [--keep-tx-offset] [--report FILE]");
     return line;
 }
 
@@ -455,6 +459,9 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
         parser.addOptions({mode, group});
     if (command.options & kOptionForeign)
         parser.addOptions({map, acceptChanges, report});
+    const QCommandLineOption keepTxOffset(QStringLiteral("keep-tx-offset"));
+    if (command.options & (kOptionPlanLoad | kOptionForeign))
+        parser.addOption(keepTxOffset);
     if (command.options & kOptionFormat)
         parser.addOption(format);
     const QCommandLineOption plan(QStringLiteral("plan"), QString(), QStringLiteral("NAME"));
@@ -565,6 +572,10 @@ std::optional<CliArguments> parseArguments(const CliCommand& command, const QStr
          !parseForeignOptions(parser, {mode, group, map, acceptChanges, report, format}, command.options, arguments,
                               problem)))
         return std::nullopt;
+    if (command.options & (kOptionPlanLoad | kOptionForeign)) {
+        arguments.planLoad.setTxOffset = !parser.isSet(keepTxOffset);
+        arguments.target.keepTxOffset = parser.isSet(keepTxOffset);
+    }
     arguments.json = (command.options & kOptionJson) && parser.isSet(json);
     if (command.options & kOptionVerify)
         arguments.verify = parser.isSet(verify);

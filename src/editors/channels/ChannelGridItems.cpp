@@ -48,8 +48,9 @@ QVariant ChannelGridItem::data(int role) const
     if (role == Qt::ToolTipRole || role == Qt::DecorationRole) {
         // A channel outside the licence plan is marked and says why; it is a warning only.
         const ChannelRecord* ch = grid_.rowChannel(row_);
-        const QString why =
-            ch ? LicenceReason(*ch, grid_.mode(), app_.Plans, app_.Settings.LicencePlan, grid_.language()) : QString();
+        const QString why = ch ? LicenceReason(*ch, app_.Doc.Data, grid_.mode(), app_.Plans, app_.Settings.LicencePlan,
+                                               grid_.language())
+                               : QString();
         if (!why.isEmpty())
             return role == Qt::ToolTipRole
                        ? QVariant(why)
