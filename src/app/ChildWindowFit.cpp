@@ -1,10 +1,8 @@
 #include "app/ChildWindowFit.h"
 
 #include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -100,30 +98,6 @@ void keepFocusInSight(QWidget& content)
         bringIntoSight(*focus, focus->rect());
 }
 
-// While the content scrolls, the mouse wheel over a drop-down list or a number field that
-// the user has not clicked into scrolls the content, as it does over the rest of it, instead
-// of changing a setting on the way. One that has the focus takes the wheel as always.
-class WheelScrollsContent final : public QObject {
-public:
-    explicit WheelScrollsContent(QScrollArea& scroll) : QObject(&scroll), scroll_(scroll) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus())
-            return false;
-        const bool scrolls = scroll_.verticalScrollBar()->maximum() > 0 || scroll_.horizontalScrollBar()->maximum() > 0;
-        if (!scrolls)
-            return false;
-        // Not taken: the wheel goes on to the parents, up to the scroll area.
-        event->ignore();
-        return true;
-    }
-
-private:
-    QScrollArea& scroll_;
-};
-
 } // namespace
 
 void ScrollContent(QWidget& window)
@@ -144,14 +118,6 @@ void ScrollContent(QWidget& window)
     content->setObjectName(QStringLiteral("WindowControls"));
     scroll->setWidget(content);
     content->setLayout(layout);
-    auto* wheel = new WheelScrollsContent(*scroll);
-    for (QWidget* field : content->findChildren<QWidget*>())
-        if (qobject_cast<QComboBox*>(field) || qobject_cast<QAbstractSpinBox*>(field)) {
-            field->installEventFilter(wheel);
-            // A turn of the wheel does not pick the control either.
-            if (field->focusPolicy() == Qt::WheelFocus)
-                field->setFocusPolicy(Qt::StrongFocus);
-        }
     // A list or grid whose current cell the keys move keeps it in sight too, also where the
     // view itself is taller than the room the window has.
     for (QAbstractItemView* view : content->findChildren<QAbstractItemView*>()) {

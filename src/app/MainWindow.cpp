@@ -14,6 +14,7 @@
 #include "app/RecentFilesMenu.h"
 #include "app/Theme.h"
 #include "app/TreePanel.h"
+#include "app/WheelGuard.h"
 #include "app/WindowMenu.h"
 #include "app/WindowPlacement.h"
 #include "document/Conversions.h"
@@ -58,6 +59,8 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     session_.setBeforeReplace([this] { CloseOtherWindows(); });
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
+    // Before any window is built: no wheel turn changes a value the user has not turned to.
+    GuardWheelEverywhere();
 
     childArea_ = new ChildWindowArea(services_.windows, editorServices_, this);
     mdi_ = childArea_->area();

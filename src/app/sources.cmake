@@ -70,6 +70,8 @@ target_sources(trk5120gui PRIVATE
   app/WindowPlacement.h
   app/WindowMenu.cpp
   app/WindowMenu.h
+  app/WheelGuard.cpp
+  app/WheelGuard.h
   app/WindowTour.cpp
   app/WindowTour.h
 )
