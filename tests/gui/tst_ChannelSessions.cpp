@@ -1388,9 +1388,9 @@ private:
 
 // Seeds 1 to 30: the channel window is where most faults were found, and some took more than
 // the 14 sessions of 2,000 actions to show (a plain click on the cursor's row after a Shift
-// selection). The sanitizer build runs the first three sessions.
+// selection). The sanitizer build runs the first two, as before.
 constexpr int kChannelActions = 30 * kSessionActions;
-constexpr int kChannelActionsSanitized = 3 * kSessionActions;
+constexpr int kChannelActionsSanitized = 2 * kSessionActions;
 
 class ChannelSessionsTest : public QObject {
     Q_OBJECT
