@@ -651,6 +651,9 @@ public:
         const int kind = RandomBelow(random, 100);
         if (kind < 6)
             return {QStringLiteral("page"), {QString::number(RandomBelow(random, 3))}};
+        // Tab through the page's controls, past Close and round again: only what is on show.
+        if (page_ == kEncodePage && kind < 12)
+            return {QStringLiteral("tabs"), {QString::number(1 + RandomBelow(random, 12))}};
         if (page_ == kEncodePage && kind < 45) {
             if (RandomChance(random, 15))
                 return {QStringLiteral("display"), {RandomChance(random, 50) ? "mouse" : "space"}};
@@ -682,7 +685,18 @@ public:
         const QString verb = action.verb;
         const bool boxHadFocus = editBox()->hasFocus();
         bool selectsAll = true; // a focus that comes to the edit box selects its text
-        if (verb == QLatin1String("undo") || verb == QLatin1String("redo")) {
+        if (verb == QLatin1String("tabs")) {
+            // The Encode page holds no text field: Tab changes nothing but the focus.
+            if (page_ != kEncodePage || editBox()->hasFocus())
+                return QString();
+            for (int i = action.number(0); i > 0; --i) {
+                QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+                QTest::keyClick(focus, Qt::Key_Tab);
+                settle();
+                if (QApplication::focusWidget() && !QApplication::focusWidget()->isVisible())
+                    break;
+            }
+        } else if (verb == QLatin1String("undo") || verb == QLatin1String("redo")) {
             if (QString wrong = restore(action); !wrong.isEmpty())
                 return wrong;
             // Undo takes the focus from the edit box and gives it back.
