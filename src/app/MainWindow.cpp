@@ -12,6 +12,7 @@
 #include "app/QtTranslations.h"
 #include "app/RadioCommands.h"
 #include "app/RecentFilesMenu.h"
+#include "app/TabCycle.h"
 #include "app/Theme.h"
 #include "app/TreePanel.h"
 #include "app/WheelGuard.h"
@@ -61,6 +62,8 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
     setWindowIcon(ProgramIcon());
     // Before any window is built: no wheel turn changes a value the user has not turned to.
     GuardWheelEverywhere();
+    // Nor does a key reach a control out of sight.
+    KeepTabOnShownControls();
 
     childArea_ = new ChildWindowArea(services_.windows, editorServices_, this);
     mdi_ = childArea_->area();

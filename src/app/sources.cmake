@@ -56,6 +56,8 @@ target_sources(trk5120gui PRIVATE
   app/PortWindow.h
   app/ProgressWindow.cpp
   app/ProgressWindow.h
+  app/TabCycle.cpp
+  app/TabCycle.h
   app/Theme.cpp
   app/Theme.h
   app/QtTranslations.cpp

@@ -1,21 +1,30 @@
 // Nothing changes that the user has not turned to: the mouse wheel over a control without the
-// keyboard focus changes no value in any window or dialog.
+// keyboard focus changes no value in any window or dialog, and Tab goes round the controls a
+// window shows (its page tabs included) and never to a hidden one, where a key would land
+// out of sight.
 #include "GuiTestSupport.h"
 
 #include "app/WheelGuard.h"
 #include "app/WindowTour.h"
 #include "editors/channels/ChannelDetailPanel.h"
 #include "editors/channels/ChannelWindow.h"
+#include "editors/features/DtmfWindow.h"
+#include "rules/DtmfRules.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QWheelEvent>
 
+#include <set>
 #include <string_view>
 
 class FocusAndWheelTest : public QObject {
@@ -24,6 +33,9 @@ private slots:
     void wheelOverSelectedRowsSettingChangesNothing();
     void wheelChangesOnlyFocusedControls_data();
     void wheelChangesOnlyFocusedControls();
+    void tabGoesRoundTheVisibleControls_data();
+    void tabGoesRoundTheVisibleControls();
+    void tabOnTheEncodePageNeverTypesIntoAMemory();
 };
 
 namespace {
@@ -61,12 +73,34 @@ bool takesWheelForValue(const QWidget& w)
            qobject_cast<const QAbstractSlider*>(&w) || qobject_cast<const QTabBar*>(&w);
 }
 
+// The controls Tab may stop at in a window: shown, enabled, taking the focus by Tab.
+QList<QWidget*> tabStops(QWidget& window)
+{
+    QList<QWidget*> stops;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            // Of a group of radio buttons Tab stops at the one that is on; the arrows choose.
+            if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->autoExclusive() && !radio->isChecked())
+                continue;
+            stops << w;
+        }
+    return stops;
+}
+
 QString nameOf(const QWidget* w)
 {
     if (!w)
         return QStringLiteral("nothing");
     return (w->objectName().isEmpty() ? QStringLiteral("<unnamed>") : w->objectName()) + QLatin1Char(' ') +
            QLatin1String(w->metaObject()->className());
+}
+
+// The window whose controls the keys go round: a child window's frame, or the dialog.
+QWidget* keyWindow(QWidget& window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+        return sub;
+    return &window;
 }
 
 } // namespace
@@ -150,6 +184,107 @@ void FocusAndWheelTest::wheelChangesOnlyFocusedControls()
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u' ')));
     QVERIFY(turned > 40);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+}
+
+void FocusAndWheelTest::tabGoesRoundTheVisibleControls_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+void FocusAndWheelTest::tabGoesRoundTheVisibleControls()
+{
+    QFETCH(bool, backwards);
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    program.showAndActivate();
+    QStringList faults;
+    int pressed = 0;
+    const QStringList missed = VisitEveryWindow(*program.window, [&](QWidget& window, const QString& name) {
+        if (&window == program.window.get())
+            return;
+        // Every page of a window in turn: Tab goes round what that page shows.
+        QList<QTabWidget*> pages = window.findChildren<QTabWidget*>();
+        const int rounds = pages.isEmpty() ? 1 : pages.first()->count();
+        for (int page = 0; page < rounds; ++page) {
+            if (!pages.isEmpty()) {
+                if (!pages.first()->isTabEnabled(page))
+                    continue;
+                pages.first()->setCurrentIndex(page);
+            }
+            QApplication::processEvents();
+            const QList<QWidget*> stops = tabStops(window);
+            if (stops.isEmpty())
+                continue;
+            stops.first()->setFocus(Qt::TabFocusReason);
+            std::set<QWidget*> reached;
+            QStringList order;
+            for (int press = 0; press < 2 * stops.size() + 2; ++press) {
+                QWidget* from = QApplication::focusWidget();
+                QTest::keyClick(from ? from : keyWindow(window), Qt::Key_Tab,
+                                backwards ? Qt::ShiftModifier : Qt::NoModifier);
+                ++pressed;
+                QWidget* now = QApplication::focusWidget();
+                if (!now || !now->isVisible()) {
+                    faults << QStringLiteral("%1 page %2: Tab from %3 went to hidden %4")
+                                  .arg(name)
+                                  .arg(page)
+                                  .arg(nameOf(from), nameOf(now));
+                    break;
+                }
+                if (!keyWindow(window)->isAncestorOf(now) && now != keyWindow(window)) {
+                    faults << QStringLiteral("%1 page %2: Tab from %3 left the window for %4")
+                                  .arg(name)
+                                  .arg(page)
+                                  .arg(nameOf(from), nameOf(now));
+                    break;
+                }
+                reached.insert(now->focusProxy() ? now->focusProxy() : now);
+                order << nameOf(now);
+            }
+            for (QWidget* stop : stops)
+                if (!reached.count(stop))
+                    faults << QStringLiteral("%1 page %2: Tab never reached %3 (went %4)")
+                                  .arg(name)
+                                  .arg(page)
+                                  .arg(nameOf(stop), order.join(QStringLiteral(", ")));
+        }
+    });
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u' ')));
+    QVERIFY(pressed > 100);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void FocusAndWheelTest::tabOnTheEncodePageNeverTypesIntoAMemory()
+{
+    TestInstall install;
+    TestProgram program(install, QStringLiteral("en_US"), TestEditors::Real);
+    program.showAndActivate();
+    program.window->ShowChildWindow(ChildKind::DTMF);
+    auto* dtmf = qobject_cast<DtmfWindow*>(program.window->childWindow(ChildKind::DTMF));
+    QVERIFY(dtmf);
+    auto* pages = dtmf->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    QVERIFY(pages);
+    const QString memory1 = AutodialText(program.app.Doc.Data.Opt, 1);
+    // The Encode page picked by mouse, then its first control clicked into.
+    pages->setCurrentIndex(0);
+    auto* first = dtmf->findChild<QComboBox*>(QStringLiteral("DtmfSendTime"));
+    QVERIFY(first && first->isVisible());
+    first->setFocus(Qt::MouseFocusReason);
+    QStringList visited;
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        visited << nameOf(now);
+        QVERIFY2(now && now->isVisible(), qPrintable(visited.join(QStringLiteral(", "))));
+    }
+    // The page tabs were among the stops.
+    QVERIFY2(visited.join(u',').contains(QStringLiteral("QTabBar")), qPrintable(visited.join(QStringLiteral(", "))));
+    // A digit typed wherever the focus is now reaches no memory out of sight.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QCOMPARE(AutodialText(program.app.Doc.Data.Opt, 1), memory1);
+    QVERIFY(!dtmf->editBox()->isVisible());
 }
 
 TRK_GUI_TEST_MAIN(FocusAndWheelTest)

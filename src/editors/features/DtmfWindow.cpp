@@ -45,8 +45,11 @@ DtmfWindow::DtmfWindow(AppState& app, DocumentEvents& events, QWidget* parent)
     pages_->addTab(buildAutodialPage(), Text(FeatureText::DtmfAutodialMemory, language_));
     pages_->setCurrentIndex(kAutodialPage);
     // The window opens on the memories, and its keys start there: the arrows pick a memory and
-    // typing goes into it.
+    // typing goes into it. On another page the grid is out of sight: the window's focus goes
+    // to that page's first control instead, so no key lands in a memory nobody sees.
     setFocusProxy(grid_);
+    connect(pages_, &QTabWidget::currentChanged, this,
+            [this](int page) { setFocusProxy(page == kAutodialPage ? grid_ : nullptr); });
 
     QHBoxLayout* buttons = NewCloseRow(this, Text(Cap::Close, language_));
     auto* layout = new QVBoxLayout(this);
