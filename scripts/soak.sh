@@ -76,11 +76,17 @@ for entry in "${windows[@]}"; do
     if grep -q '^FAIL' <<<"$report"; then
       grep -A40 '^FAIL' <<<"$report"
       failed=1
+      # The session that failed, by its own seed: the one to replay or to run again alone.
+      bad=$(grep -o 'session with seed [0-9]*' <<<"$report" | head -1 | grep -o '[0-9]*$' || true)
       break
     fi
     (( $(date +%s) < end )) || break
   done
-  echo "$name: $total actions in $rounds rounds, seeds $first to $(( seed - 1 ))$([[ $failed == 1 ]] && echo ': FAILED')"
+  if [[ $failed == 1 ]]; then
+    echo "$name: FAILED at seed ${bad:-?} after $total actions (TRK_SOAK_SEED=${bad:-?} runs that session first)"
+  else
+    echo "$name: $total actions in $rounds rounds, seeds $first to $(( seed - 1 ))"
+  fi
   [[ $failed == 0 ]] || break
 done
 exit $failed

@@ -148,6 +148,9 @@ SessionResult DocumentSession::open(const QString& path, UserPrompt& prompt, Pro
 
 SessionResult DocumentSession::save(UserPrompt& prompt)
 {
+    // A frequency still being typed is the user's latest change: it belongs to the file, as it
+    // does to an export (Ctrl+S does not take the focus from the field).
+    commitPendingEdits(PendingEdits::All);
     SessionResult result;
     result.done = SaveDataFile(app_, prompt);
     return result;
@@ -161,6 +164,7 @@ SessionResult DocumentSession::saveAs(const QString& path, UserPrompt& prompt)
 
 SessionResult DocumentSession::saveAs(const QString& path, UserPrompt& prompt, AtomicFileSet& alongside)
 {
+    commitPendingEdits(PendingEdits::All);
     const QString previous = app_.DocState.DocPath;
     app_.DocState.DocPath = path;
     SessionResult result;

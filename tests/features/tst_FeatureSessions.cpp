@@ -14,6 +14,8 @@
 #include "tone/RogerPlayback.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,11 +23,13 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -240,7 +244,48 @@ protected:
             return differs;
         if (QString shown = checkShown(); !shown.isEmpty())
             return action.line() + QStringLiteral(": ") + shown;
+        // Keys go where the focus is: never to a control nobody sees.
+        if (const QWidget* focus = QApplication::focusWidget(); focus && !focus->isVisible())
+            return action.line() + QStringLiteral(": the focus is on the hidden %1 (%2)")
+                                       .arg(focus->objectName(), QLatin1String(focus->metaObject()->className()));
         return QString();
+    }
+
+    // One notch of the mouse wheel over a selector, spin box or slider without the focus.
+    static SessionAction proposeWheel(SessionRandom& random)
+    {
+        return {QStringLiteral("wheel"),
+                {QString::number(RandomBelow(random, 1000)), RandomChance(random, 50) ? "up" : "down"}};
+    }
+    // Actions every window shares; false for any other. A wheel over a control that does not
+    // have the focus changes nothing: it only scrolls what holds the control.
+    bool performShared(const SessionAction& action, QString& wrong)
+    {
+        if (action.verb != QLatin1String("wheel"))
+            return false;
+        // A field being typed into would store its text if the focus went: that is not this check.
+        if (qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            return true;
+        QList<QWidget*> targets;
+        for (QWidget* w : window()->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                                 (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w));
+            if (control && w->isVisible() && w->isEnabled() && !w->hasFocus())
+                targets << w;
+        }
+        if (targets.isEmpty())
+            return true;
+        QWidget* over = targets.at(action.number(0) % targets.size());
+        const QPoint at = over->rect().center();
+        QWheelEvent notch(at, over->mapToGlobal(at), QPoint(),
+                          QPoint(0, action.word(1) == QLatin1String("up") ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &notch);
+        settle();
+        wrong = checkAfter(action);
+        if (!wrong.isEmpty())
+            wrong += QStringLiteral(" (the wheel was over %1)").arg(over->objectName());
+        return true;
     }
 
     ChildKind kind_;
@@ -302,6 +347,8 @@ public:
 
     SessionAction next(SessionRandom& random) override
     {
+        if (RandomChance(random, 4))
+            return proposeWheel(random);
         const int kind = RandomBelow(random, 100);
         if (kind < 35) {
             const OptSelector& s = kOptSelectors[RandomBelow(random, std::size(kOptSelectors))];
@@ -334,6 +381,8 @@ public:
 
     QString perform(const SessionAction& action) override
     {
+        if (QString wrong; performShared(action, wrong))
+            return wrong;
         const QString verb = action.verb;
         // A text field that had the focus stores its text when the focus leaves it.
         const int focusedField = fieldWithFocus();
@@ -597,9 +646,14 @@ public:
 
     SessionAction next(SessionRandom& random) override
     {
+        if (RandomChance(random, 4))
+            return proposeWheel(random);
         const int kind = RandomBelow(random, 100);
         if (kind < 6)
             return {QStringLiteral("page"), {QString::number(RandomBelow(random, 3))}};
+        // Tab through the page's controls, past Close and round again: only what is on show.
+        if (page_ == kEncodePage && kind < 12)
+            return {QStringLiteral("tabs"), {QString::number(1 + RandomBelow(random, 12))}};
         if (page_ == kEncodePage && kind < 45) {
             if (RandomChance(random, 15))
                 return {QStringLiteral("display"), {RandomChance(random, 50) ? "mouse" : "space"}};
@@ -626,10 +680,23 @@ public:
 
     QString perform(const SessionAction& action) override
     {
+        if (QString wrong; performShared(action, wrong))
+            return wrong;
         const QString verb = action.verb;
         const bool boxHadFocus = editBox()->hasFocus();
         bool selectsAll = true; // a focus that comes to the edit box selects its text
-        if (verb == QLatin1String("undo") || verb == QLatin1String("redo")) {
+        if (verb == QLatin1String("tabs")) {
+            // The Encode page holds no text field: Tab changes nothing but the focus.
+            if (page_ != kEncodePage || editBox()->hasFocus())
+                return QString();
+            for (int i = action.number(0); i > 0; --i) {
+                QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+                QTest::keyClick(focus, Qt::Key_Tab);
+                settle();
+                if (QApplication::focusWidget() && !QApplication::focusWidget()->isVisible())
+                    break;
+            }
+        } else if (verb == QLatin1String("undo") || verb == QLatin1String("redo")) {
             if (QString wrong = restore(action); !wrong.isEmpty())
                 return wrong;
             // Undo takes the focus from the edit box and gives it back.
@@ -859,6 +926,8 @@ public:
 
     SessionAction next(SessionRandom& random) override
     {
+        if (RandomChance(random, 4))
+            return proposeWheel(random);
         const int kind = RandomBelow(random, 100);
         if (kind < 12)
             return {QStringLiteral("tab"),
@@ -884,6 +953,8 @@ public:
 
     QString perform(const SessionAction& action) override
     {
+        if (QString wrong; performShared(action, wrong))
+            return wrong;
         const QString verb = action.verb;
         QString wrong;
         if (verb == QLatin1String("undo") || verb == QLatin1String("redo")) {

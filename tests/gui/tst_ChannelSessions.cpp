@@ -1,9 +1,12 @@
 // Long random sessions in the channel window: clicks, drags, keys, typing, picks in every
-// selector, row commands, Undo and Redo in any order. After every action the document must be
-// what the rules give for the action itself (this row, this field, this value), the panels
-// must show the selected channels, and a typed text must be stored, still in the editor on
-// its own row, or thrown away by Escape.
+// selector, the mouse wheel, row commands, Undo and Redo, saving, opening, New, Initial
+// Setting and an import in any order, in English and in Chinese. After every action the
+// document must be what the rules give for the action itself (this row, this field, this
+// value), every cell of the grid and every selector of the panels must show the document,
+// Edit > Undo and Redo must name the steps the session counted itself, and a typed text must
+// be stored, still in the editor on its own row, or thrown away by Escape.
 #include "EditingSession.h"
+#include "ExpectedHistory.h"
 
 #include "document/Conversions.h"
 #include "editors/channels/ChannelDetailPanel.h"
@@ -11,11 +14,19 @@
 #include "editors/channels/FrequencyEditor.h"
 #include "editors/channels/GroupPanel.h"
 #include "files/ChannelCsv.h"
+#include "files/DataFile.h"
+#include "i18n/BackupTexts.h"
 #include "i18n/ChannelTexts.h"
+#include "i18n/EditTexts.h"
+#include "i18n/ExchangeTexts.h"
+#include "i18n/GridTexts.h"
 #include "rules/ChannelRules.h"
 #include "rules/DtmfRules.h"
 #include "rules/FrequencyRules.h"
 #include "rules/GridRules.h"
+#include "session/AppState.h"
+#include "session/ChannelGridController.h"
+#include "session/DocumentFiles.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -24,9 +35,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -57,6 +70,12 @@ void ShapeStart(RadioDocument& doc, quint64 seed)
         seq.Recycle = 1;
         seq.Tone[1] = {int16_t(100), int16_t(5)};
     }
+    // Some modulations switched off: channels may hold one the Mode list no longer offers.
+    for (int m = 0; m <= 4; ++m)
+        doc.Data.Opt.ModeEnable[m] = int16_t(RandomChance(random, 70) ? 1 : 0);
+    if (!doc.Data.Opt.ModeEnable[0] && !doc.Data.Opt.ModeEnable[1] && !doc.Data.Opt.ModeEnable[2] &&
+        !doc.Data.Opt.ModeEnable[3])
+        doc.Data.Opt.ModeEnable[RandomBelow(random, 4)] = 1;
     const int startMode = RandomBelow(random, 2);
     for (int mode : {kModeCB, kModeHF}) {
         doc.Data.WorkMode = int16_t(mode);
@@ -80,10 +99,12 @@ void ShapeStart(RadioDocument& doc, quint64 seed)
                 ChannelRecord& ch = doc.Channels[mode][slot][group];
                 for (int f = 0; f < kDetailFieldCount; ++f) {
                     const auto field = DetailField(f);
-                    if (field == DetailField::Mode || RandomChance(random, 50))
+                    if (RandomChance(random, 50))
                         continue;
                     QStringList entries = FixedListEntries(field, kEnglish);
-                    if (field == DetailField::Roger)
+                    if (field == DetailField::Mode)
+                        entries = QStringList{"FM", "AM", "USB", "LSB", "PA"};
+                    else if (field == DetailField::Roger)
                         entries = RogerList(doc.Data, off);
                     else if (IsNumberedList(field))
                         entries = CodeList(doc.Data, off);
@@ -113,15 +134,22 @@ struct TypedText {
 
 class ChannelSession final : public EditingSession {
 public:
+    // One session in three runs in the Chinese interface, chosen once the file is open (the
+    // language change reopens the channel window; the opening keeps its English name).
     explicit ChannelSession(quint64 seed)
         : EditingSession(ChildKind::ChannelInfo, [seed](RadioDocument& doc) { ShapeStart(doc, seed); })
     {
-        w_ = qobject_cast<ChannelWindow*>(child(ChildKind::ChannelInfo));
+        if (seed % 3 == 2) {
+            program().app.Settings.LanguageIndex = kChinese;
+            program().window->ApplyLanguageIfChanged();
+            QCoreApplication::processEvents();
+        }
         model_ = std::make_unique<RadioDocument>(doc());
-        mode_ = ActiveMode(model_->Data);
-        band_ = BandOf(WorkModeOf(mode_));
-        group_ = ShownGroup(mode_, model_->Data.CurGroup[mode_]);
-        selectOnly(std::clamp<int>(model_->Data.CurChannel[mode_][group_], 1, rows()));
+        // The opening of the session's file is the step below the session's own.
+        history_.start(doc(), 1);
+        openingUndo_ = action("mnuEditUndo")->text();
+        files_.push_back({startPath(), std::make_unique<RadioDocument>(doc())});
+        showFromDocument();
         QApplication::clipboard()->clear();
         // Pasting over channels is answered Yes; every other question is a message.
         program().prompt.setStandingAnswer(PromptAnswer::Yes);
@@ -135,8 +163,8 @@ public:
         };
         const auto n = [](int value) { return QString::number(value); };
         const QString how = RandomChance(random, 50) ? QStringLiteral("key") : QStringLiteral("mouse");
-        const int row = 1 + RandomBelow(random, rows());
-        switch (RandomBelow(random, 21)) {
+        const int row = nearRow(random);
+        switch (RandomBelow(random, 24)) {
         case 0:
         case 1:
         case 2: {
@@ -144,21 +172,20 @@ public:
             return action("click", {n(row), QLatin1String(kinds[RandomBelow(random, 5)])});
         }
         case 3:
-            return RandomChance(random, 50) ? action("drag", {n(row), n(1 + RandomBelow(random, rows()))})
-                                            : action("dclick", {n(row)});
+            return RandomChance(random, 50) ? action("drag", {n(row), n(nearRow(random))}) : action("dclick", {n(row)});
         case 4:
         case 5:
         case 6:
         case 7: {
-            static const char* const whileTyping[] = {"Return",    "Escape", "Up",      "Down",   "PageUp",
-                                                      "PageDown",  "AltUp",  "AltDown", "Tab",    "Backtab",
-                                                      "Backspace", "Delete", "CtrlA",   "Return", "CtrlC"};
-            static const char* const onGrid[] = {"Up",       "Down",    "PageUp",    "PageDown", "ShiftUp", "ShiftDown",
-                                                 "CtrlHome", "CtrlEnd", "Home",      "End",      "Return",  "F2",
-                                                 "Escape",   "Delete",  "Backspace", "CtrlA",    "CtrlC",   "CtrlX",
-                                                 "CtrlV",    "AltUp",   "AltDown",   "Insert",   "Tab",     "Up"};
-            return typing ? action("key", {QLatin1String(whileTyping[RandomBelow(random, 15)])})
-                          : action("key", {QLatin1String(onGrid[RandomBelow(random, 24)])});
+            static const char* const whileTyping[] = {"Return", "Escape",  "Up",    "Down",    "PageUp",    "PageDown",
+                                                      "AltUp",  "AltDown", "Tab",   "Backtab", "Backspace", "Delete",
+                                                      "CtrlA",  "Return",  "CtrlC", "CtrlS"};
+            static const char* const onGrid[] = {
+                "Up",    "Down",   "PageUp",  "PageDown", "ShiftUp", "ShiftDown", "CtrlHome", "CtrlEnd", "Home",
+                "End",   "Return", "F2",      "Escape",   "Delete",  "Backspace", "CtrlA",    "CtrlC",   "CtrlX",
+                "CtrlV", "AltUp",  "AltDown", "Insert",   "Tab",     "Up",        "CtrlS"};
+            return typing ? action("key", {QLatin1String(whileTyping[RandomBelow(random, 16)])})
+                          : action("key", {QLatin1String(onGrid[RandomBelow(random, 25)])});
         }
         case 8:
         case 9:
@@ -206,11 +233,31 @@ public:
                 return action("undo",
                               {typing || RandomChance(random, 50) ? QStringLiteral("menu") : QStringLiteral("key")});
             return action("key", {QStringLiteral("Down")});
-        default:
+        case 18:
+        case 19:
+        case 20:
             if (canRedo())
                 return action("redo",
                               {typing || RandomChance(random, 50) ? QStringLiteral("menu") : QStringLiteral("key")});
             return action("click", {n(row), QStringLiteral("plain")});
+        case 21:
+        case 22: {
+            // Over a selector with and without the focus, or over the grid.
+            static const char* const targets[] = {"pick",      "pick",  "pick",      "group", "mode",
+                                                  "workgroup", "valid", "reference", "grid"};
+            const QString target = QLatin1String(targets[RandomBelow(random, 9)]);
+            const int k = target == QLatin1String("pick") ? RandomBelow(random, kDetailFieldCount)
+                                                          : RandomBelow(random, int(kGroupReferences.size()));
+            return action("wheel",
+                          {target, n(k), RandomChance(random, 50) ? QStringLiteral("up") : QStringLiteral("down"),
+                           RandomChance(random, 40) ? QStringLiteral("focused") : QStringLiteral("unfocused")});
+        }
+        default: {
+            static const char* const commands[] = {"save", "save", "saveas", "open", "new", "initial", "import"};
+            const QString command = QLatin1String(commands[RandomBelow(random, 7)]);
+            // Open takes one of the files the session wrote (or the one it opened).
+            return action("file", {command, n(RandomBelow(random, int(files_.size()))), how});
+        }
         }
     }
 
@@ -223,9 +270,11 @@ public:
             drag(a.number(0), a.number(1));
         else if (verb == QLatin1String("dclick"))
             doubleClick(a.number(0));
-        else if (verb == QLatin1String("key"))
+        else if (verb == QLatin1String("key")) {
             key(a.word(0));
-        else if (verb == QLatin1String("type"))
+            if (QString wrong = std::exchange(saveFailure_, QString()); !wrong.isEmpty())
+                return wrong;
+        } else if (verb == QLatin1String("type"))
             type(a.word(0));
         else if (verb == QLatin1String("pick"))
             pickDetail(a.number(0, -1), a.number(1, -1), a.word(2) == QLatin1String("mouse"));
@@ -235,7 +284,14 @@ public:
             pickSelector(a);
         else if (verb == QLatin1String("menu"))
             menu(a.word(0));
-        else if (verb == QLatin1String("undo") || verb == QLatin1String("redo")) {
+        else if (verb == QLatin1String("wheel")) {
+            if (QString wrong = wheel(a); !wrong.isEmpty())
+                return wrong;
+        } else if (verb == QLatin1String("file")) {
+            if (QString wrong = fileCommand(a.word(0), a.number(1), a.word(2) == QLatin1String("key"));
+                !wrong.isEmpty())
+                return wrong;
+        } else if (verb == QLatin1String("undo") || verb == QLatin1String("redo")) {
             if (QString wrong = restore(verb == QLatin1String("undo"), a.word(0) == QLatin1String("key"));
                 !wrong.isEmpty())
                 return wrong;
@@ -258,8 +314,89 @@ public:
         return EditingSession::finish();
     }
 
+protected:
+    bool canUndo() const override { return history_.canUndo(); }
+    bool canRedo() const override { return history_.canRedo(); }
+    // Undoing and redoing everything at the end: the window is checked after every step too.
+    QString undoStep() override { return restoreAndCheck(true); }
+    QString redoStep() override { return restoreAndCheck(false); }
+    QString restoreAndCheck(bool back)
+    {
+        if (QString wrong = restore(back, false); !wrong.isEmpty())
+            return wrong;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return check();
+    }
+
 private:
     int rows() const { return RowsOfGroup(group_); }
+    // Rows where faults live: the cursor's own row and its neighbours, and the edges of the
+    // selection, more often than any row of the group.
+    int nearRow(SessionRandom& random) const
+    {
+        int row = 1 + RandomBelow(random, rows());
+        switch (RandomBelow(random, 10)) {
+        case 0:
+        case 1:
+            row = current_;
+            break;
+        case 2:
+        case 3:
+            row = current_ + RandomBelow(random, 5) - 2;
+            break;
+        case 4:
+        case 5:
+            if (!selected_.empty())
+                row =
+                    (RandomChance(random, 50) ? *selected_.begin() : *selected_.rbegin()) + RandomBelow(random, 3) - 1;
+            break;
+        default:
+            break;
+        }
+        return std::clamp(row, 1, rows());
+    }
+    // The window as a new document opens it: the mode, group and row the document names.
+    void showFromDocument()
+    {
+        w_ = qobject_cast<ChannelWindow*>(child(ChildKind::ChannelInfo));
+        mode_ = ActiveMode(model_->Data);
+        band_ = BandOf(WorkModeOf(mode_));
+        group_ = ShownGroup(mode_, model_->Data.CurGroup[mode_]);
+        typed_.reset();
+        selectOnly(std::clamp<int>(model_->Data.CurChannel[mode_][group_], 1, rows()));
+    }
+    // After Undo and Redo the window shows what it chooses (the group and rows the step
+    // changed, say): the session takes the group and the rows from the window and checks them
+    // against the document from then on.
+    void showFromWindow()
+    {
+        w_ = qobject_cast<ChannelWindow*>(child(ChildKind::ChannelInfo));
+        mode_ = ActiveMode(model_->Data);
+        band_ = BandOf(WorkModeOf(mode_));
+        typed_.reset();
+        if (!w_)
+            return;
+        group_ = w_->shownGroup();
+        current_ = std::clamp(w_->currentRow(), 1, rows());
+        selected_.clear();
+        for (const QTableWidgetItem* item : w_->grid()->selectedItems())
+            if (item->column() == kGridFrequencyColumn && !w_->grid()->isRowHidden(item->row()))
+                selected_.insert(item->row() + 1);
+        // A selection the window made is no Ctrl selection: a Shift range replaces it.
+        kept_.clear();
+        anchor_ = current_;
+    }
+
+    // The names Edit > Undo gives the steps of this window, as a person reads them there.
+    QString groupPlace() const { return GroupPlaceText(mode_, GroupLetter(int16_t(group_))); }
+    QString channelPlace(int row) const
+    {
+        return ChannelPlaceText(mode_, GroupLetter(int16_t(group_)),
+                                GetCHName(group_ == kMemoryView ? row + kNumberedChannels : row));
+    }
+    // The document as the model has it now is a change the window announces as `name`.
+    void stepped(const QString& name) { history_.record(*model_, name); }
     ChannelEditContext context() { return ChannelEditContext{*model_, band_}; }
     QString rowText(int row)
     {
@@ -316,10 +453,11 @@ private:
             return false;
         }
         SetChannelFrequency(context(), group_, typed_->row, typed_->text);
+        const int row = typed_->row;
         typed_.reset();
         settle();
         // Stored as a step of its own, before whatever the action goes on to do.
-        anticipate(*model_);
+        stepped(StepName(EditText::Frequency, language(), channelPlace(row)));
         return true;
     }
     void openEditor(const QString& text, bool allSelected)
@@ -472,6 +610,11 @@ private:
             {"F2", Qt::Key_F2, {}},
             {"Insert", Qt::Key_Insert, {}},
         };
+        // Ctrl+S saves, whatever has the focus.
+        if (name == QLatin1String("CtrlS")) {
+            saveFailure_ = fileCommand(QStringLiteral("save"), 0, true);
+            return;
+        }
         const KeyDef* def = nullptr;
         for (const KeyDef& k : keys)
             if (name == QLatin1String(k.name))
@@ -601,11 +744,15 @@ private:
             for (int row : targetRows())
                 ids.push_back(group_ == kMemoryView ? row + kNumberedChannels : row);
             clipboard_ = ChannelRowsToText(*model_, mode_, listGroup, ids);
-            if (command == QLatin1String("cut") && DeleteRowChannels(context(), group_, targetRows()).deleted > 0)
+            if (command == QLatin1String("cut") && DeleteRowChannels(context(), group_, targetRows()).deleted > 0) {
                 settle();
+                stepped(Text(GridText::CutStep, language()).arg(groupPlace()));
+            }
         } else if (command == QLatin1String("delete")) {
-            if (DeleteRowChannels(context(), group_, targetRows()).deleted > 0)
+            if (DeleteRowChannels(context(), group_, targetRows()).deleted > 0) {
                 settle();
+                stepped(Text(GridText::DeleteStep, language()).arg(groupPlace()));
+            }
         } else if (command == QLatin1String("paste")) {
             auto work = std::make_unique<RadioDocument>(*model_);
             const ChannelPaste paste =
@@ -613,20 +760,206 @@ private:
             if (paste.import.imported) {
                 *model_ = *work;
                 settle();
+                stepped(Text(GridText::PasteStep, language()).arg(groupPlace()));
             }
         } else if (command == QLatin1String("moveup") || command == QLatin1String("movedown")) {
             const int step = command == QLatin1String("moveup") ? -1 : 1;
-            if (MoveRowChannel(*model_, mode_, group_, current_, step) == RenumberOutcome::Done) {
-                selectOnly(current_ + step);
+            const int row = current_;
+            if (MoveRowChannel(*model_, mode_, group_, row, step) == RenumberOutcome::Done) {
+                selectOnly(row + step);
                 settle();
+                stepped(Text(GridText::MoveStep, language()).arg(channelPlace(row)));
             }
         } else if (command == QLatin1String("insert")) {
-            if (InsertAtRow(*model_, mode_, group_, current_) == RenumberOutcome::Done)
+            if (InsertAtRow(*model_, mode_, group_, current_) == RenumberOutcome::Done) {
                 settle();
+                stepped(Text(GridText::InsertStep, language()).arg(channelPlace(current_)));
+            }
         } else if (command == QLatin1String("sort")) {
-            if (SortByFrequency(*model_, mode_, group_) == RenumberOutcome::Done)
+            if (SortByFrequency(*model_, mode_, group_) == RenumberOutcome::Done) {
                 settle();
+                stepped(Text(GridText::SortStep, language()).arg(groupPlace()));
+            }
         }
+    }
+
+    // One notch of the wheel over a selector or the grid. A selector takes it only with the
+    // focus (a click or Tab put it there): over any other it changes nothing.
+    QString wheel(const SessionAction& a)
+    {
+        const QString target = a.word(0);
+        const int k = a.number(1, -1);
+        QComboBox* combo = target == QLatin1String("grid") ? nullptr : selectorNamed(target, k);
+        QWidget* over = combo ? static_cast<QWidget*>(combo) : w_->grid()->viewport();
+        if (!over->isVisible())
+            return QString();
+        bool focused = false;
+        if (combo && a.word(3) == QLatin1String("focused")) {
+            if (!combo->isEnabled())
+                return QString();
+            combo->setFocus();
+            QCoreApplication::processEvents();
+            // A refused text in the editor takes the focus back.
+            commitTyped();
+            focused = QApplication::focusWidget() == combo;
+        } else if (combo && QApplication::focusWidget() == combo) {
+            focusedGrid();
+        }
+        std::optional<QSignalSpy> activated;
+        if (combo)
+            activated.emplace(combo, &QComboBox::activated);
+        const QPoint at = over->rect().center();
+        QWheelEvent notch(at, over->mapToGlobal(at), QPoint(), QPoint(0, a.word(2) == QLatin1String("up") ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &notch);
+        QCoreApplication::processEvents();
+        if (!combo)
+            return QString();
+        QList<int> picks;
+        for (const QList<QVariant>& signal : *activated)
+            picks << signal.at(0).toInt();
+        if (!focused && !picks.isEmpty())
+            return QStringLiteral("a wheel over the unfocused %1 picks entry %2")
+                .arg(combo->objectName())
+                .arg(picks.front());
+        if (target == QLatin1String("pick"))
+            applyDetailPicks(DetailField(k), picks);
+        else
+            applySelectorPicks(target,
+                               target == QLatin1String("reference") ? std::optional(kGroupReferences[std::size_t(k)])
+                                                                    : std::nullopt,
+                               picks, true);
+        return QString();
+    }
+
+    // The File menu's commands and Initial Setting, with what they ask answered as a person
+    // who keeps the session's files would.
+    QString fileCommand(const QString& command, int index, bool byKey)
+    {
+        // A refused text waits in the editor; what the commands do with it is not modelled.
+        if (typed_ && refused(typed_->text))
+            return QString();
+        ScriptedPrompt& prompt = program().prompt;
+        ScriptedFiles& files = program().files;
+        MainWindow& main = *program().window;
+        prompt.answers.clear();
+        files.names.clear();
+        // Changes are not saved before another document comes; New clears everything, Save
+        // overwrites the document's own file; anything else gets the standing Yes.
+        prompt.onAsk = [&prompt](const AskedPrompt& asked) {
+            if (asked.id == PromptId::SaveChanges)
+                prompt.answers.prepend(PromptAnswer::No);
+            else if (asked.id == PromptId::ClearDocument || asked.id == PromptId::OverwriteFile)
+                prompt.answers.prepend(PromptAnswer::Ok);
+        };
+        const int lang = language();
+        auto before = std::make_unique<RadioDocument>(*model_);
+        QString result;
+        bool replaced = false; // the document and its windows are new
+        if (command == QLatin1String("save") || command == QLatin1String("saveas")) {
+            const bool asks = command == QLatin1String("saveas") || !main.session().hasFile();
+            const QString path = asks ? install().filePath(QStringLiteral("saved-%1.dat").arg(files_.size()))
+                                      : program().app.DocState.DocPath;
+            files.names << path;
+            // Ctrl+S where the focus is, often while a frequency is typed: it is stored first.
+            if (command == QLatin1String("save") && byKey)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w_, Qt::Key_S,
+                                Qt::ControlModifier);
+            else
+                action(command == QLatin1String("save") ? "mnuFileSave" : "mnuFileSaveAs")->trigger();
+            QCoreApplication::processEvents();
+            commitTyped();
+            // Saving stamps the document with the model, band and program version it is saved for.
+            auto saved = std::make_unique<RadioDocument>();
+            DocumentState state = program().app.DocState;
+            DocumentToSaved(*model_, *saved, state);
+            if (program().app.DocState.DocPath != path || main.session().isModified())
+                result = QStringLiteral("%1 leaves the document unsaved as %2").arg(command, FileNameOf(path));
+            rememberFile(path);
+            savedOnTheWay();
+        } else if (command == QLatin1String("open")) {
+            const auto& [path, content] = files_.at(std::size_t(std::clamp<int>(index, 0, int(files_.size()) - 1)));
+            files.names << path;
+            action("mnuFileOpen")->trigger();
+            QCoreApplication::processEvents();
+            // The windows close before the file replaces the document: what is typed is stored.
+            commitTyped();
+            before = std::make_unique<RadioDocument>(*model_);
+            // The file's channels take the counted places; those past the counts keep what they held.
+            CopyCountedDocument(*content, *model_);
+            history_.replace(*before, *model_, Text(BackupText::StepOpen, lang).arg(FileNameOf(path)));
+            replaced = true;
+        } else if (command == QLatin1String("new") || command == QLatin1String("initial")) {
+            const bool isNew = command == QLatin1String("new");
+            action(isNew ? "mnuFileNew" : "MnuInitial")->trigger();
+            QCoreApplication::processEvents();
+            commitTyped();
+            before = std::make_unique<RadioDocument>(*model_);
+            // The template of the band the document was in; an installation without one keeps
+            // the channels and settings as they were.
+            auto scratch = std::make_unique<AppState>();
+            scratch->Paths = program().app.Paths;
+            scratch->DocState = program().app.DocState;
+            scratch->DocState.WorkBand = BandOf(WorkModeOf(mode_));
+            scratch->Doc = *model_;
+            isNew ? LoadNewTemplate(*scratch) : LoadInitTemplate(*scratch);
+            *model_ = scratch->Doc;
+            history_.replace(*before, *model_, Text(isNew ? BackupText::StepNew : BackupText::StepInitial, lang));
+            replaced = true;
+        } else if (command == QLatin1String("import")) {
+            const QString path = install().filePath(QStringLiteral("list-%1.csv").arg(index));
+            const QByteArray csv = smallList(index);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size())
+                return QStringLiteral("cannot write %1").arg(path);
+            file.close();
+            files.names << path;
+            action("mnuFileImportChannels")->trigger();
+            QCoreApplication::processEvents();
+            // What is typed goes into the document the list goes into.
+            commitTyped();
+            before = std::make_unique<RadioDocument>(*model_);
+            auto imported = std::make_unique<RadioDocument>(*model_);
+            if (ImportChannelsFromCsv(csv, *imported, lang).imported) {
+                *model_ = *imported;
+                history_.replace(*before, *model_, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)));
+                replaced = true;
+            }
+        }
+        prompt.onAsk = nullptr;
+        prompt.answers.clear();
+        files.names.clear();
+        if (replaced) {
+            replacedOnTheWay();
+            model_->Data.CurGroup = doc().Data.CurGroup;
+            model_->Data.CurChannel = doc().Data.CurChannel;
+            showFromDocument();
+        }
+        return result;
+    }
+    // Channels of both work modes in a list of the program's own columns, some outside the band.
+    QByteArray smallList(int index) const
+    {
+        SessionRandom random(quint64(index) * 104729 + quint64(files_.size()));
+        QByteArray csv = "Work Mode,Group,CH No.,Frequency\n";
+        for (int n = 1 + RandomBelow(random, 3); n > 0; --n) {
+            const int mode = RandomBelow(random, 2);
+            csv += (mode == kModeCB ? "CB," : "HF,") +
+                   GroupLetter(int16_t(1 + RandomBelow(random, GroupsOfMode(mode)))).toUtf8() + ',' +
+                   QByteArray::number(1 + RandomBelow(random, kNumberedChannels)) + ',' +
+                   RandomFrequencyText(random, BandOf(WorkModeOf(mode))).toUtf8() + '\n';
+        }
+        return csv;
+    }
+    // The file at `path` holds the document as it is now: Open must give it back.
+    void rememberFile(const QString& path)
+    {
+        for (auto& [known, content] : files_)
+            if (known == path) {
+                *content = *model_;
+                return;
+            }
+        files_.push_back({path, std::make_unique<RadioDocument>(*model_)});
     }
 
     // Picks as Qt delivers them: every entry the keys or the popup made current counts.
@@ -676,15 +1009,23 @@ private:
         const QList<int> picks = pickIn(combo, index, byMouse);
         if (!commitTyped() && !byMouse)
             return;
+        applyDetailPicks(field, picks);
+    }
+    void applyDetailPicks(DetailField field, const QList<int>& picks)
+    {
+        const QString caption = Text(DetailCaption(field), language());
         for (int at : picks) {
             const QStringList entries = detailEntries(field);
             if (at < 0 || at >= entries.size())
                 continue;
             const GridRows rows = targetRows();
             if (rows.size() > 1) {
-                StoreDetailOnAll(RowChannels(*model_, group_, rows), field, at, entries.at(at));
+                const int stored = StoreDetailOnAll(RowChannels(*model_, group_, rows), field, at, entries.at(at));
+                if (stored > 0)
+                    stepped(Text(GridText::SelectedStep, language()).arg(caption).arg(stored).arg(groupPlace()));
             } else if (ChannelRecord* ch = RowChannel(*model_, group_, rows.front())) {
                 StoreDetail(*ch, field, at, entries.at(at));
+                stepped(StepName(EditText::FieldOf, language(), caption, channelPlace(rows.front())));
             }
         }
     }
@@ -726,8 +1067,30 @@ private:
             return;
         const QList<int> picks = pickIn(combo, index, byMouse);
         const bool committed = commitTyped();
+        applySelectorPicks(a.verb, ref, picks, committed);
+    }
+    // `combo` as the verbs of the selector actions name it; null when it has no such selector.
+    QComboBox* selectorNamed(const QString& verb, int k) const
+    {
+        if (verb == QLatin1String("group"))
+            return w_->groupSelector();
+        if (verb == QLatin1String("mode"))
+            return w_->workModeSelector();
+        if (verb == QLatin1String("workgroup"))
+            return w_->workGroupSelector();
+        if (verb == QLatin1String("valid"))
+            return w_->groupPanel()->validSelector();
+        if (verb == QLatin1String("reference") && k >= 0 && k < int(kGroupReferences.size()))
+            return w_->groupPanel()->referenceSelector(kGroupReferences[std::size_t(k)]);
+        if (verb == QLatin1String("pick") && k >= 0 && k < kDetailFieldCount)
+            return w_->detailPanel()->selector(DetailField(k));
+        return nullptr;
+    }
+    void applySelectorPicks(const QString& verb, std::optional<GroupReference> ref, const QList<int>& picks,
+                            bool committed)
+    {
         for (int at : picks) {
-            if (a.verb == QLatin1String("group")) {
+            if (verb == QLatin1String("group")) {
                 // The window takes the text first; refused, it stays in its group.
                 if (!committed)
                     continue;
@@ -735,10 +1098,11 @@ private:
                 model_->Data.CurGroup[mode_] = int16_t(group_);
                 selectOnly(std::clamp<int>(model_->Data.CurChannel[mode_][group_], 1, rows()));
                 settle();
-            } else if (a.verb == QLatin1String("mode")) {
+            } else if (verb == QLatin1String("mode")) {
                 if (!committed)
                     continue;
-                if (at != mode_) {
+                const bool switched = at != mode_;
+                if (switched) {
                     model_->Data.WorkMode = int16_t(at);
                     mode_ = at;
                     band_ = BandOf(WorkModeOf(mode_));
@@ -746,23 +1110,34 @@ private:
                 group_ = ShownGroup(mode_, model_->Data.CurGroup[mode_]);
                 selectOnly(std::clamp<int>(model_->Data.CurChannel[mode_][group_], 1, rows()));
                 settle(false);
-            } else if (a.verb == QLatin1String("workgroup")) {
+                if (switched)
+                    stepped(Text(EditText::WorkMode, language()));
+            } else if (verb == QLatin1String("workgroup")) {
                 const WorkGroupChoice choice = InitComboWorkGroup(*model_);
-                if (at < choice.letters.size())
+                if (at < choice.letters.size()) {
                     StoreWorkGroup(*model_, choice.letters.at(at));
-            } else if (a.verb == QLatin1String("valid")) {
+                    stepped(StepName(EditText::WorkGroup, language(), WorkModeText(mode_)));
+                }
+            } else if (verb == QLatin1String("valid")) {
                 // A group that got its first channel offers it in the references, which take it.
                 const GroupValidOutcome outcome = PickGroupValid(*model_, mode_, group_, at);
-                if (outcome != GroupValidOutcome::SnappedBack)
+                if (outcome != GroupValidOutcome::SnappedBack) {
                     settle(outcome == GroupValidOutcome::StoredWithDefaultChannel);
-            } else {
+                    stepped(StepName(EditText::FieldOf, language(), Text(ChannelText::GroupValid, language()),
+                                     groupPlace()));
+                }
+            } else if (ref) {
                 const QStringList names = InitValidComboList(*model_, mode_, group_);
-                if (at < names.size())
+                if (at < names.size()) {
                     StoreReference(*model_, *ref, mode_, group_, names.at(at));
+                    stepped(StepName(EditText::FieldOf, language(), ReferenceCaption(*ref, language()), groupPlace()));
+                }
             }
         }
     }
 
+    // Undo or Redo by its key to the focused widget or from the menu: the document must be the
+    // one before (after) the step the session counted last, not any other it went through.
     QString restore(bool back, bool byKey)
     {
         if ((back && !canUndo()) || (!back && !canRedo()) || (byKey && typed_))
@@ -776,27 +1151,49 @@ private:
                 return QString();
             }
             commitTyped();
+            // The stored text was the step Redo would have done again: nothing is left to redo.
+            if (!back && !canRedo()) {
+                action("mnuEditRedo")->trigger();
+                QCoreApplication::processEvents();
+                return QString();
+            }
         }
-        if (QString wrong = back ? undo(byKey) : redo(byKey); !wrong.isEmpty())
-            return wrong;
-        // Nothing to take back or do again (the stored text was the last step): the view stays.
-        if (DocumentHistory::SameContent(doc(), *model_))
-            return QString();
-        // The document on show is the one restored, on the group and row it names.
-        *model_ = trailDocument();
+        const QString step = back ? history_.undoName() : history_.redoName();
+        const bool replaces = back ? history_.undoReplaces() : history_.redoReplaces();
+        if (byKey) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w_;
+            QTest::keyClick(target, back ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        } else {
+            action(back ? "mnuEditUndo" : "mnuEditRedo")->trigger();
+        }
+        QCoreApplication::processEvents();
+        std::unique_ptr<RadioDocument> expected = back ? history_.undo(*model_) : history_.redo(*model_);
+        if (!DocumentHistory::SameContent(doc(), *expected))
+            return QStringLiteral("%1 of \"%2\" does not give the document before it: ")
+                       .arg(back ? "Undo" : "Redo", step) +
+                   differences(*expected, doc());
+        *model_ = *expected;
+        // What is on show is the window's choice (and a replaced document's own).
         model_->Data.CurGroup = doc().Data.CurGroup;
         model_->Data.CurChannel = doc().Data.CurChannel;
-        mode_ = ActiveMode(model_->Data);
-        band_ = BandOf(WorkModeOf(mode_));
-        group_ = ShownGroup(mode_, model_->Data.CurGroup[mode_]);
-        selectOnly(std::clamp<int>(model_->Data.CurChannel[mode_][group_], 1, rows()));
+        if (replaces) {
+            showFromDocument();
+            return QString();
+        }
+        showFromWindow();
         return QString();
     }
 
     QString check()
     {
-        if (QString wrong = expectDocument(*model_); !wrong.isEmpty())
+        if (!DocumentHistory::SameContent(doc(), *model_))
+            return QStringLiteral("the document is not what the rules give: ") + differences(*model_, doc());
+        if (QString wrong = checkUndoItems(); !wrong.isEmpty())
             return wrong;
+        if (QString wrong = checkFocus(); !wrong.isEmpty())
+            return wrong;
+        if (!w_ || w_ != child(ChildKind::ChannelInfo))
+            return QStringLiteral("the channel window is not the one on show");
         if (ActiveMode(doc().Data) != mode_ || w_->shownGroup() != group_)
             return QStringLiteral("shows mode %1 group %2, the actions lead to mode %3 group %4")
                 .arg(ActiveMode(doc().Data))
@@ -805,11 +1202,57 @@ private:
                 .arg(group_);
         if (QString wrong = checkSelection(); !wrong.isEmpty())
             return wrong;
+        if (QString wrong = checkCells(); !wrong.isEmpty())
+            return wrong;
         if (QString wrong = checkEditor(); !wrong.isEmpty())
             return wrong;
         if (QString wrong = checkDetailPanel(); !wrong.isEmpty())
             return wrong;
         return checkGroupPanel();
+    }
+    // Edit > Undo and Redo name the steps the session counted, in the interface's language.
+    QString checkUndoItems() const
+    {
+        const QString undo =
+            history_.canUndo() ? StepName(EditText::UndoStep, language(), history_.undoName()) : openingUndo_;
+        const QString redo = history_.canRedo() ? StepName(EditText::RedoStep, language(), history_.redoName())
+                                                : Text(EditText::Redo, language());
+        if (action("mnuEditUndo")->text() != undo)
+            return QStringLiteral("the Undo item reads \"%1\" for \"%2\"").arg(action("mnuEditUndo")->text(), undo);
+        if (action("mnuEditRedo")->text() != redo)
+            return QStringLiteral("the Redo item reads \"%1\" for \"%2\"").arg(action("mnuEditRedo")->text(), redo);
+        return QString();
+    }
+    // Keys go where the focus is: never to a control nobody sees.
+    static QString checkFocus()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && !focus->isVisible())
+            return QStringLiteral("the focus is on the hidden %1 (%2)")
+                .arg(focus->objectName(), QLatin1String(focus->metaObject()->className()));
+        return QString();
+    }
+    // Every row of the group on show reads what the document holds: its name and frequency.
+    QString checkCells()
+    {
+        const QTableWidget* grid = w_->grid();
+        for (int row = 1; row <= rows(); ++row) {
+            const QString name = GetCHName(group_ == kMemoryView ? row + kNumberedChannels : row);
+            if (grid->isRowHidden(row - 1) || grid->item(row - 1, 0)->text() != name)
+                return QStringLiteral("row %1 is named \"%2\" for \"%3\"")
+                    .arg(row)
+                    .arg(grid->isRowHidden(row - 1) ? QStringLiteral("(hidden)") : grid->item(row - 1, 0)->text(),
+                         name);
+            const QString shown = grid->item(row - 1, kGridFrequencyColumn)->text();
+            if (shown != rowText(row))
+                return QStringLiteral("row %1 shows \"%2\", the document holds \"%3\"")
+                    .arg(row)
+                    .arg(shown, rowText(row));
+        }
+        for (int row = rows() + 1; row <= grid->rowCount(); ++row)
+            if (!grid->isRowHidden(row - 1))
+                return QStringLiteral("row %1 shows though group %2 has %3 rows").arg(row).arg(group_).arg(rows());
+        return QString();
     }
     QString checkSelection() const
     {
@@ -886,8 +1329,9 @@ private:
                     .arg(panel->caption(field), combo->isEnabled() ? "enabled" : "greyed", locked ? "on" : "off");
             const std::optional<int16_t> shared = SharedDetailValue(channels, field);
             int expected = -1;
+            // A modulation the list no longer offers shows as its first entry.
             if (shared && field == DetailField::Mode)
-                expected = combo->currentIndex() >= 0 || entries.isEmpty() ? combo->currentIndex() : 0;
+                expected = entries.isEmpty() ? -1 : std::max<int>(0, int(entries.indexOf(ModeName(*shared))));
             else if (shared && IsNumberedList(field))
                 expected = NumberedListPosition(entries, *shared);
             else if (shared)
@@ -933,9 +1377,20 @@ private:
     int anchor_ = 1; // where Shift extends a selection from
     std::optional<TypedText> typed_;
     QString clipboard_;
+    ExpectedHistory history_;
+    QString saveFailure_;
+    QString openingUndo_; // the Undo item while only the opening is left to undo
+    // The data files the session opened or wrote, with the document each holds.
+    std::vector<std::pair<QString, std::unique_ptr<RadioDocument>>> files_;
 };
 
 } // namespace
+
+// Seeds 1 to 30: the channel window is where most faults were found, and some took more than
+// the 14 sessions of 2,000 actions to show (a plain click on the cursor's row after a Shift
+// selection). The sanitizer build runs the first two, as before.
+constexpr int kChannelActions = 30 * kSessionActions;
+constexpr int kChannelActionsSanitized = 2 * kSessionActions;
 
 class ChannelSessionsTest : public QObject {
     Q_OBJECT
@@ -945,7 +1400,7 @@ private slots:
         int ran = 0;
         const QString failure = SoakWindow(
             QStringLiteral("channels"), [](quint64 seed) { return std::make_unique<ChannelSession>(seed); },
-            SoakSettings::fromEnvironment(), &ran);
+            SoakSettings::fromEnvironment(kChannelActions, kChannelActionsSanitized), &ran);
         qInfo("%d actions in the channel window", ran);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }

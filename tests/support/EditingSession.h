@@ -23,10 +23,13 @@
 class EditingSession : public WindowSession {
 public:
     // `shape` turns the program's start-up document into the session's starting document.
-    EditingSession(ChildKind kind, const std::function<void(RadioDocument&)>& shape)
+    // `locale` is the system's: "zh_CN" gives the Chinese interface.
+    EditingSession(ChildKind kind, const std::function<void(RadioDocument&)>& shape,
+                   const QString& locale = QStringLiteral("en_US"))
     {
-        program_ = std::make_unique<TestProgram>(install_, QStringLiteral("en_US"), TestEditors::Real);
+        program_ = std::make_unique<TestProgram>(install_, locale, TestEditors::Real);
         program_->showAndActivate();
+        startup_ = std::make_unique<RadioDocument>(program_->app.Doc);
         auto start = std::make_unique<RadioDocument>(program_->app.Doc);
         shape(*start);
         auto saved = std::make_unique<RadioDocument>();
@@ -35,6 +38,8 @@ public:
         DocumentToSaved(*start, *saved, state);
         startPath_ = install_.filePath(QStringLiteral("start.dat"));
         WriteDocumentPair(startPath_, *saved);
+        // A session may save over its file: the opened pair is kept as it was.
+        startPair_ = {fileBytes(startPath_), fileBytes(ChannelFilePath(startPath_))};
         program_->files.names << startPath_;
         action("mnuFileOpen")->trigger();
         program_->window->ShowChildWindow(kind);
@@ -52,12 +57,12 @@ public:
     QString finish() override
     {
         const RadioDocument& doc = program_->app.Doc;
-        if (!IsDocumentUnchanged(*trail_.front(), program_->app.Saved))
+        if (!savedSince_ && !replacedSince_ && !IsDocumentUnchanged(*trail_.front(), program_->app.Saved))
             return QStringLiteral("the opened document already counts as changed");
         for (int guard = 0; canUndo(); ++guard) {
             if (guard > 1000 || !action("mnuEditUndo")->isEnabled())
-                return QStringLiteral("Undo stops %1 steps short of the opened document").arg(at_);
-            if (QString wrong = undo(false); !wrong.isEmpty())
+                return QStringLiteral("Undo is greyed before the opened document is back");
+            if (QString wrong = undoStep(); !wrong.isEmpty())
                 return QStringLiteral("undoing everything: ") + wrong;
         }
         at_ = 0;
@@ -68,19 +73,20 @@ public:
         if (documentBytes(*undone) != startBytes_)
             return QStringLiteral("undoing everything does not give the opened document back byte for byte: ") +
                    differences(*trail_.front(), *undone);
-        if (!IsDocumentUnchanged(doc, program_->app.Saved))
+        // Saved on the way, the document is changed again once its saved content is undone.
+        if (!savedSince_ && !IsDocumentUnchanged(doc, program_->app.Saved))
             return QStringLiteral("undoing everything leaves the document marked as changed");
         auto saved = std::make_unique<RadioDocument>();
         DocumentState state = program_->app.DocState;
         DocumentToSaved(*undone, *saved, state);
         const QString again = install_.filePath(QStringLiteral("undone.dat"));
-        if (!WriteDocumentPair(again, *saved) || fileBytes(again) != fileBytes(startPath_) ||
-            fileBytes(ChannelFilePath(again)) != fileBytes(ChannelFilePath(startPath_)))
+        if (!WriteDocumentPair(again, *saved) || fileBytes(again) != startPair_.first ||
+            fileBytes(ChannelFilePath(again)) != startPair_.second)
             return QStringLiteral("the undone document saves other bytes than the opened pair");
         for (int guard = 0; canRedo(); ++guard) {
             if (guard > 1000 || !action("mnuEditRedo")->isEnabled())
-                return QStringLiteral("Redo stops %1 steps short of the end").arg(trail_.size() - 1 - at_);
-            if (QString wrong = redo(false); !wrong.isEmpty())
+                return QStringLiteral("Redo is greyed before the end is back");
+            if (QString wrong = redoStep(); !wrong.isEmpty())
                 return QStringLiteral("redoing everything: ") + wrong;
         }
         return QString();
@@ -94,11 +100,28 @@ protected:
     QWidget* child(ChildKind kind) const { return program_->window->childWindow(kind); }
     // Back at the opened document's content (a change and its reverse make no step), the
     // next Undo would take back the opening itself.
-    bool canUndo() const { return at_ > 0 && !DocumentHistory::SameContent(program_->app.Doc, *trail_.front()); }
-    bool canRedo() const
+    virtual bool canUndo() const
+    {
+        return at_ > 0 && !DocumentHistory::SameContent(program_->app.Doc, *trail_.front());
+    }
+    virtual bool canRedo() const
     {
         return at_ + 1 < trail_.size() && !DocumentHistory::SameContent(program_->app.Doc, *trail_.back());
     }
+    // One Undo (Redo) from the menu while everything is undone (redone) at the end: what is
+    // wrong, or empty. A session that keeps its own steps checks them here.
+    virtual QString undoStep() { return undo(false); }
+    virtual QString redoStep() { return redo(false); }
+    // The session saved the document on the way: the saved copy is no longer the opened one.
+    void savedOnTheWay() { savedSince_ = true; }
+    // A document replaced on the way (New, Open, ...) came with a saved copy of its own, which
+    // Undo puts back.
+    void replacedOnTheWay() { replacedSince_ = true; }
+    const RadioDocument& startDocument() const { return *trail_.front(); }
+    // The document the program starts with, which File > New gives again.
+    const RadioDocument& startupDocument() const { return *startup_; }
+    QString startPath() const { return startPath_; }
+    TestInstall& install() { return install_; }
 
     // The document after an action must be `expected` (what is on show aside); the trail
     // follows it. What differs, or empty.
@@ -194,8 +217,12 @@ private:
 
     TestInstall install_;
     std::unique_ptr<TestProgram> program_;
+    std::unique_ptr<RadioDocument> startup_;
     QString startPath_;
+    std::pair<QByteArray, QByteArray> startPair_;
     QByteArray startBytes_;
     std::vector<std::unique_ptr<RadioDocument>> trail_;
     std::size_t at_ = 0;
+    bool savedSince_ = false;
+    bool replacedSince_ = false;
 };

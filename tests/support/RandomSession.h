@@ -6,7 +6,8 @@
 // file, and replayed from that file.
 //
 // Settings come from the environment:
-//   TRK_SOAK_ACTIONS   actions per window (2000, or 300 in the sanitizer build)
+//   TRK_SOAK_ACTIONS   actions per window (the window's own number: 2000, or 300 in the
+//                      sanitizer build, unless its test asks for more)
 //   TRK_SOAK_SEED      the first session's seed (1)
 //   TRK_SOAK_REPLAY    a file written by a failing run: only its window runs, only its actions
 //   TRK_SOAK_FAILURES  where failing runs are written (the current folder)
@@ -130,11 +131,15 @@ struct SoakSettings {
     QString replayFile;
     QString failureFolder;
 
-    static SoakSettings fromEnvironment()
+    // `actions` (`sanitized` in the sanitizer build) unless the environment says otherwise.
+    static SoakSettings fromEnvironment(int actions = 2000, int sanitized = 300)
     {
         SoakSettings settings;
+        settings.actions = actions;
 #ifdef TRK_SANITIZED
-        settings.actions = 300;
+        settings.actions = sanitized;
+#else
+        (void)sanitized;
 #endif
         bool ok = false;
         if (const int actions = qEnvironmentVariableIntValue("TRK_SOAK_ACTIONS", &ok); ok && actions >= 0)
