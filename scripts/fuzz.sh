@@ -105,7 +105,12 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"
   log=$work/$target.log
-  if ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+  # Each allocation keeps 2 frames of its stack instead of 30, and freed memory waits in a
+  # quarantine of 16 MB instead of 256: unwinding every allocation's stack and touching fresh
+  # pages took over a quarter of a run of fuzz_ChannelCsv. A run frees far less than 16 MB, so a use
+  # after free is still caught; replaying a finding (see above) gives the full stacks.
+  if ASAN_OPTIONS=detect_leaks=1:malloc_context_size=2:quarantine_size_mb=16 \
+     LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "build-check/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
        -artifact_prefix="build-check/findings/$target-" -print_final_stats=1 \
