@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -32,22 +33,9 @@ QRect roomOf(const QWidget& dialog)
     return screen->availableGeometry().adjusted(kFrameRoom, title + kFrameRoom, -kFrameRoom, -kFrameRoom);
 }
 
-void fitToScreen(QDialog& dialog)
+// Over the middle of the window it belongs to, as far as the screen lets it.
+void placeOnScreen(QDialog& dialog, const QRect& room)
 {
-    const QRect room = roomOf(dialog);
-    if (room.isEmpty())
-        return;
-    const QSize wanted = dialog.size().expandedTo(dialog.sizeHint());
-    if (wanted.width() > room.width() || wanted.height() > room.height()) {
-        // Moving the controls into the scroll area takes the focus from the one that has it.
-        // They are shown again with the dialog, so their size is the one measured before.
-        QWidget* focus = dialog.focusWidget();
-        ScrollContent(dialog);
-        if (focus)
-            focus->setFocus();
-        dialog.resize(wanted.boundedTo(room.size()));
-    }
-    // Over the middle of the window it belongs to, as far as the screen lets it.
     QRect placed(QPoint(), dialog.size());
     const QWidget* parent = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     placed.moveCenter(parent ? parent->geometry().center() : room.center());
@@ -57,6 +45,31 @@ void fitToScreen(QDialog& dialog)
     placed.moveTop(std::max(placed.top(), room.top()));
     if (!room.contains(dialog.geometry()))
         dialog.move(placed.topLeft());
+}
+
+void fitToScreen(QDialog& dialog)
+{
+    const QRect room = roomOf(dialog);
+    if (room.isEmpty())
+        return;
+    const QSize wanted = dialog.size().expandedTo(dialog.sizeHint());
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+        placeOnScreen(dialog, room);
+        return;
+    }
+    // Moving the controls into the scroll area takes the focus from the one that has it.
+    QWidget* focus = dialog.focusWidget();
+    ScrollContent(dialog);
+    if (focus)
+        focus->setFocus();
+    // The controls come back into sight in the scroll area once the dialog is up, and only
+    // then does the dialog's least size become the scroll area's: it takes its room then.
+    const auto fit = [&dialog, wanted, room] {
+        dialog.resize(wanted.boundedTo(room.size()).expandedTo(dialog.minimumSize()));
+        placeOnScreen(dialog, room);
+    };
+    fit();
+    QTimer::singleShot(0, &dialog, fit);
 }
 
 class DialogFit final : public QObject {
