@@ -60,4 +60,7 @@ foreach(ts ${TRK_TRANSLATION_FILES})
   list(APPEND TRK_QM_FILES ${qm})
 endforeach()
 set_source_files_properties(${TRK_QM_FILES} PROPERTIES GENERATED TRUE)
-qt_add_resources(trk5120core trk5120_translations PREFIX /i18n BASE ${TRK_QM_DIR} FILES ${TRK_QM_FILES})
+# Stored as they are, not compressed: the package check (tests/install) finds each .qm file whole
+# in every packaged program, at some 60 KiB a language.
+qt_add_resources(trk5120core trk5120_translations PREFIX /i18n BASE ${TRK_QM_DIR} OPTIONS --no-compress
+                 FILES ${TRK_QM_FILES})

@@ -18,7 +18,9 @@
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 #include "i18n/TooltipTexts.h"
+#include "i18n/Translations.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTest>
@@ -213,6 +215,31 @@ private slots:
         QCOMPARE(LanguageNames(kEnglish), english);
         QCOMPARE(LanguageNames(kChinese), chinese);
         QCOMPARE(LanguageNames(0), english);
+    }
+
+    // Every language of the list has its translation in the program, and every translation file
+    // is a language of the list: a file left out of either shows English in its place.
+    void everyLanguageTranslated()
+    {
+        const QList<int> languages = InterfaceLanguages();
+        QCOMPARE(languages.value(0), int(kEnglish));
+        QStringList locales;
+        for (int language : languages) {
+            QVERIFY2(HasTranslation(language), qPrintable(LanguageLocaleName(language)));
+            if (language != kEnglish)
+                locales << LanguageLocaleName(language);
+        }
+        QStringList files = QDir(qEnvironmentVariable("TRK_SOURCE") + QStringLiteral("/translations"))
+                                .entryList({QStringLiteral("trk5120_*.ts")}, QDir::Files, QDir::Name);
+        for (QString& file : files)
+            file = file.mid(8).chopped(3);
+        locales.sort();
+        QCOMPARE(files, locales);
+        QCOMPARE(LanguageLocaleName(kChinese), QStringLiteral("zh_CN"));
+        for (int none : {0, -1, 99}) {
+            QVERIFY(!languages.contains(none));
+            QCOMPARE(LanguageLocaleName(none), QStringLiteral("en"));
+        }
     }
 
 private:
