@@ -1,6 +1,7 @@
 #include "app/QtTranslations.h"
 
 #include "i18n/Language.h"
+#include "i18n/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -21,10 +22,11 @@ bool QtTranslations::apply(int language)
         QCoreApplication::removeTranslator(translator_);
         installed_ = false;
     }
-    if (language != kChinese)
+    if (language == kEnglish || !InterfaceLanguages().contains(language))
         return true;
-    // qtbase holds the dialogs and buttons; Debian's qt6-translations-l10n puts it here.
-    if (!translator_->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+    // qtbase holds the dialogs and buttons; Debian's qt6-translations-l10n puts it here, named
+    // by the same locale as the program's own translation.
+    if (!translator_->load(QLocale(LanguageLocaleName(language)), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     installed_ = QCoreApplication::installTranslator(translator_);

@@ -11,8 +11,8 @@ class QtTranslations final : public QObject {
 public:
     explicit QtTranslations(QObject* parent = nullptr);
     ~QtTranslations() override;
-    // Installs the translation of the language (2 Chinese) on the application, or removes it
-    // for English; false when Chinese was asked for and Qt's file for it is missing.
+    // Installs Qt's translation of the language on the application, or removes it for English;
+    // false when Qt's file for the language is missing.
     bool apply(int language);
 
 private:

@@ -8,39 +8,40 @@
 namespace {
 
 constexpr TextEntry<ChannelText> kChannelTexts[] = {
-    {ChannelText::WindowTitle, "Channel Information", "信道信息"},
-    {ChannelText::WorkModeLabel, "Select CB/HF", "模式选择"},
-    {ChannelText::WorkModeCB, "CB -- 25.6150 - 30.1050 MHz", "CB -- 25.6150 - 30.1050 MHz"},
-    {ChannelText::WorkModeHF, "HF -- 28.0000 - 29.6990 MHz", "HF -- 28.0000 - 29.6990 MHz"},
-    {ChannelText::GroupLabel, "Band", "组"},
-    {ChannelText::WorkGroupLabel, "Work Group", "工作组"},
-    {ChannelText::HeaderChannel, "CH No.", "信道"},
-    {ChannelText::HeaderFrequency, "Frequency", "频率"},
-    {ChannelText::DetailTitle, "More Information -- CH ", "More Information -- CH "},
-    {ChannelText::Tsq, "TSQ", "TSQ"},
-    {ChannelText::HiCut, "HI-CUT", "HI-CUT"},
-    {ChannelText::NbAnl, "NB/ANL", "NB/ANL"},
-    {ChannelText::Echo, "ECHO", "ECHO"},
-    {ChannelText::Add10k, "+10KHz", "+10KHz"},
-    {ChannelText::Busy, "BUSY", "BUSY"},
-    {ChannelText::Rep, "REP", "REP"},
-    {ChannelText::Public, "Public", "Public"},
-    {ChannelText::Scan, "Scan", "扫描"},
-    {ChannelText::Roger, "Roger", "Roger"},
-    {ChannelText::Mode, "Mode", "Mode"},
-    {ChannelText::Bot, "BOT", "BOT"},
-    {ChannelText::Eot, "EOT", "EOT"},
-    {ChannelText::Call, "Call", "Call"},
-    {ChannelText::Off, "OFF", "关"},
-    {ChannelText::On, "ON", "开"},
-    {ChannelText::ScanDel, "Del", "删除"},
-    {ChannelText::ScanAdd, "Add", "添加"},
-    {ChannelText::RepPlus, "+", "+"},
-    {ChannelText::RepMinus, "-", "-"},
-    {ChannelText::EmgChx, "EMG CHX", "紧急信道"},
-    {ChannelText::DwChx, "DW CHX", "DW信道"},
-    {ChannelText::GroupValid, "Group Valid", "组有效"},
-    {ChannelText::NotIsNumeric, "Not IsNumeric", "Not IsNumeric"},
+    {ChannelText::WindowTitle, QT_TRANSLATE_NOOP("ChannelText", "Channel Information")},
+    {ChannelText::WorkModeLabel, QT_TRANSLATE_NOOP("ChannelText", "Select CB/HF")},
+    {ChannelText::WorkModeCB, QT_TRANSLATE_NOOP("ChannelText", "CB -- 25.6150 - 30.1050 MHz")},
+    {ChannelText::WorkModeHF, QT_TRANSLATE_NOOP("ChannelText", "HF -- 28.0000 - 29.6990 MHz")},
+    {ChannelText::GroupLabel, QT_TRANSLATE_NOOP("ChannelText", "Band")},
+    {ChannelText::WorkGroupLabel, QT_TRANSLATE_NOOP("ChannelText", "Work Group")},
+    {ChannelText::HeaderChannel, QT_TRANSLATE_NOOP("ChannelText", "CH No.")},
+    {ChannelText::HeaderFrequency,
+     QT_TRANSLATE_NOOP3("ChannelText", "Frequency", "heading of the channel grid's frequency column")},
+    {ChannelText::DetailTitle, QT_TRANSLATE_NOOP("ChannelText", "More Information -- CH ")},
+    {ChannelText::Tsq, QT_TRANSLATE_NOOP("ChannelText", "TSQ")},
+    {ChannelText::HiCut, QT_TRANSLATE_NOOP("ChannelText", "HI-CUT")},
+    {ChannelText::NbAnl, QT_TRANSLATE_NOOP("ChannelText", "NB/ANL")},
+    {ChannelText::Echo, QT_TRANSLATE_NOOP("ChannelText", "ECHO")},
+    {ChannelText::Add10k, QT_TRANSLATE_NOOP("ChannelText", "+10KHz")},
+    {ChannelText::Busy, QT_TRANSLATE_NOOP("ChannelText", "BUSY")},
+    {ChannelText::Rep, QT_TRANSLATE_NOOP("ChannelText", "REP")},
+    {ChannelText::Public, QT_TRANSLATE_NOOP3("ChannelText", "Public", "a channel's switch, as the radio names it")},
+    {ChannelText::Scan, QT_TRANSLATE_NOOP("ChannelText", "Scan")},
+    {ChannelText::Roger, QT_TRANSLATE_NOOP("ChannelText", "Roger")},
+    {ChannelText::Mode, QT_TRANSLATE_NOOP("ChannelText", "Mode")},
+    {ChannelText::Bot, QT_TRANSLATE_NOOP("ChannelText", "BOT")},
+    {ChannelText::Eot, QT_TRANSLATE_NOOP("ChannelText", "EOT")},
+    {ChannelText::Call, QT_TRANSLATE_NOOP("ChannelText", "Call")},
+    {ChannelText::Off, QT_TRANSLATE_NOOP("ChannelText", "OFF")},
+    {ChannelText::On, QT_TRANSLATE_NOOP("ChannelText", "ON")},
+    {ChannelText::ScanDel, QT_TRANSLATE_NOOP("ChannelText", "Del")},
+    {ChannelText::ScanAdd, QT_TRANSLATE_NOOP("ChannelText", "Add")},
+    {ChannelText::RepPlus, QT_TRANSLATE_NOOP("ChannelText", "+")},
+    {ChannelText::RepMinus, QT_TRANSLATE_NOOP("ChannelText", "-")},
+    {ChannelText::EmgChx, QT_TRANSLATE_NOOP("ChannelText", "EMG CHX")},
+    {ChannelText::DwChx, QT_TRANSLATE_NOOP("ChannelText", "DW CHX")},
+    {ChannelText::GroupValid, QT_TRANSLATE_NOOP("ChannelText", "Group Valid")},
+    {ChannelText::NotIsNumeric, QT_TRANSLATE_NOOP("ChannelText", "Not IsNumeric")},
 };
 static_assert(IsCompleteTable(kChannelTexts));
 
@@ -66,7 +67,7 @@ static_assert(kFaultTexts.size() == static_cast<std::size_t>(ChannelFault::Count
 
 QString Text(ChannelText key, int language)
 {
-    return PickText(kChannelTexts, key, language);
+    return PickText("ChannelText", kChannelTexts, key, language);
 }
 
 QString FaultText(ChannelFault key)

@@ -6,18 +6,18 @@
 namespace {
 
 constexpr TextEntry<EditText> kEditTexts[] = {
-    {EditText::Undo, "&Undo", "撤销(&U)"},
-    {EditText::Redo, "&Redo", "重做(&R)"},
-    {EditText::UndoStep, "&Undo %1", "撤销 %1(&U)"},
-    {EditText::RedoStep, "&Redo %1", "重做 %1(&R)"},
-    {EditText::Frequency, "frequency of %1", "%1 的频率"},
-    {EditText::FieldOf, "%1 of %2", "%2 的 %1"},
-    {EditText::WorkMode, "work mode", "工作模式"},
-    {EditText::WorkGroup, "Work Group of %1", "%1 的工作组"},
-    {EditText::DtmfCode, "DTMF %1", "DTMF %1"},
-    {EditText::RogerStep, "roger beep %1 step %2", "RB音 %1 第 %2 个音"},
-    {EditText::RogerSetting, "%1 of roger beep %2", "RB音 %2 的 %1"},
-    {EditText::RogerShown, "roger beep %1 as its lists show it", "RB音 %1 按列表所示"},
+    {EditText::Undo, QT_TRANSLATE_NOOP("EditText", "&Undo")},
+    {EditText::Redo, QT_TRANSLATE_NOOP("EditText", "&Redo")},
+    {EditText::UndoStep, QT_TRANSLATE_NOOP("EditText", "&Undo %1")},
+    {EditText::RedoStep, QT_TRANSLATE_NOOP("EditText", "&Redo %1")},
+    {EditText::Frequency, QT_TRANSLATE_NOOP("EditText", "frequency of %1")},
+    {EditText::FieldOf, QT_TRANSLATE_NOOP("EditText", "%1 of %2")},
+    {EditText::WorkMode, QT_TRANSLATE_NOOP("EditText", "work mode")},
+    {EditText::WorkGroup, QT_TRANSLATE_NOOP("EditText", "Work Group of %1")},
+    {EditText::DtmfCode, QT_TRANSLATE_NOOP("EditText", "DTMF %1")},
+    {EditText::RogerStep, QT_TRANSLATE_NOOP("EditText", "roger beep %1 step %2")},
+    {EditText::RogerSetting, QT_TRANSLATE_NOOP("EditText", "%1 of roger beep %2")},
+    {EditText::RogerShown, QT_TRANSLATE_NOOP("EditText", "roger beep %1 as its lists show it")},
 };
 static_assert(IsCompleteTable(kEditTexts));
 
@@ -25,7 +25,7 @@ static_assert(IsCompleteTable(kEditTexts));
 
 QString Text(EditText key, int language)
 {
-    return PickText(kEditTexts, key, language);
+    return PickText("EditText", kEditTexts, key, language);
 }
 
 QString StepName(EditText key, int language, const QString& first, const QString& second)

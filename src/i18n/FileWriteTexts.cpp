@@ -8,13 +8,13 @@
 namespace {
 
 constexpr TextEntry<WriteReason> kWriteReasons[] = {
-    {WriteReason::Line, "%1: %2", "%1：%2"},
-    {WriteReason::DiskFull, "the disk is full.", "磁盘已满。"},
-    {WriteReason::ReadOnly, "the disk is read-only.", "磁盘为只读。"},
-    {WriteReason::NoPermission, "no permission to write there.", "没有写入权限。"},
-    {WriteReason::NoFolder, "the folder does not exist.", "文件夹不存在。"},
-    {WriteReason::NameTooLong, "the name is too long.", "名称过长。"},
-    {WriteReason::Unknown, "the file could not be written.", "无法写入该文件。"},
+    {WriteReason::Line, QT_TRANSLATE_NOOP("WriteReason", "%1: %2")},
+    {WriteReason::DiskFull, QT_TRANSLATE_NOOP("WriteReason", "the disk is full.")},
+    {WriteReason::ReadOnly, QT_TRANSLATE_NOOP("WriteReason", "the disk is read-only.")},
+    {WriteReason::NoPermission, QT_TRANSLATE_NOOP("WriteReason", "no permission to write there.")},
+    {WriteReason::NoFolder, QT_TRANSLATE_NOOP("WriteReason", "the folder does not exist.")},
+    {WriteReason::NameTooLong, QT_TRANSLATE_NOOP("WriteReason", "the name is too long.")},
+    {WriteReason::Unknown, QT_TRANSLATE_NOOP("WriteReason", "the file could not be written.")},
 };
 static_assert(IsCompleteTable(kWriteReasons));
 
@@ -22,7 +22,7 @@ static_assert(IsCompleteTable(kWriteReasons));
 
 QString WriteReasonText(WriteReason key, int language)
 {
-    return PickText(kWriteReasons, key, language);
+    return PickText("WriteReason", kWriteReasons, key, language);
 }
 
 QString WriteErrorText(int error, int language)

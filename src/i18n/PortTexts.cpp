@@ -10,47 +10,45 @@
 namespace {
 
 constexpr TextEntry<PortMsg> kPortTexts[] = {
-    {PortMsg::NoDevice, "No device belongs to the chosen port: choose one under Setup > Communication Port.",
-     "所选端口没有对应的设备：请在“设置 > 通讯端口”中选择端口。"},
-    {PortMsg::DeviceGone, "%1 is not there: check that the cable is plugged in.",
-     "%1 不存在：请检查写频线是否已连接。"},
-    {PortMsg::PermissionDenied, "Permission to use %1 was denied.", "没有使用 %1 的权限。"},
+    {PortMsg::NoDevice,
+     QT_TRANSLATE_NOOP("PortMsg",
+                       "No device belongs to the chosen port: choose one under Setup > Communication Port.")},
+    {PortMsg::DeviceGone, QT_TRANSLATE_NOOP("PortMsg", "%1 is not there: check that the cable is plugged in.")},
+    {PortMsg::PermissionDenied, QT_TRANSLATE_NOOP("PortMsg", "Permission to use %1 was denied.")},
     {PortMsg::RootGroupHint,
-     "The device belongs to the group 'root', which no user should join. Grant access to the device instead, for "
-     "example with this udev rule in /etc/udev/rules.d/99-trk5120.rules:",
-     "该设备属于用户组“root”，普通用户不应加入该组。请改为授予设备的访问权限，例如在 "
-     "/etc/udev/rules.d/99-trk5120.rules 中写入如下 udev 规则："},
-    {PortMsg::AfterUdevRule, "Then plug the cable in again.", "然后重新插上写频线。"},
-    {PortMsg::Busy, "%1 is busy: another program holds it.", "%1 正忙：另一个程序正在使用它。"},
-    {PortMsg::BusyBy, "%1 is busy: the program '%2' (process %3) holds it. Close that program and try again.",
-     "%1 正忙：程序“%2”（进程 %3）正在使用它。请关闭该程序后重试。"},
-    {PortMsg::OtherFailure, "The system refused to open %1.", "系统拒绝打开 %1。"},
+     QT_TRANSLATE_NOOP("PortMsg",
+                       "The device belongs to the group 'root', which no user should join. Grant access to the device "
+                       "instead, for example with this udev rule in /etc/udev/rules.d/99-trk5120.rules:")},
+    {PortMsg::AfterUdevRule, QT_TRANSLATE_NOOP("PortMsg", "Then plug the cable in again.")},
+    {PortMsg::Busy, QT_TRANSLATE_NOOP("PortMsg", "%1 is busy: another program holds it.")},
+    {PortMsg::BusyBy,
+     QT_TRANSLATE_NOOP("PortMsg",
+                       "%1 is busy: the program '%2' (process %3) holds it. Close that program and try again.")},
+    {PortMsg::OtherFailure, QT_TRANSLATE_NOOP("PortMsg", "The system refused to open %1.")},
     {PortMsg::InvalidPath,
-     "The device path of %1 is not valid: a device path starts with \"/\", holds at most 255 bytes and no control "
-     "characters. Correct it under Setup > Communication Port or in section [ports] of mysetup.ini.",
-     "%1 的设备路径无效：设备路径须以“/”开头，最多 255 字节，且不含控制字符。请在“设置 > 通讯端口”或 mysetup.ini 的 "
-     "[ports] "
-     "节中更正。"},
-    {PortMsg::NamedTwice, "%1 is the same device as a port named before it: each radio is used once.",
-     "%1 与前面指定的某个通信口是同一设备：每台电台只使用一次。"},
-    {PortMsg::PortNamed, "Port: %1", "端口：%1"},
-    {PortMsg::Absent, "absent", "不存在"},
-    {PortMsg::SerialNumber, "serial number %1", "序列号 %1"},
-    {PortMsg::DevicePathLabel, "&Device path:", "设备路径(&D)："},
-    {PortMsg::AddDeviceButton, "&Add device", "添加设备(&A)"},
-    {PortMsg::DeviceAdded, "%1 is now %2.", "%1 已编号为 %2。"},
-    {PortMsg::DeviceAlreadyThere, "%1 is already %2.", "%1 已是 %2。"},
-    {PortMsg::AddNothingTyped, "Type the path of a device, for example /dev/pts/3.",
-     "请输入设备路径，例如 /dev/pts/3。"},
-    {PortMsg::AddNotFound, "%1 does not exist.", "%1 不存在。"},
-    {PortMsg::AddNotDevice, "%1 is not a device.", "%1 不是设备。"},
-    {PortMsg::AddInvalidPath, "%1 is not a valid device path: at most 255 bytes and no control characters.",
-     "%1 不是有效的设备路径：最多 255 字节，且不含控制字符。"},
-    {PortMsg::AddNoFreeNumber, "Every port number is taken.", "所有端口号均已被占用。"},
-    {PortMsg::AddNotSaved, "The settings file cannot be written: %1 was not added.", "无法写入设置文件：未添加 %1。"},
+     QT_TRANSLATE_NOOP(
+         "PortMsg",
+         "The device path of %1 is not valid: a device path starts with \"/\", holds at most 255 bytes and no control "
+         "characters. Correct it under Setup > Communication Port or in section [ports] of mysetup.ini.")},
+    {PortMsg::NamedTwice,
+     QT_TRANSLATE_NOOP("PortMsg", "%1 is the same device as a port named before it: each radio is used once.")},
+    {PortMsg::PortNamed, QT_TRANSLATE_NOOP("PortMsg", "Port: %1")},
+    {PortMsg::Absent, QT_TRANSLATE_NOOP("PortMsg", "absent")},
+    {PortMsg::SerialNumber, QT_TRANSLATE_NOOP("PortMsg", "serial number %1")},
+    {PortMsg::DevicePathLabel, QT_TRANSLATE_NOOP("PortMsg", "&Device path:")},
+    {PortMsg::AddDeviceButton, QT_TRANSLATE_NOOP("PortMsg", "&Add device")},
+    {PortMsg::DeviceAdded, QT_TRANSLATE_NOOP("PortMsg", "%1 is now %2.")},
+    {PortMsg::DeviceAlreadyThere, QT_TRANSLATE_NOOP("PortMsg", "%1 is already %2.")},
+    {PortMsg::AddNothingTyped, QT_TRANSLATE_NOOP("PortMsg", "Type the path of a device, for example /dev/pts/3.")},
+    {PortMsg::AddNotFound, QT_TRANSLATE_NOOP("PortMsg", "%1 does not exist.")},
+    {PortMsg::AddNotDevice, QT_TRANSLATE_NOOP("PortMsg", "%1 is not a device.")},
+    {PortMsg::AddInvalidPath,
+     QT_TRANSLATE_NOOP("PortMsg", "%1 is not a valid device path: at most 255 bytes and no control characters.")},
+    {PortMsg::AddNoFreeNumber, QT_TRANSLATE_NOOP("PortMsg", "Every port number is taken.")},
+    {PortMsg::AddNotSaved, QT_TRANSLATE_NOOP("PortMsg", "The settings file cannot be written: %1 was not added.")},
     {PortMsg::WriteNotCancellable,
-     "A write cannot be cancelled once the first block is sent: the radio would be left half written.",
-     "写入一旦发送第一个数据块便无法取消：否则对讲机中的数据将不完整。"},
+     QT_TRANSLATE_NOOP(
+         "PortMsg", "A write cannot be cancelled once the first block is sent: the radio would be left half written.")},
 };
 static_assert(IsCompleteTable(kPortTexts));
 
@@ -60,7 +58,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 QString PortText(PortMsg key, int language)
 {
-    return PickText(kPortTexts, key, language);
+    return PickText("PortMsg", kPortTexts, key, language);
 }
 
 QString PortLabel(int number, const QString& device)

@@ -4,129 +4,111 @@
 
 #include <QRegularExpression>
 
-#include <cstddef>
-#include <iterator>
-
 namespace {
 
 constexpr TextEntry<Msg> kMessages[] = {
-    {Msg::AllDataCleared, "All data will be cleared.", "所有数据将被清空。"},
-    {Msg::FileError, "file error.", "文件错误。"},
-    {Msg::CannotOpenPort, "Cannot Open Communication Port.", "无法打开通信端口。"},
-    {Msg::ReadConfirm, "Read data from radio.\r\nDo you wish continue?", "从对讲机读取数据。\r\n是否继续？"},
-    {Msg::WriteConfirm, "Write data to radio.\r\nDo you wish continue?", "向对讲机写入数据。\r\n是否继续？"},
-    {Msg::FileModified, "File has been modify,save it now?", "当前文件已被修改，是否现在保存？"},
-    {Msg::FileOverwrite, "file will be Overwrite,Continue?", "文件将被覆盖，是否继续？"},
-    {Msg::CheckConnection, "Check Connection. Retry or Cancel?", "检测连接。重试或取消？"},
-    {Msg::ReadCompleted, "Read Data Completed.", "读取数据完成。"},
-    {Msg::WriteCompleted, "Write Data Completed.", "写入数据完成。"},
-    {Msg::ModelWrong, "Model type is wrong.", "机型类型错误。"},
-    {Msg::FreqOutOfRange, "Frequency is out of range.", "频率超出范围。"},
-    {Msg::FirmwareVersionIs, "Firmware version is", "固件版本为"},
-    {Msg::SoftwareIs, "programming software is", "写频软件版本为"},
-    {Msg::DataFileVersionIs, "DataFile version is", "数据文件版本为"},
+    {Msg::AllDataCleared, QT_TRANSLATE_NOOP("Msg", "All data will be cleared.")},
+    {Msg::FileError, QT_TRANSLATE_NOOP("Msg", "file error.")},
+    {Msg::CannotOpenPort, QT_TRANSLATE_NOOP("Msg", "Cannot Open Communication Port.")},
+    {Msg::ReadConfirm, QT_TRANSLATE_NOOP("Msg", "Read data from radio.\r\nDo you wish continue?")},
+    {Msg::WriteConfirm, QT_TRANSLATE_NOOP("Msg", "Write data to radio.\r\nDo you wish continue?")},
+    {Msg::FileModified, QT_TRANSLATE_NOOP("Msg", "File has been modify,save it now?")},
+    {Msg::FileOverwrite, QT_TRANSLATE_NOOP("Msg", "file will be Overwrite,Continue?")},
+    {Msg::CheckConnection, QT_TRANSLATE_NOOP("Msg", "Check Connection. Retry or Cancel?")},
+    {Msg::ReadCompleted, QT_TRANSLATE_NOOP("Msg", "Read Data Completed.")},
+    {Msg::WriteCompleted, QT_TRANSLATE_NOOP("Msg", "Write Data Completed.")},
+    {Msg::ModelWrong, QT_TRANSLATE_NOOP("Msg", "Model type is wrong.")},
+    {Msg::FreqOutOfRange, QT_TRANSLATE_NOOP("Msg", "Frequency is out of range.")},
+    {Msg::FirmwareVersionIs, QT_TRANSLATE_NOOP("Msg", "Firmware version is")},
+    {Msg::SoftwareIs, QT_TRANSLATE_NOOP("Msg", "programming software is")},
+    {Msg::DataFileVersionIs, QT_TRANSLATE_NOOP("Msg", "DataFile version is")},
     {Msg::Incompatible,
-     "incompatible version. It may cause unknown error.To start the corresponding software version, or not?",
-     "版本不兼容，有可能引起未知错误，是否启动对应版本软件？"},
-    {Msg::FailToStart, "Fail to start the software. This version does not exist.", "未能启动，不存在此版本软件！"},
-    {Msg::UnknownDataVersion, "Unknown version Of DataFile!", "未能识别的数据版本!"},
+     QT_TRANSLATE_NOOP(
+         "Msg",
+         "incompatible version. It may cause unknown error.To start the corresponding software version, or not?")},
+    {Msg::FailToStart, QT_TRANSLATE_NOOP("Msg", "Fail to start the software. This version does not exist.")},
+    {Msg::UnknownDataVersion, QT_TRANSLATE_NOOP("Msg", "Unknown version Of DataFile!")},
 };
 static_assert(IsCompleteTable(kMessages));
 
 constexpr TextEntry<Cap> kCaptions[] = {
-    {Cap::DataFile, "Data File", "数据文件"},
-    {Cap::FileName, "File Name", "文件名"},
-    {Cap::Ok, "&OK", "确定(&O)"},
-    {Cap::Cancel, "&Cancel", "取消(&C)"},
-    {Cap::Close, "&Close", "关闭(&C)"},
-    {Cap::Help, "&Help", "帮助(&H)"},
-    {Cap::CommPort, "Communication Port", "通信端口"},
-    {Cap::Com, "COM", "通信口"},
-    {Cap::LanguageSetup, "Language Setup", "语言设置"},
-    {Cap::LanguageMode, "Language Mode", "语言模式"},
-    {Cap::Yes, "&Yes", "是(&Y)"},
-    {Cap::No, "&No", "否(&N)"},
-    {Cap::Retry, "&Retry", "重试(&R)"},
+    {Cap::DataFile, QT_TRANSLATE_NOOP("Cap", "Data File")},
+    {Cap::FileName, QT_TRANSLATE_NOOP("Cap", "File Name")},
+    {Cap::Ok, QT_TRANSLATE_NOOP("Cap", "&OK")},
+    {Cap::Cancel, QT_TRANSLATE_NOOP("Cap", "&Cancel")},
+    {Cap::Close, QT_TRANSLATE_NOOP("Cap", "&Close")},
+    {Cap::Help, QT_TRANSLATE_NOOP("Cap", "&Help")},
+    {Cap::CommPort, QT_TRANSLATE_NOOP("Cap", "Communication Port")},
+    {Cap::Com, QT_TRANSLATE_NOOP("Cap", "COM")},
+    {Cap::LanguageSetup, QT_TRANSLATE_NOOP("Cap", "Language Setup")},
+    {Cap::LanguageMode, QT_TRANSLATE_NOOP("Cap", "Language Mode")},
+    {Cap::Yes, QT_TRANSLATE_NOOP("Cap", "&Yes")},
+    {Cap::No, QT_TRANSLATE_NOOP("Cap", "&No")},
+    {Cap::Retry, QT_TRANSLATE_NOOP("Cap", "&Retry")},
 };
 static_assert(IsCompleteTable(kCaptions));
 
 constexpr TextEntry<Menu> kMenus[] = {
-    {Menu::File, "&File", "文件&F"},
-    {Menu::FileNew, "&New", "新建(&N)"},
-    {Menu::FileOpen, "&Open", "打开(&O)"},
-    {Menu::FileSave, "&Save", "保存(&S)"},
-    {Menu::FileSaveAs, "Save &As", "另存为(&A)"},
-    {Menu::FileExit, "E&xit", "退出(&X)"},
-    {Menu::Edit, "&Edit", "编辑(&E)"},
-    {Menu::ChannelInfo, "&Channel Information", "信道信息(&C)"},
-    {Menu::OptFeature, "&Option Features", "可选功能(&O)"},
-    {Menu::ToneTips, "&Roger Beep", "RB音(&R)"},
-    {Menu::DTMF, "&DTMF", "DTMF(双音多频)(&D)"},
-    {Menu::Program, "&Program", "编程(&P)"},
-    {Menu::ReadFromRadio, "&Read from Radio", "从对讲机读取数据(&R)"},
-    {Menu::WriteToRadio, "&Write to Radio", "向对讲机写入数据(&W)"},
-    {Menu::Set, "&Setup", "设置(&S)"},
-    {Menu::Comm, "&Communication Port", "通讯端口(&C)"},
-    {Menu::Language, "&Language Setup", "语言设置(&L)"},
-    {Menu::View, "&View", "视图(&V)"},
-    {Menu::TreeView, "Tree &View", "树视图(&V)"},
-    {Menu::ViewToolbar, "&Toolbar", "工具栏(&T)"},
-    {Menu::ViewStatusBar, "&Status Bar", "状态栏(&S)"},
-    {Menu::Window, "&Window", "窗口(&W)"},
-    {Menu::WindowCascade, "&Cascade", "层叠(&C)"},
-    {Menu::CloseAll, "Close All &Windows", "关闭所有窗口(&W)"},
-    {Menu::Help, "&Help", "帮助(&H)"},
-    {Menu::HelpAbout, "&About TRK5120", "关于 TRK5120(&A)"},
-    {Menu::Initial, "&Initial Setting", "初始化设置(&I)"},
+    {Menu::File, QT_TRANSLATE_NOOP("Menu", "&File")},
+    {Menu::FileNew, QT_TRANSLATE_NOOP("Menu", "&New")},
+    {Menu::FileOpen, QT_TRANSLATE_NOOP("Menu", "&Open")},
+    {Menu::FileSave, QT_TRANSLATE_NOOP("Menu", "&Save")},
+    {Menu::FileSaveAs, QT_TRANSLATE_NOOP("Menu", "Save &As")},
+    {Menu::FileExit, QT_TRANSLATE_NOOP("Menu", "E&xit")},
+    {Menu::Edit, QT_TRANSLATE_NOOP("Menu", "&Edit")},
+    {Menu::ChannelInfo, QT_TRANSLATE_NOOP("Menu", "&Channel Information")},
+    {Menu::OptFeature, QT_TRANSLATE_NOOP("Menu", "&Option Features")},
+    {Menu::ToneTips, QT_TRANSLATE_NOOP("Menu", "&Roger Beep")},
+    {Menu::DTMF, QT_TRANSLATE_NOOP("Menu", "&DTMF")},
+    {Menu::Program, QT_TRANSLATE_NOOP("Menu", "&Program")},
+    {Menu::ReadFromRadio, QT_TRANSLATE_NOOP("Menu", "&Read from Radio")},
+    {Menu::WriteToRadio, QT_TRANSLATE_NOOP("Menu", "&Write to Radio")},
+    {Menu::Set, QT_TRANSLATE_NOOP("Menu", "&Setup")},
+    {Menu::Comm, QT_TRANSLATE_NOOP("Menu", "&Communication Port")},
+    {Menu::Language, QT_TRANSLATE_NOOP("Menu", "&Language Setup")},
+    {Menu::View, QT_TRANSLATE_NOOP("Menu", "&View")},
+    {Menu::TreeView, QT_TRANSLATE_NOOP("Menu", "Tree &View")},
+    {Menu::ViewToolbar, QT_TRANSLATE_NOOP("Menu", "&Toolbar")},
+    {Menu::ViewStatusBar, QT_TRANSLATE_NOOP("Menu", "&Status Bar")},
+    {Menu::Window, QT_TRANSLATE_NOOP("Menu", "&Window")},
+    {Menu::WindowCascade, QT_TRANSLATE_NOOP("Menu", "&Cascade")},
+    {Menu::CloseAll, QT_TRANSLATE_NOOP("Menu", "Close All &Windows")},
+    {Menu::Help, QT_TRANSLATE_NOOP("Menu", "&Help")},
+    {Menu::HelpAbout, QT_TRANSLATE_NOOP("Menu", "&About TRK5120")},
+    {Menu::Initial, QT_TRANSLATE_NOOP("Menu", "&Initial Setting")},
 };
 static_assert(IsCompleteTable(kMenus));
 
 constexpr TextEntry<WindowText> kWindowTexts[] = {
-    {WindowText::ProgramTitle, "TRK5120", "TRK5120"},
-    {WindowText::BackgroundModel, "MH5120", "MH5120"},
-    {WindowText::BackgroundSubtitle, "CB/HF transceiver programming", "CB/HF 对讲机写频软件"},
-    {WindowText::AboutCaption, "About TRK5120", "关于 TRK5120"},
-    {WindowText::AboutVersion, "Version ", "Version "},
-    {WindowText::AboutDescription, "Programming software for the MH5120", "MH5120 写频软件"},
-    {WindowText::ReadProgressCaption, "Read data from radio", "从对讲机读取数据"},
-    {WindowText::WriteProgressCaption, "Write data to radio", "向对讲机写入数据"},
-    {WindowText::CompletionPercentage, "Completion percentage:", "完成百分比："},
+    {WindowText::ProgramTitle, QT_TRANSLATE_NOOP("WindowText", "TRK5120")},
+    {WindowText::BackgroundModel, QT_TRANSLATE_NOOP("WindowText", "MH5120")},
+    {WindowText::BackgroundSubtitle, QT_TRANSLATE_NOOP("WindowText", "CB/HF transceiver programming")},
+    {WindowText::AboutCaption, QT_TRANSLATE_NOOP("WindowText", "About TRK5120")},
+    {WindowText::AboutVersion, QT_TRANSLATE_NOOP("WindowText", "Version ")},
+    {WindowText::AboutDescription, QT_TRANSLATE_NOOP("WindowText", "Programming software for the MH5120")},
+    {WindowText::ReadProgressCaption, QT_TRANSLATE_NOOP("WindowText", "Read data from radio")},
+    {WindowText::WriteProgressCaption, QT_TRANSLATE_NOOP("WindowText", "Write data to radio")},
+    {WindowText::CompletionPercentage, QT_TRANSLATE_NOOP("WindowText", "Completion percentage:")},
 };
 static_assert(IsCompleteTable(kWindowTexts));
-
-// Entry k holds the name of language k + 1 in both languages.
-constexpr const char* kLanguageNames[][2] = {
-    {"English", "英语"},
-    {"Chinese", "中文"},
-};
-static_assert(std::size(kLanguageNames) == kChinese, "one name per language");
 
 } // namespace
 
 QString Text(Msg key, int language)
 {
-    return PickText(kMessages, key, language);
+    return PickText("Msg", kMessages, key, language);
 }
 QString Text(Cap key, int language)
 {
-    return PickText(kCaptions, key, language);
+    return PickText("Cap", kCaptions, key, language);
 }
 QString Text(Menu key, int language)
 {
-    return PickText(kMenus, key, language);
+    return PickText("Menu", kMenus, key, language);
 }
 QString Text(WindowText key, int language)
 {
-    return PickText(kWindowTexts, key, language);
-}
-
-QStringList LanguageNames(int language)
-{
-    const int column = language == kChinese ? 1 : 0;
-    QStringList names;
-    for (const auto& name : kLanguageNames)
-        names << QString::fromUtf8(name[column]);
-    return names;
+    return PickText("WindowText", kWindowTexts, key, language);
 }
 
 QString CompletedText(int linkOperation, int language)

@@ -63,6 +63,25 @@ foreach(f share/icons/hicolor/scalable/apps/trk5120.svg share/applications/trk51
   endif()
 endforeach()
 
+# Every translation the build compiled is inside each program, byte for byte: the programs
+# carry their texts in every language as resources, with no file of their own to lose.
+file(GLOB translations ${BUILD}/translations/trk5120_*.qm)
+if(NOT translations)
+  message(FATAL_ERROR "the build holds no compiled translation (${BUILD}/translations)")
+endif()
+foreach(program trk5120 trk5120-cli trk5120-radio-sim)
+  file(READ ${tree}/V200/${program} program_bytes HEX)
+  foreach(qm ${translations})
+    file(READ ${qm} qm_bytes HEX)
+    string(FIND "${program_bytes}" "${qm_bytes}" at)
+    math(EXPR odd "${at} % 2")
+    if(at LESS 0 OR odd)
+      get_filename_component(qm_name ${qm} NAME)
+      message(FATAL_ERROR "the packaged ${program} lacks the translation ${qm_name}")
+    endif()
+  endforeach()
+endforeach()
+
 # Each program on the PATH through a relative link into the tree, with its manual page.
 foreach(program trk5120 trk5120-cli trk5120-radio-sim)
   set(link ${root}/usr/bin/${program})
