@@ -304,7 +304,9 @@ def check_failures(cli, sim, work):
         radio = Simulator(sim, work, bytes(rf.encode_document(rf.random_document(11))))
         result = cli_run(cli, "read", "--port", radio.link, data_path, "--image", image, file_size_limit=limit)
         radio.stop()
-        expect(case, result.returncode == 1 and "file error." in result.stderr,
+        # An image over an existing data file is refused before the radio is asked at all.
+        refused = (2, "choose another name for the output") if image == data_path else (1, "file error.")
+        expect(case, result.returncode == refused[0] and refused[1] in result.stderr,
                "exit %d: %s" % (result.returncode, result.stderr))
         expect(case, (cc.read(data_path), cc.read(rf.channel_file_path(data_path))) == kept,
                "the earlier pair was changed or removed")
