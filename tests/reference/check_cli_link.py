@@ -176,8 +176,14 @@ def check_backup(cli, sim, work):
     result = cli_run(cli, "read", "--port", radio.link, data_path)
     radio.stop()
     expect("backup", result.returncode == 0, "exit %d: %s" % (result.returncode, result.stderr))
-    new = {name: data for name, data in backups().items() if name not in before}
-    expect("backup", len(new) == 1, "not one new backup: %s" % sorted(new))
+    added = {name: data for name, data in backups().items() if name not in before}
+    # Beside each image, the port it was read through: the same name ending in ".port".
+    new = {name: data for name, data in added.items() if name.endswith(".img")}
+    ports = {name: data for name, data in added.items() if name.endswith(".port")}
+    expect("backup", len(new) == 1 and len(added) == 2, "not one new backup and its port: %s" % sorted(added))
+    for name in new:
+        port = ports.get(name[:-len(".img")] + ".port")
+        expect("backup", port == ("device=%s\n" % radio.link).encode(), "its port file holds %r" % (port,))
     for name, data in new.items():
         expect("backup", re.fullmatch(r"\d{8}-\d{6}_MH5120_V200(-\d+)?\.img", name) is not None, "named %s" % name)
         expect("backup", name in result.stderr, "its path is not reported: %s" % result.stderr)
