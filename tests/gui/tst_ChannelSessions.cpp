@@ -1127,13 +1127,26 @@ private:
     {
         if (!w_)
             return QString();
-        for (int row = 1; row <= rows(); ++row) {
-            const ChannelRecord* was = RowChannel(before, group_, row);
-            const ChannelRecord* now = RowChannel(*model_, group_, row);
-            const bool changed = bool(was) != bool(now) || (was && !(*was == *now));
-            if (changed && !selected_.count(row))
-                return QStringLiteral("row %1 of group %2 changed but is not selected").arg(row).arg(group_);
+        const auto changedRows = [&](int group) {
+            std::set<int> changed;
+            for (int row = 1; row <= RowsOfGroup(group); ++row) {
+                const ChannelRecord* was = RowChannel(before, group, row);
+                const ChannelRecord* now = RowChannel(*model_, group, row);
+                if (bool(was) != bool(now) || (was && !(*was == *now)))
+                    changed.insert(row);
+            }
+            return changed;
+        };
+        const std::set<int> here = changedRows(group_);
+        if (here.empty()) {
+            // Changes in the work mode on show bring the window to one of their groups.
+            for (int group = 1; group <= GroupsOfMode(mode_); ++group)
+                if (!changedRows(group).empty())
+                    return QStringLiteral("shows group %1, unchanged, though group %2 changed").arg(group_).arg(group);
         }
+        for (int row : here)
+            if (!selected_.count(row))
+                return QStringLiteral("row %1 of group %2 changed but is not selected").arg(row).arg(group_);
         return QString();
     }
     // Channels of both work modes in a list of the program's own columns, some outside the band.
