@@ -774,7 +774,7 @@ private:
             runCommand(command);
     }
     // A right-click on a row as a window system delivers it (the button, then the menu's
-    // event), and a click on one of the commands of the menu the grid opens there. The row
+    // event), and one of the commands of the menu the grid opens there, picked by keys. The row
     // pressed joins nothing: outside the selection it is selected alone, inside it the
     // selection stays (a row of it other than the cursor's is left to the plain clicks).
     QString contextMenu(int row, const QString& command)
