@@ -43,16 +43,16 @@ public:
             }
             return;
         }
-        undo_.push_back(Step{std::move(base_), name, false});
+        undo_.push_back(Step{std::move(base_), name, false, false});
         redo_.clear();
         base_ = std::make_unique<RadioDocument>(doc);
         growable_ = true;
     }
-    // `doc` replaced `before` as a whole. `showsPlace`: the window then shows where the channels
-    // changed (an import), not where the document itself points.
-    void replace(const RadioDocument& before, const RadioDocument& doc, const QString& name, bool showsPlace = false)
+    // `doc` replaced `before` as a whole. `onChanges`: the window ends on the rows the step
+    // changed (an import does), not where the document's own cursor is.
+    void replace(const RadioDocument& before, const RadioDocument& doc, const QString& name, bool onChanges = false)
     {
-        undo_.push_back(Step{std::make_unique<RadioDocument>(before), name, true, showsPlace});
+        undo_.push_back(Step{std::make_unique<RadioDocument>(before), name, true, onChanges});
         redo_.clear();
         *base_ = doc;
         growable_ = false;
@@ -65,8 +65,8 @@ public:
     // The step Undo (Redo) takes replaced the document as a whole: the window is a new one.
     bool undoReplaces() const { return canUndo() && undo_.back().replaces; }
     bool redoReplaces() const { return canRedo() && redo_.back().replaces; }
-    bool undoShowsPlace() const { return canUndo() && undo_.back().showsPlace; }
-    bool redoShowsPlace() const { return canRedo() && redo_.back().showsPlace; }
+    bool undoOnChanges() const { return canUndo() && undo_.back().onChanges; }
+    bool redoOnChanges() const { return canRedo() && redo_.back().onChanges; }
     std::size_t undoCount() const { return undo_.size() - floor_; }
 
     // The document Undo (Redo) must give when `doc` is the document now; the step goes over.
@@ -78,7 +78,7 @@ private:
         std::unique_ptr<RadioDocument> doc;
         QString name;
         bool replaces = false;
-        bool showsPlace = false;
+        bool onChanges = false;
     };
     static std::unique_ptr<RadioDocument> copy(const RadioDocument& doc)
     {
@@ -88,7 +88,7 @@ private:
     {
         Step step = std::move(from.back());
         from.pop_back();
-        to.push_back(Step{copy(doc), step.name, step.replaces, step.showsPlace});
+        to.push_back(Step{copy(doc), step.name, step.replaces, step.onChanges});
         *base_ = *step.doc;
         growable_ = false;
         return std::move(step.doc);
