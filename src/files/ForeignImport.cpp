@@ -28,7 +28,7 @@ constexpr int16_t kImportAm = 1;
 constexpr int16_t kImportUsb = 2;
 constexpr int16_t kImportLsb = 3;
 // The radio's one transmit offset for every channel goes no higher.
-constexpr Frequency kLargestTxOffset = Frequency::fromHz(int64_t(kTxOffsetLimit) * kImportOffsetUnitHz);
+constexpr Frequency kLargestTxOffset = Frequency::fromHz(int64_t(kTxOffsetLimit) * kTxOffsetUnitHz);
 
 // A number as spreadsheets write it, "." or "," as the decimal mark.
 std::optional<double> numberOf(const QString& cell)
