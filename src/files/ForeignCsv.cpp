@@ -3,6 +3,7 @@
 #include "i18n/ExchangeTexts.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
+#include "i18n/Translations.h"
 
 #include <QRegularExpression>
 
@@ -42,7 +43,7 @@ bool hasColumn(const QStringList& headers, const char* caption)
 
 ChannelListFormat formatOf(const QStringList& headers)
 {
-    for (int language : {kEnglish, kChinese})
+    for (const int language : InterfaceLanguages())
         if (hasColumn(headers, Text(ExchangeText::ColumnWorkMode, language).toUtf8().constData()))
             return ChannelListFormat::Own;
     if (hasColumn(headers, "Location") && hasColumn(headers, "Frequency") && hasColumn(headers, "Duplex"))
