@@ -15,6 +15,8 @@ for arg in "$@"; do
   esac
 done
 [ -n "$out" ] || out=$(mktemp -d)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 failed=0
 for language in english chinese german french italian polish russian spanish; do
   if bash scripts/screens.sh --out="$out" --languages="$language" --themes=light 1366x768@2 1920x1080@1.5 \
