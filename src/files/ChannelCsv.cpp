@@ -10,7 +10,6 @@
 #include "i18n/GridTexts.h"
 #include "i18n/OnAirTexts.h"
 #include "i18n/Texts.h"
-#include "i18n/Translations.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
 #include "rules/OnAir.h"
@@ -228,7 +227,7 @@ bool CsvImporter::readHeader(const CsvRecord& header)
             continue; // a spreadsheet's trailing empty column; its cells are checked per row
         int found = -1;
         for (int c = 0; c < kColumnCount && found < 0; ++c)
-            for (const int language : InterfaceLanguages())
+            for (int language : {kEnglish, kChinese})
                 if (name.compare(columnName(Column(c), language), Qt::CaseInsensitive) == 0)
                     found = c;
         if (found < 0)

@@ -3,7 +3,6 @@
 #include "i18n/ExchangeTexts.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
-#include "i18n/Translations.h"
 
 #include <QRegularExpression>
 
@@ -43,7 +42,7 @@ bool hasColumn(const QStringList& headers, const char* caption)
 
 ChannelListFormat formatOf(const QStringList& headers)
 {
-    for (const int language : InterfaceLanguages())
+    for (int language : {kEnglish, kChinese})
         if (hasColumn(headers, Text(ExchangeText::ColumnWorkMode, language).toUtf8().constData()))
             return ChannelListFormat::Own;
     if (hasColumn(headers, "Location") && hasColumn(headers, "Frequency") && hasColumn(headers, "Duplex"))
