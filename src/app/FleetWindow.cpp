@@ -5,6 +5,7 @@
 #include "files/WriteFailureText.h"
 #include "i18n/FleetTexts.h"
 #include "session/AppState.h"
+#include "session/DocumentFiles.h"
 #include "session/UserPrompt.h"
 #include "transfer/FleetRecord.h"
 #include "transfer/FleetTransfer.h"
@@ -153,7 +154,8 @@ void FleetWindow::chooseRecordFile()
     const std::optional<QString> chosen =
         files_.chooseSave(this, FleetText(FleetMsg::RecordFilter, lang),
                           recordFile_.isEmpty() ? QStringLiteral("record.csv") : recordFile_);
-    if (!chosen || chosen->isEmpty())
+    // The record grows by a line a radio: never into the open pair or any other data file.
+    if (!chosen || chosen->isEmpty() || !MayWriteOutput(*chosen, DocumentPairFiles(app_), lang, prompt_))
         return;
     recordFile_ = *chosen;
     WriteIniValue(app_.Paths.settingsFile(), kFleetSection, kRecordKey, recordFile_);

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int16_t kRepPlus = 1;         // the "+" of the detail panel's Rep list
 constexpr int16_t kRepMinus = 2;        // its "-"
-constexpr int64_t kMaxTxOffset = 50000; // 5 MHz, the most Option Features takes
 constexpr int16_t kImportFm = 0;
 constexpr int16_t kImportAm = 1;
 constexpr int16_t kImportUsb = 2;
@@ -186,7 +185,7 @@ bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
         }
         // No shift is no REP: the channel transmits on its own frequency.
         row.neededOffset = StoredPlanFrequency(offset->value.hz());
-        if (row.neededOffset.hz() > kMaxTxOffset * kTxOffsetUnitHz) {
+        if (row.neededOffset.hz() > int64_t(kTxOffsetLimit) * kTxOffsetUnitHz) {
             row.why = Text(OnAirText::ShiftTooLarge, language_).arg(mhzText(row.neededOffset));
             return false;
         }
@@ -206,7 +205,7 @@ bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
             return true;
         }
         // The radio reaches another transmit frequency only by its one shift, at most 5 MHz.
-        if (std::llabs(apart) > kMaxTxOffset * kTxOffsetUnitHz) {
+        if (std::llabs(apart) > int64_t(kTxOffsetLimit) * kTxOffsetUnitHz) {
             row.why = t(ForeignText::WhySplit).arg(mhzText(transmit));
             return false;
         }

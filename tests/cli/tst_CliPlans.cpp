@@ -1,6 +1,8 @@
 // The channel plan commands of the command-line tool: list, show, load and check, with the
 // frequencies the radio gets written here by hand from the published plans.
+#include "ChirpPeer.h"
 #include "CliRunner.h"
+#include "FileBytes.h"
 #include "StartupDocument.h"
 
 #include "document/DocumentState.h"
@@ -63,21 +65,6 @@ class TestCliPlans : public QObject {
 
     // A CHIRP CSV as CHIRP's own reader takes it: "number freq duplex offset tmode mode" a line.
     // Empty when CHIRP's code is not here.
-    QStringList chirpReads(const QString& csv)
-    {
-        QProcess python;
-        python.start("python3",
-                     {qEnvironmentVariable("TRK_SOURCE") + "/tests/reference/chirp_peer_read.py", csv, "--fill-power"});
-        if (!python.waitForFinished(60000))
-            return {"python3 did not finish"};
-        if (python.exitCode() == 77)
-            return {};
-        const QString out = QString::fromUtf8(python.readAllStandardOutput());
-        if (python.exitCode() != 0)
-            return {"CHIRP refused: " + QString::fromUtf8(python.readAllStandardError())};
-        return out.split('\n', Qt::SkipEmptyParts);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -189,12 +176,23 @@ private slots:
             std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("1,"); });
         QCOMPARE(calling->split(',').mid(2, 4), (QStringList{"29.600000", "", "0.000000", ""}));
 
-        const QStringList chirp = chirpReads(path("rh.csv"));
-        if (chirp.isEmpty())
-            QSKIP("CHIRP's CSV code is not in ../shared/peers/chirp (or TRK_CHIRP_PEER)");
-        QVERIFY2(chirp.contains("3\t29620000\t-\t100000\t\tFM"), qPrintable(chirp.join('\n')));
-        QVERIFY2(chirp.contains("11\t29520000\t\t0\t\tFM"), qPrintable(chirp.join('\n')));
-        QCOMPARE(chirp.last(), QStringLiteral("errors 0"));
+        const QString missing = chirpPeerMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const ChirpRead read = readWithChirp(fileBytes(path("rh.csv")));
+        QVERIFY2(read.ran, qPrintable(read.failure));
+        QVERIFY2(read.problem.isEmpty() && read.errors.isEmpty(), qPrintable(read.problem + read.errors.join('\n')));
+        // CHIRP's own reading of the repeater output and of its input, a simplex channel of the plan.
+        const QJsonObject output = read.memories.value(3);
+        QCOMPARE(output.value("freq").toInteger(), 29620000);
+        QCOMPARE(output.value("duplex").toString(), QStringLiteral("-"));
+        QCOMPARE(output.value("offset").toInteger(), 100000);
+        QCOMPARE(output.value("tmode").toString(), QString());
+        QCOMPARE(output.value("mode").toString(), QStringLiteral("FM"));
+        const QJsonObject input = read.memories.value(11);
+        QCOMPARE(input.value("freq").toInteger(), 29520000);
+        QCOMPARE(input.value("duplex").toString(), QString());
+        QCOMPARE(input.value("tmode").toString(), QString());
     }
 
     // With --keep-tx-offset the radio's offset stays and the repeater outputs, which would

@@ -546,8 +546,10 @@ private slots:
             app.DocState.DocPath = folder + "/missing/radio.dat";
             QVERIFY(!SaveDataFile(app, prompt));
             QCOMPARE(prompt.texts(),
-                     (QStringList{"file error.", "file error.\n" + PrintablePath(folder + "/missing/radio.fre") +
-                                                     ": the folder does not exist."}));
+                     (QStringList{"file error.\n" + PrintablePath(folder + "/radio.dat") +
+                                      ": radio.fre holds 139 records where the data file counts 140.",
+                                  "file error.\n" + PrintablePath(folder + "/missing/radio.fre") +
+                                      ": the folder does not exist."}));
             QVERIFY(!files.contains(folder + "/missing/radio.dat"));
         }
         QCOMPARE(folderContents(dir.path()), disk);

@@ -70,7 +70,7 @@ const RowCase kRowCases[] = {
     {"8,,28.000000,split,35.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
      0, 0, 1, "split transmit frequency 35.0000 MHz"},
     {"8,,28.000000,+,5.000100,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
-     1, "a repeater shift of 5.0001 MHz, more than the radio's largest Tx Offset of 5.0000 MHz"},
+     1, "repeater shift 5.000100 is larger than the radio's largest Tx Offset, 5.0000 MHz"},
     {"9,,29.600000,split,29.610000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 9,
      "29.6000", 0, 0, 1, 1, "split transmit frequency taken as the repeater shift"},
     {"10,,28.500000,,0.000000,Cross,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0,
@@ -113,8 +113,9 @@ const RowCase kRowCases[] = {
      "", 0, 0, 0, 1, "repeater shift 99999999999999999999 is larger than the radio's largest Tx Offset, 5.0000 MHz"},
     {"16,,29.600000,+,5.000001,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0, 0,
      1, "repeater shift 5.000001 is larger"},
-    {"16,,29.600000,+,5000 kHz,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Changed, 16, "29.6000",
-     0, 0, 1, 1, "repeater shift 5.0000 MHz taken as the radio's Tx Offset 0.0100 MHz"},
+    // The largest shift there is: the list's one shift, which becomes the radio's Tx Offset.
+    {"16,,29.600000,+,5000 kHz,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::Taken, 16, "29.6000",
+     0, 0, 1, 1, "taken as it stood"},
     {"16,,29.600000,-,-0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", ImportOutcome::LeftOut, 0, "", 0, 0,
      0, 1, "Offset \"-0.600000\" is not understood"},
 };

@@ -366,11 +366,35 @@ private:
         typed_.reset();
         selectOnly(std::clamp<int>(model_->Data.CurChannel[mode_][group_], 1, rows()));
     }
+    // A replaced document whose channels changed somewhere (an import, its undo and redo): the
+    // window shows the first group changed in the work mode on show, the changed rows selected,
+    // or, where nothing changed there, what the document points at.
+    QString showPlace(const ChangePlace& place, const QString& what)
+    {
+        if (!place.known() || place.mode != ActiveMode(model_->Data)) {
+            showFromDocument();
+            return QString();
+        }
+        showFromWindow();
+        const int expectedGroup = ShownGroup(place.mode, place.group);
+        const std::set<int> expectedRows(place.rows.begin(), place.rows.end());
+        if (group_ != expectedGroup || (!expectedRows.empty() && selected_ != expectedRows))
+            return QStringLiteral("after %1 the window shows group %2 with %3 rows selected; the change was in "
+                                  "group %4, %5 rows")
+                .arg(what)
+                .arg(group_)
+                .arg(selected_.size())
+                .arg(expectedGroup)
+                .arg(expectedRows.size());
+        return QString();
+    }
     // After Undo and Redo the window shows what it chooses (the group and rows the step
     // changed, say): the session takes the group and the rows from the window and checks them
     // against the document from then on.
     void showFromWindow()
     {
+        // The window goes to the place once the events the step posted are handled.
+        QCoreApplication::processEvents();
         w_ = qobject_cast<ChannelWindow*>(child(ChildKind::ChannelInfo));
         mode_ = ActiveMode(model_->Data);
         band_ = BandOf(WorkModeOf(mode_));
@@ -761,6 +785,15 @@ private:
                 *model_ = *work;
                 settle();
                 stepped(Text(GridText::PasteStep, language()).arg(groupPlace()));
+                // What came in is selected, the cursor on its first row; a selection the window
+                // made is no Ctrl selection, so a Shift range replaces it.
+                if (!paste.rows.empty()) {
+                    selectOnly(paste.rows.front());
+                    for (int row : paste.rows)
+                        if (row >= 1 && row <= rows())
+                            selected_.insert(row);
+                    kept_.clear();
+                }
             }
         } else if (command == QLatin1String("moveup") || command == QLatin1String("movedown")) {
             const int step = command == QLatin1String("moveup") ? -1 : 1;
@@ -856,6 +889,7 @@ private:
         auto before = std::make_unique<RadioDocument>(*model_);
         QString result;
         bool replaced = false; // the document and its windows are new
+        std::optional<ChangePlace> changed; // where the window must show what an import changed
         if (command == QLatin1String("save") || command == QLatin1String("saveas")) {
             const bool asks = command == QLatin1String("saveas") || !main.session().hasFile();
             const QString path = asks ? install().filePath(QStringLiteral("saved-%1.dat").arg(files_.size()))
@@ -922,8 +956,9 @@ private:
             auto imported = std::make_unique<RadioDocument>(*model_);
             if (ImportChannelsFromCsv(csv, *imported, lang).imported) {
                 *model_ = *imported;
-                history_.replace(*before, *model_, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)));
+                history_.replace(*before, *model_, Text(ExchangeText::ImportOf, lang).arg(FileNameOf(path)), true);
                 replaced = true;
+                changed = PlaceOfChange(*before, *model_);
             }
         }
         prompt.onAsk = nullptr;
@@ -933,6 +968,8 @@ private:
             replacedOnTheWay();
             model_->Data.CurGroup = doc().Data.CurGroup;
             model_->Data.CurChannel = doc().Data.CurChannel;
+            if (changed)
+                return showPlace(*changed, QStringLiteral("the import"));
             showFromDocument();
         }
         return result;
@@ -1160,6 +1197,7 @@ private:
         }
         const QString step = back ? history_.undoName() : history_.redoName();
         const bool replaces = back ? history_.undoReplaces() : history_.redoReplaces();
+        const bool shows = back ? history_.undoShowsPlace() : history_.redoShowsPlace();
         if (byKey) {
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w_;
             QTest::keyClick(target, back ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
@@ -1172,10 +1210,13 @@ private:
             return QStringLiteral("%1 of \"%2\" does not give the document before it: ")
                        .arg(back ? "Undo" : "Redo", step) +
                    differences(*expected, doc());
+        const ChangePlace place = PlaceOfChange(*model_, *expected);
         *model_ = *expected;
         // What is on show is the window's choice (and a replaced document's own).
         model_->Data.CurGroup = doc().Data.CurGroup;
         model_->Data.CurChannel = doc().Data.CurChannel;
+        if (replaces && shows)
+            return showPlace(place, QStringLiteral("%1 of \"%2\"").arg(back ? "Undo" : "Redo", step));
         if (replaces) {
             showFromDocument();
             return QString();

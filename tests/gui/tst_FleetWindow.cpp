@@ -147,6 +147,27 @@ private slots:
         QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Tick at least one port.")});
         QVERIFY(!window.isWriting());
     }
+
+    // The record grows by a line a radio: a data file chosen as the record is asked about first,
+    // and No leaves both the file and the record choice as they were.
+    void recordIntoADataFileIsAskedFirst()
+    {
+        TestInstall install;
+        const QString pair = install.filePath(QStringLiteral("club.dat"));
+        QVERIFY(writeBytes(pair, QByteArray(1344, 'x')));
+        TestProgram program(install);
+        program.files.names = {pair};
+        program.prompt.answers = {PromptAnswer::No};
+        FleetWindow window(program.app, program.prompt, program.files, program.clock,
+                           [] { return QList<PortEntry>{}; });
+        auto* record = window.findChild<QLineEdit*>(QStringLiteral("txtFleetRecord"));
+        const QString before = record->text();
+        window.findChild<QPushButton*>(QStringLiteral("cmdFleetChooseRecord"))->click();
+        QCOMPARE(program.prompt.ids(), QList<PromptId>{PromptId::ReplacePairFile});
+        QCOMPARE(record->text(), before);
+        QVERIFY(!install.settingsText().contains(QStringLiteral("RecordFile=")));
+        QCOMPARE(fileBytes(pair), QByteArray(1344, 'x'));
+    }
 };
 
 TRK_GUI_TEST_MAIN(FleetWindowTest)

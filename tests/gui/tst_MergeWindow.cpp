@@ -5,6 +5,7 @@
 #include "GuiTestSupport.h"
 
 #include "app/MergeWindow.h"
+#include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"
 #include "files/ImageBackup.h"
@@ -223,7 +224,10 @@ private slots:
         MergeWindow window(program.app, program.files, BackupFolder());
         QTest::mouseClick(window.fileButton(), Qt::LeftButton);
         QCOMPARE(window.sourceList()->currentText(), QString::fromUtf8("数据文件notes.dat"));
-        QCOMPARE(window.preview()->toPlainText(), Text(Msg::UnknownDataVersion, kChinese));
+        // The program's own message, then the file and the reason.
+        QCOMPARE(window.preview()->toPlainText(),
+                 Text(Msg::UnknownDataVersion, kChinese) + "\n" + PrintablePath(notes) +
+                     QString::fromUtf8("：前四个字节中没有版本代码（V 加三位数字）。"));
         QVERIFY(!window.okButton()->isEnabled());
     }
 };

@@ -16,6 +16,7 @@
 #include "i18n/Texts.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
+#include "rules/OnAir.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -70,10 +71,15 @@ std::unique_ptr<RadioDocument> windowsDocument(quint32 seed)
 QJsonObject chirpMemoryOf(const RadioDocument& doc, const ChannelRecord& ch)
 {
     static const char* const kModes[] = {"FM", "AM", "USB", "LSB"};
-    QJsonObject m{
-        {"freq", qint64(ch.RxFreq.value().hz())}, {"mode", kModes[ch.Modulation]}, {"skip", ch.Scan == 0 ? "S" : ""}};
-    // Repeater shift: the channel's REP and the radio's one Tx Offset (100 Hz units).
-    const char* duplex = ch.RptShift == 1 ? "+" : ch.RptShift == 2 ? "-" : "";
+    // On the air +10KHz (the public channel's own switch for the public channel) moves the whole
+    // channel 10 kHz up.
+    const bool up10 = (ch.PublicCh != 0 ? doc.Data.Opt.PubAdd10k : ch.Add10k) != 0;
+    QJsonObject m{{"freq", qint64(ch.RxFreq.value().hz()) + (up10 ? 10000 : 0)},
+                  {"mode", kModes[ch.Modulation]},
+                  {"skip", ch.Scan == 0 ? "S" : ""}};
+    // Repeater shift: the channel's REP and the radio's one Tx Offset (100 Hz units); a shift of
+    // nothing is no shift.
+    const char* duplex = doc.Data.TxOffset == 0 ? "" : ch.RptShift == 1 ? "+" : ch.RptShift == 2 ? "-" : "";
     m.insert("duplex", duplex);
     if (*duplex)
         m.insert("offset", qint64(doc.Data.TxOffset) * 100);
@@ -164,7 +170,8 @@ private slots:
             for (int g = group == 0 ? 1 : group; g <= (group == 0 ? GroupsOfMode(mode) : group); ++g)
                 for (int slot = 1; slot <= ChannelCountOf(doc, mode, g); ++slot) {
                     const ChannelRecord& ch = doc.Channels[mode][slot][g];
-                    if (ch.Modulation == 4) // PA is no radio channel
+                    // PA is no radio channel; M1-M6 of HF I and J hold the DTMF codes instead.
+                    if (ch.Modulation == 4 || !RadioHoldsPlace(mode, g, ch.ChId))
                         continue;
                     const int location = (group == 0 ? (g - 1) * kMaxChannels : 0) + ch.ChId;
                     const QString where = QStringLiteral("%1: %2 %3 at location %4")
@@ -201,7 +208,7 @@ private slots:
         const QString toneNote = "tone C_001(67.0Hz) sent on transmit only taken as TSQ C_001(67.0Hz) (the radio keeps "
                                  "one tone per channel): the channel also stays silent until a signal carries "
                                  "C_001(67.0Hz)";
-        const QString shiftNote = "repeater shift 0.1000 MHz taken as the radio's Tx Offset 0.0100 MHz";
+        const QString shiftNote = "needs Tx Offset 0.1000 MHz, the radio keeps 0.0100 MHz";
         const QList<Case> cases = {
             {{{"freq", 27185000}, {"mode", "FM"}}, ImportOutcome::Changed, {}, {}},
             {{{"freq", 27065000}, {"mode", "AM"}}, ImportOutcome::Changed, {1, 0, 0, 1}, {}},
@@ -209,9 +216,10 @@ private slots:
             {{{"freq", 28300000}, {"mode", "LSB"}}, ImportOutcome::Changed, {3, 0, 0, 1}, {}},
             {{{"freq", 29620000}, {"duplex", "-"}, {"offset", 10000}}, ImportOutcome::Changed, {0, 2, 0, 1}, {}},
             {{{"freq", 29600000}, {"duplex", "+"}, {"offset", 10000}}, ImportOutcome::Changed, {0, 1, 0, 1}, {}},
+            // Two REP rows of the list need 10 kHz, the radio's Tx Offset: this one needs another.
             {{{"freq", 29610000}, {"duplex", "-"}, {"offset", 100000}},
-             ImportOutcome::Changed,
-             {0, 2, 0, 1},
+             ImportOutcome::LeftOut,
+             {},
              {shiftNote}},
             {{{"freq", 29630000}, {"tmode", "Tone"}, {"rtone", 67.0}},
              ImportOutcome::Changed,
@@ -230,7 +238,7 @@ private slots:
             {{{"freq", 29680000}, {"duplex", "split"}, {"offset", 29780000}},
              ImportOutcome::LeftOut,
              {},
-             {"split transmit frequency 29.7800 MHz"}},
+             {"needs Tx Offset 0.1000 MHz"}},
         };
         QJsonArray memories;
         for (int i = 0; i < cases.size(); ++i) {

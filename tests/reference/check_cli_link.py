@@ -176,8 +176,14 @@ def check_backup(cli, sim, work):
     result = cli_run(cli, "read", "--port", radio.link, data_path)
     radio.stop()
     expect("backup", result.returncode == 0, "exit %d: %s" % (result.returncode, result.stderr))
-    new = {name: data for name, data in backups().items() if name not in before}
-    expect("backup", len(new) == 1, "not one new backup: %s" % sorted(new))
+    added = {name: data for name, data in backups().items() if name not in before}
+    # Beside each image, the port it was read through: the same name ending in ".port".
+    new = {name: data for name, data in added.items() if name.endswith(".img")}
+    ports = {name: data for name, data in added.items() if name.endswith(".port")}
+    expect("backup", len(new) == 1 and len(added) == 2, "not one new backup and its port: %s" % sorted(added))
+    for name in new:
+        port = ports.get(name[:-len(".img")] + ".port")
+        expect("backup", port == ("device=%s\n" % radio.link).encode(), "its port file holds %r" % (port,))
     for name, data in new.items():
         expect("backup", re.fullmatch(r"\d{8}-\d{6}_MH5120_V200(-\d+)?\.img", name) is not None, "named %s" % name)
         expect("backup", name in result.stderr, "its path is not reported: %s" % result.stderr)
@@ -304,7 +310,9 @@ def check_failures(cli, sim, work):
         radio = Simulator(sim, work, bytes(rf.encode_document(rf.random_document(11))))
         result = cli_run(cli, "read", "--port", radio.link, data_path, "--image", image, file_size_limit=limit)
         radio.stop()
-        expect(case, result.returncode == 1 and "file error." in result.stderr,
+        # An image over an existing data file is refused before the radio is asked at all.
+        refused = (2, "choose another name for the output") if image == data_path else (1, "file error.")
+        expect(case, result.returncode == refused[0] and refused[1] in result.stderr,
                "exit %d: %s" % (result.returncode, result.stderr))
         expect(case, (cc.read(data_path), cc.read(rf.channel_file_path(data_path))) == kept,
                "the earlier pair was changed or removed")

@@ -48,10 +48,11 @@ public:
         base_ = std::make_unique<RadioDocument>(doc);
         growable_ = true;
     }
-    // `doc` replaced `before` as a whole.
-    void replace(const RadioDocument& before, const RadioDocument& doc, const QString& name)
+    // `doc` replaced `before` as a whole. `showsPlace`: the window then shows where the channels
+    // changed (an import), not where the document itself points.
+    void replace(const RadioDocument& before, const RadioDocument& doc, const QString& name, bool showsPlace = false)
     {
-        undo_.push_back(Step{std::make_unique<RadioDocument>(before), name, true});
+        undo_.push_back(Step{std::make_unique<RadioDocument>(before), name, true, showsPlace});
         redo_.clear();
         *base_ = doc;
         growable_ = false;
@@ -64,6 +65,8 @@ public:
     // The step Undo (Redo) takes replaced the document as a whole: the window is a new one.
     bool undoReplaces() const { return canUndo() && undo_.back().replaces; }
     bool redoReplaces() const { return canRedo() && redo_.back().replaces; }
+    bool undoShowsPlace() const { return canUndo() && undo_.back().showsPlace; }
+    bool redoShowsPlace() const { return canRedo() && redo_.back().showsPlace; }
     std::size_t undoCount() const { return undo_.size() - floor_; }
 
     // The document Undo (Redo) must give when `doc` is the document now; the step goes over.
@@ -75,6 +78,7 @@ private:
         std::unique_ptr<RadioDocument> doc;
         QString name;
         bool replaces = false;
+        bool showsPlace = false;
     };
     static std::unique_ptr<RadioDocument> copy(const RadioDocument& doc)
     {
@@ -84,7 +88,7 @@ private:
     {
         Step step = std::move(from.back());
         from.pop_back();
-        to.push_back(Step{copy(doc), step.name, step.replaces});
+        to.push_back(Step{copy(doc), step.name, step.replaces, step.showsPlace});
         *base_ = *step.doc;
         growable_ = false;
         return std::move(step.doc);

@@ -352,7 +352,9 @@ void ChannelWindow::selectRows(const GridRows& rows)
         const QModelIndex cell = grid_->model()->index(row - 1, kGridFrequencyColumn);
         selection.select(cell, cell);
     }
-    grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // As the selection in the making, like a range dragged with the mouse: a Shift range from
+    // the cursor then replaces it, while Ctrl+click adds to it.
+    grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
 }
 
 void ChannelWindow::goToRow(int row)
@@ -502,10 +504,7 @@ void ChannelWindow::showChange(const ChangePlace& place)
             rows.push_back(row);
     if (rows.empty())
         return;
-    goToRow(rows.front());
-    for (const int row : rows)
-        grid_->selectionModel()->select(grid_->model()->index(row - 1, kGridFrequencyColumn),
-                                        QItemSelectionModel::Select);
+    selectRows(rows);
     grid_->scrollTo(grid_->model()->index(rows.front() - 1, kGridFrequencyColumn));
     showDetailOfSelection();
 }
