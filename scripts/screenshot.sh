@@ -3,7 +3,8 @@
 # backups window, the channel plan and merge windows and the write confirmation for the
 # documentation (docs/*.png): the program is started offscreen on a private copy of the staging
 # tree, as at a first run in English, with a few backups of reads made by trk5120-cli, and
-# grabbed once shown. LANGUAGE_OPTION=--chinese takes the same pictures in Chinese into $OUT_DIR
+# grabbed once shown. LANGUAGE_OPTION=--chinese (or --language=de, ...) takes the same pictures in
+# that language into $OUT_DIR
 # (default docs).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -147,12 +147,15 @@ check_tests() {
 }
 
 # Every window on the smallest screen (1366x768 at scale 2) and at a fractional scale
-# (1920x1080 at 1.5), in both languages and both themes: no control cut off or squeezed, no
-# text clipped or too faint. The pictures go to a temporary folder, kept when a check fails.
+# (1920x1080 at 1.5), in English and Chinese in both themes and in German, whose words are the
+# longest, in the dark one: no control cut off or squeezed, no text clipped or too faint. The
+# pictures go to a temporary folder, kept when a check fails. scripts/screens-all-languages.sh
+# checks every language.
 screens() {
   local out
   out=$(mktemp -d)
-  if bash scripts/screens.sh --out="$out" 1366x768@2 1920x1080@1.5 >/dev/null; then
+  if bash scripts/screens.sh --out="$out" 1366x768@2 1920x1080@1.5 >/dev/null &&
+    bash scripts/screens.sh --out="$out" --languages=german --themes=dark 1366x768@2 1920x1080@1.5 >/dev/null; then
     rm -rf "$out"
   else
     echo "the screens check failed; its pictures are in $out" >&2

@@ -2,6 +2,7 @@
 
 #include "app/Artwork.h"
 #include "i18n/Texts.h"
+#include "i18n/Translations.h"
 
 #include <QDialogButtonBox>
 #include <QIcon>
@@ -16,7 +17,7 @@ QString ProgramVersionText()
 
 AboutWindow::AboutWindow(int language, QWidget* parent) : QDialog(parent)
 {
-    const bool chinese = language == kChinese;
+    const bool chinese = PictureLanguage(language) == kChinese;
     setObjectName(chinese ? QStringLiteral("frmAboutChinese") : QStringLiteral("frmAbout"));
     setWindowTitle(Text(WindowText::AboutCaption, language));
 

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-// The About window: the English one for language 1, the Chinese one otherwise.
+// The About window: the Chinese one for Chinese, the English one (objectName frmAbout) for
+// every other language, its texts in the language.
 class AboutWindow final : public QDialog {
     Q_OBJECT
 public:

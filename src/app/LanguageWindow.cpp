@@ -1,6 +1,7 @@
 #include "app/LanguageWindow.h"
 
 #include "i18n/Texts.h"
+#include "i18n/Translations.h"
 #include "settings/Settings.h"
 
 #include <QComboBox>
@@ -23,15 +24,14 @@ LanguageWindow::LanguageWindow(AppSettings& settings, QString settingsFile, QWid
     languageList_->setEditable(false);
     label->setBuddy(languageList_);
     languageList_->installEventFilter(this);
-    const QStringList names = LanguageNames(lang);
-    languageList_->addItem(names.value(0));
-    // Chinese is offered on a Chinese system, and always while it is the interface's
-    // language: a list without it would show English as the choice and OK would switch
-    // the interface to English although the user changed nothing.
-    if (settings_.SystemLanguage != kEnglish || lang == kChinese)
-        languageList_->addItem(names.value(1));
-    // The current language is the one shown as chosen.
-    languageList_->setCurrentIndex(lang == kChinese ? 1 : 0);
+    // English always, every other language where the system speaks it, and the language in
+    // force; each under the name it has in the current language (its own, for the languages
+    // beyond English and Chinese), the current one shown as chosen.
+    for (const int language : OfferedLanguages(settings_.SystemLanguage, lang)) {
+        languageList_->addItem(LanguageName(language, lang), language);
+        if (language == lang)
+            languageList_->setCurrentIndex(languageList_->count() - 1);
+    }
 
     auto* ok = new QPushButton(Text(Cap::Ok, lang));
     ok->setObjectName(QStringLiteral("okButton"));
@@ -50,13 +50,8 @@ LanguageWindow::LanguageWindow(AppSettings& settings, QString settingsFile, QWid
 
 void LanguageWindow::acceptLanguage()
 {
-    const QStringList names = LanguageNames(settings_.LanguageIndex);
-    const QString chosenName = languageList_->currentText();
-    Language chosen = settings_.LanguageIndex;
-    if (chosenName == names.value(0))
-        chosen = kEnglish;
-    else if (chosenName == names.value(1))
-        chosen = kChinese;
+    const QVariant data = languageList_->currentData();
+    const Language chosen = data.isValid() ? Language(data.toInt()) : settings_.LanguageIndex;
     if (chosen != settings_.LanguageIndex) {
         settings_.AppliedLanguage = settings_.LanguageIndex;
         settings_.LanguageIndex = chosen;

@@ -24,6 +24,7 @@
 #include "i18n/EditTexts.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
+#include "i18n/Translations.h"
 #include "session/AppState.h"
 #include "session/UserPrompt.h"
 #include "settings/PortDirectory.h"
@@ -328,7 +329,7 @@ void MainWindow::onSplitterMoved()
 void MainWindow::applyBackground()
 {
     const QString path = app_.Paths.programFolder + QStringLiteral("/PIC/BK_") +
-                         QString::number(app_.Settings.LanguageIndex) + QStringLiteral(".jpg");
+                         QString::number(PictureLanguage(app_.Settings.LanguageIndex)) + QStringLiteral(".jpg");
     QPixmap picture;
     if (QFileInfo::exists(path) && picture.load(path) && !picture.isNull())
         mdi_->setBackground(QBrush(picture));

@@ -33,6 +33,7 @@
 #include "files/ImageBackup.h"
 #include "files/SystemProgramLauncher.h"
 #include "i18n/Texts.h"
+#include "i18n/Translations.h"
 #include "session/AppState.h"
 #include "transfer/RadioOperation.h"
 
@@ -170,8 +171,14 @@ int main(int argc, char** argv)
     const bool chinese = args.removeAll(QStringLiteral("--chinese")) > 0;
     const bool waitForInput = args.removeAll(QStringLiteral("--wait")) > 0;
     QString every;
+    // --language=de (a locale of the list, as the translation files are named): the program
+    // starts on a system of that language with that language chosen.
+    QString locale = chinese ? QStringLiteral("zh_CN") : QStringLiteral("en_US");
     for (const QString& arg : QStringList(args)) {
-        if (arg == QStringLiteral("--theme=dark") || arg == QStringLiteral("--theme=light")) {
+        if (arg.startsWith(QStringLiteral("--language="))) {
+            locale = arg.mid(11);
+            args.removeAll(arg);
+        } else if (arg == QStringLiteral("--theme=dark") || arg == QStringLiteral("--theme=light")) {
             ApplyTheme(arg.endsWith(QStringLiteral("dark")) ? Theme::Dark : Theme::Light);
             args.removeAll(arg);
         } else if (arg.startsWith(QStringLiteral("--every="))) {
@@ -180,19 +187,23 @@ int main(int argc, char** argv)
         }
     }
     if (args.size() < (every.isEmpty() ? 3 : 2)) {
-        QTextStream(stderr) << "usage: trk5120-screenshot PROGRAM_FOLDER OUTPUT.png [--chinese] [--theme=light|dark] "
+        QTextStream(stderr) << "usage: trk5120-screenshot PROGRAM_FOLDER OUTPUT.png [--chinese|--language=LOCALE] "
+                               "[--theme=light|dark] "
                                "[WINDOW=OUTPUT.png ...]\n"
-                               "       trk5120-screenshot PROGRAM_FOLDER --every=FOLDER [--chinese] "
+                               "       trk5120-screenshot PROGRAM_FOLDER --every=FOLDER [--chinese|--language=LOCALE] "
                                "[--theme=light|dark]\n";
         return 2;
     }
     AppState app;
     DotDecimalPoint decimalPoint;
     SystemClock clock;
-    RunStartup(app, decimalPoint, args.at(1), QStringLiteral("trk5120"),
-               chinese ? QStringLiteral("zh_CN") : QStringLiteral("en_US"), clock);
-    if (chinese)
-        app.Settings.LanguageIndex = app.Settings.AppliedLanguage = kChinese;
+    const int language = LanguageOfLocaleName(locale);
+    if (!language) {
+        QTextStream(stderr) << "no interface language for the locale " << locale << "\n";
+        return 2;
+    }
+    RunStartup(app, decimalPoint, args.at(1), QStringLiteral("trk5120"), locale, clock);
+    app.Settings.LanguageIndex = app.Settings.AppliedLanguage = Language(language);
     MessageBoxPrompt prompt(app.Settings);
     DialogFileChooser files;
     SystemProgramLauncher launcher;

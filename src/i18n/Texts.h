@@ -94,12 +94,12 @@ enum class WindowText {
     Count
 };
 
-// language outside 1..2 reads as English.
+// language that is none of Language.h reads as English.
 QString Text(Msg key, int language);
 QString Text(Cap key, int language);
 QString Text(Menu key, int language);
 QString Text(WindowText key, int language);
-// Names of the languages (English, Chinese) in the given language.
+// Names of the languages, in the list's order, as shown in the given language (LanguageName).
 QStringList LanguageNames(int language);
 // The completion message of a link operation (1 read, 2 write).
 QString CompletedText(int linkOperation, int language);

@@ -27,3 +27,18 @@ QList<int> InterfaceLanguages();
 QString LanguageLocaleName(int language);
 // True when the translation of the language was found in the program (always for English).
 bool HasTranslation(int language);
+
+// The name of a language as the language window shows it in the interface language shownIn:
+// English and Chinese by their names in that language ("Englisch" in German), every other
+// language by its own name ("Deutsch", "Français"); empty for a number that is no language.
+QString LanguageName(int language, int shownIn);
+// The interface language of a locale name ("de_AT" German, "zh_CN" Chinese, "en_GB" English);
+// 0 when the program has no translation for it. Chinese is the PRC's: "zh_TW" gives 0.
+int LanguageOfLocaleName(const QString& localeName);
+// The languages the language window offers, in the list's order: English always, every other
+// language on a system of that language, and the language in force (a list without it would
+// show another language as the choice, and OK would switch although the user changed nothing).
+QList<int> OfferedLanguages(int systemLanguage, int current);
+// The language of the pictures with words in them (the About window, the background picture
+// PIC/BK_<n>.jpg): there are English and Chinese ones, and every other language shows the English.
+int PictureLanguage(int language);

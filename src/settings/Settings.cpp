@@ -2,8 +2,7 @@
 
 #include "document/Conversions.h"
 #include "files/IniFile.h"
-
-#include <QLocale>
+#include "i18n/Translations.h"
 
 namespace {
 
@@ -24,17 +23,21 @@ std::optional<bool> booleanOf(const QString& text)
 
 Language LanguageOfLocale(const QString& localeName)
 {
-    const QLocale locale(localeName);
-    const bool prc = locale.language() == QLocale::Chinese &&
-                     (locale.territory() == QLocale::China || localeName.startsWith(QLatin1String("zh_CN")));
-    return prc ? kChinese : kEnglish;
+    const int language = LanguageOfLocaleName(localeName);
+    return language ? Language(language) : kEnglish;
+}
+
+Language FirstStartLanguage(Language systemLanguage)
+{
+    return systemLanguage == kChinese ? kChinese : kEnglish;
 }
 
 AppSettings ReadSettings(const QString& settingsFile, const QString& systemLocaleName)
 {
     AppSettings s;
     s.comPort = 1;
-    s.LanguageIndex = s.SystemLanguage = s.AppliedLanguage = LanguageOfLocale(systemLocaleName);
+    s.SystemLanguage = LanguageOfLocale(systemLocaleName);
+    s.LanguageIndex = s.AppliedLanguage = FirstStartLanguage(s.SystemLanguage);
 
     // A missing or unreadable first-run flag counts as a first run: the settings are
     // then adopted from this machine, which is what a fresh installation wants.
@@ -51,7 +54,9 @@ AppSettings ReadSettings(const QString& settingsFile, const QString& systemLocal
         WriteSetting(settingsFile, QStringLiteral("IsFirstRun"), QStringLiteral("0"));
     } else {
         const int16_t stored = ToIntOr(ReadIniValue(settingsFile, kSection, QStringLiteral("CurrentLanguage")), 0);
-        if (stored == kEnglish || stored == kChinese)
+        // A number that is no language (a newer program's, or a typing error) keeps the
+        // language the system gives, as at a first start.
+        if (InterfaceLanguages().contains(stored))
             s.LanguageIndex = Language(stored);
     }
     WriteSetting(settingsFile, QStringLiteral("comPort"), QString::number(s.comPort));

@@ -470,7 +470,7 @@ private slots:
         QCOMPARE(RogerBeepCaption(29113, kChinese), QString::fromUtf8("第十四个音"));
         QCOMPARE(RogerBeepCaption(10221, kEnglish), QStringLiteral("&Roger Beep"));
         QCOMPARE(RogerBeepCaption(29008, kEnglish), QString());
-        QCOMPARE(RogerBeepCaption(29001, 3), QStringLiteral("RB Tone"));
+        QCOMPARE(RogerBeepCaption(29001, 9), QStringLiteral("RB Tone")); // 9 is no language
     }
     void chart_data()
     {

@@ -7,7 +7,10 @@
 #include "app/MessageBoxPrompt.h"
 #include "app/PortWindow.h"
 #include "app/ProgressWindow.h"
+#include "app/QtTranslations.h"
 #include "files/IniFile.h"
+#include "i18n/Texts.h"
+#include "i18n/Translations.h"
 #include "settings/Settings.h"
 
 #include <QComboBox>
@@ -51,6 +54,10 @@ private slots:
     void progressWindowCancel();
     void languageWindowOkWithoutChange_data();
     void languageWindowOkWithoutChange();
+    void languageWindowChoice_data();
+    void languageWindowChoice();
+    void qtOwnTexts_data();
+    void qtOwnTexts();
     void aboutWindow_data();
     void aboutWindow();
     void progressWindow_data();
@@ -263,6 +270,55 @@ void DialogsTest::languageWindowOkWithoutChange_data()
     QTest::newRow("Chinese system, English")
         << 2 << 1 << "Language Setup" << QStringList{"English", "Chinese"} << "English";
     QTest::newRow("Chinese system, Chinese") << 2 << 2 << "语言设置" << QStringList{"英语", "中文"} << "中文";
+    // Another language by its own name, on a system of that language or while it is in force.
+    QTest::newRow("German system, English")
+        << 3 << 1 << "Language Setup" << QStringList{"English", "Deutsch"} << "English";
+    QTest::newRow("Russian system, Chinese")
+        << 7 << 2 << "语言设置" << QStringList{"英语", "中文", "Русский"} << "中文";
+    QTest::newRow("Chinese system, French in force")
+        << 2 << 4 << Text(Cap::LanguageSetup, 4)
+        << QStringList{LanguageName(kEnglish, kFrench), LanguageName(kChinese, kFrench), "Français"} << "Français";
+    QTest::newRow("English system, Spanish in force")
+        << 1 << 8 << Text(Cap::LanguageSetup, 8) << QStringList{LanguageName(kEnglish, kSpanish), "Español"}
+        << "Español";
+}
+
+// Choosing a language by the name the list shows stores its number and rebuilds the windows in it.
+void DialogsTest::languageWindowChoice_data()
+{
+    QTest::addColumn<int>("systemLanguage");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("Chinese on a Chinese system") << 2 << 1 << "Chinese" << 2;
+    QTest::newRow("English from Chinese") << 2 << 2 << "英语" << 1;
+    QTest::newRow("German on a German system") << 3 << 1 << "Deutsch" << 3;
+    QTest::newRow("Polish on a Polish system") << 6 << 1 << "Polski" << 6;
+    QTest::newRow("Russian on a Russian system") << 7 << 1 << "Русский" << 7;
+    QTest::newRow("back to English from Italian") << 1 << 5 << LanguageName(kEnglish, kItalian) << 1;
+    QTest::newRow("Chinese while Spanish is in force on a Chinese system")
+        << 2 << 8 << LanguageName(kChinese, kSpanish) << 2;
+    QTest::newRow("French on a Canadian French system from Chinese") << 4 << 2 << "Français" << 4;
+}
+
+void DialogsTest::languageWindowChoice()
+{
+    QFETCH(int, systemLanguage);
+    QFETCH(int, language);
+    QFETCH(QString, choice);
+    QFETCH(int, chosen);
+    TestInstall install;
+    AppSettings settings;
+    settings.SystemLanguage = Language(systemLanguage);
+    settings.LanguageIndex = settings.AppliedLanguage = Language(language);
+    LanguageWindow window(settings, install.settingsFile());
+    const int index = window.languageList()->findText(choice);
+    QVERIFY2(index >= 0, qPrintable(choice));
+    window.languageList()->setCurrentIndex(index);
+    window.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QCOMPARE(int(settings.LanguageIndex), chosen);
+    QCOMPARE(int(settings.AppliedLanguage), language);
+    QVERIFY(install.settingsText().contains(QStringLiteral("CurrentLanguage=%1").arg(chosen)));
 }
 
 void DialogsTest::languageWindowOkWithoutChange()
@@ -290,25 +346,70 @@ void DialogsTest::languageWindowOkWithoutChange()
     QVERIFY(install.settingsText().contains(QStringLiteral("CurrentLanguage=%1").arg(language)));
 }
 
+// Qt's own buttons (message boxes, file dialogs) speak the program's language, from Qt's own
+// translations (Debian's qt6-translations-l10n), and English again after a switch back.
+void DialogsTest::qtOwnTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("English") << 1 << "Cancel";
+    QTest::newRow("Chinese") << 2 << "取消";
+    QTest::newRow("German") << 3 << "Abbrechen";
+    QTest::newRow("French") << 4 << "Annuler";
+    QTest::newRow("Italian") << 5 << "Annulla";
+    QTest::newRow("Polish") << 6 << "Anuluj";
+    QTest::newRow("Russian") << 7 << "Отмена";
+    QTest::newRow("Spanish") << 8 << "Cancelar";
+}
+
+void DialogsTest::qtOwnTexts()
+{
+    QFETCH(int, language);
+    QFETCH(QString, cancel);
+    const auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    QtTranslations texts;
+    QVERIFY(texts.apply(language));
+    QCOMPARE(cancelText(), cancel);
+    QVERIFY(texts.apply(kEnglish));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+}
+
 void DialogsTest::aboutWindow_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("ok");
-    QTest::newRow("English") << 1 << "&OK";
-    QTest::newRow("Chinese") << 2 << "确定(&O)";
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("English") << 1 << "&OK"
+                             << "Version 2.0.0"
+                             << "frmAbout";
+    QTest::newRow("Chinese") << 2 << "确定(&O)"
+                             << "Version 2.0.0"
+                             << "frmAboutChinese";
+    // The other languages show the English window, its texts in the language.
+    QTest::newRow("German") << 3 << Text(Cap::Ok, kGerman) << Text(WindowText::AboutVersion, kGerman) + "2.0.0"
+                            << "frmAbout";
+    QTest::newRow("Russian") << 7 << Text(Cap::Ok, kRussian) << Text(WindowText::AboutVersion, kRussian) + "2.0.0"
+                             << "frmAbout";
 }
 
 void DialogsTest::aboutWindow()
 {
     QFETCH(int, language);
     QFETCH(QString, ok);
-    AboutWindow window(language);
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("titleLabel"))->text(), QStringLiteral("TRK5120"));
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Version 2.0.0"));
-    QPushButton* button = window.findChild<QPushButton*>(QStringLiteral("okButton"));
+    QFETCH(QString, version);
+    QFETCH(QString, window);
+    AboutWindow about(language);
+    QCOMPARE(about.objectName(), window);
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("titleLabel"))->text(), QStringLiteral("TRK5120"));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), version);
+    QPushButton* button = about.findChild<QPushButton*>(QStringLiteral("okButton"));
     QCOMPARE(button->text(), ok);
     WhenModalShown([button](QWidget*) { button->click(); });
-    QCOMPARE(window.exec(), int(QDialog::Accepted));
+    QCOMPARE(about.exec(), int(QDialog::Accepted));
 }
 
 void DialogsTest::progressWindow_data()

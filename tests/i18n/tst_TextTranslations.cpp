@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(ExplainedAbbreviations(), terms);
     }
 
-    // The names of the languages, each list in the language it is shown in.
+    // The names of the languages, each list in the language it is shown in: English and Chinese
+    // by their names in it, the others by their own names whatever the interface's language.
     void languageNames()
     {
         const QList<FixtureRow> rows = fixture_.value(QStringLiteral("Language"));
@@ -216,9 +217,99 @@ private slots:
             english << row.english;
             chinese << row.chinese;
         }
-        QCOMPARE(LanguageNames(kEnglish), english);
-        QCOMPARE(LanguageNames(kChinese), chinese);
-        QCOMPARE(LanguageNames(0), english);
+        const QStringList own{QStringLiteral("Deutsch"), QStringLiteral("Français"), QStringLiteral("Italiano"),
+                              QStringLiteral("Polski"),  QStringLiteral("Русский"),  QStringLiteral("Español")};
+        QCOMPARE(LanguageNames(kEnglish), english + own);
+        QCOMPARE(LanguageNames(kChinese), chinese + own);
+        QCOMPARE(LanguageNames(0), english + own);
+        for (const int shownIn : {int(kGerman), int(kRussian)}) {
+            QCOMPARE(LanguageNames(shownIn).mid(2), own);
+            QCOMPARE(LanguageName(kFrench, shownIn), QStringLiteral("Français"));
+        }
+        QCOMPARE(LanguageName(kGerman, kChinese), QStringLiteral("Deutsch"));
+        QCOMPARE(LanguageName(9, kEnglish), QString());
+    }
+
+    // Which interface language a system's locale speaks: the language for every country that
+    // speaks it, Chinese for the PRC's simplified Chinese only, none for what the program lacks.
+    void languageOfLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("language");
+        const std::pair<const char*, int> rows[] = {
+            {"en_US", kEnglish},
+            {"en_GB", kEnglish},
+            {"C", kEnglish},
+            {"zh_CN", kChinese},
+            {"zh_TW", 0},
+            {"zh_HK", 0},
+            {"de_DE", kGerman},
+            {"de_AT", kGerman},
+            {"de_CH", kGerman},
+            {"fr_FR", kFrench},
+            {"fr_CA", kFrench},
+            {"it_IT", kItalian},
+            {"pl_PL", kPolish},
+            {"ru_RU", kRussian},
+            {"ru_UA", kRussian},
+            {"es_ES", kSpanish},
+            {"es_MX", kSpanish},
+            {"pt_BR", 0},
+            {"uk_UA", 0},
+            {"nl_NL", 0},
+            {"de", kGerman},
+            {"ru", kRussian},
+            {"de_DE.UTF-8", kGerman},
+        };
+        for (const auto& [locale, language] : rows)
+            QTest::newRow(locale) << QString::fromLatin1(locale) << language;
+    }
+    void languageOfLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, language);
+        QCOMPARE(LanguageOfLocaleName(locale), language);
+    }
+
+    // The languages the language window offers: English always, Chinese on a Chinese system,
+    // each other language on a system of its own, and always the one in force.
+    void offeredLanguages_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("offered");
+        QTest::newRow("English system, English") << int(kEnglish) << int(kEnglish) << QList<int>{kEnglish};
+        QTest::newRow("English system, Chinese in force")
+            << int(kEnglish) << int(kChinese) << QList<int>{kEnglish, kChinese};
+        QTest::newRow("Chinese system, English") << int(kChinese) << int(kEnglish) << QList<int>{kEnglish, kChinese};
+        QTest::newRow("German system, English") << int(kGerman) << int(kEnglish) << QList<int>{kEnglish, kGerman};
+        QTest::newRow("German system, German") << int(kGerman) << int(kGerman) << QList<int>{kEnglish, kGerman};
+        QTest::newRow("French system, Chinese in force")
+            << int(kFrench) << int(kChinese) << QList<int>{kEnglish, kChinese, kFrench};
+        QTest::newRow("Chinese system, Spanish in force")
+            << int(kChinese) << int(kSpanish) << QList<int>{kEnglish, kChinese, kSpanish};
+        QTest::newRow("English system, Polish in force")
+            << int(kEnglish) << int(kPolish) << QList<int>{kEnglish, kPolish};
+        QTest::newRow("Russian system, Italian in force")
+            << int(kRussian) << int(kItalian) << QList<int>{kEnglish, kItalian, kRussian};
+        QTest::newRow("no language in force") << int(kEnglish) << 0 << QList<int>{kEnglish};
+    }
+    void offeredLanguages()
+    {
+        QFETCH(int, system);
+        QFETCH(int, current);
+        QFETCH(QList<int>, offered);
+        QCOMPARE(OfferedLanguages(system, current), offered);
+    }
+
+    // Pictures with words in them exist in English and Chinese; every other language shows the
+    // English ones.
+    void pictureLanguage()
+    {
+        QCOMPARE(PictureLanguage(kChinese), int(kChinese));
+        for (const int language : {int(kEnglish), int(kGerman), int(kFrench), int(kItalian), int(kPolish),
+                                   int(kRussian), int(kSpanish), 0, 9})
+            QCOMPARE(PictureLanguage(language), int(kEnglish));
     }
 
     // Every language of the list has its translation in the program, and every translation file

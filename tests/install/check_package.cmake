@@ -26,6 +26,13 @@ foreach(package libqt6widgets6 libqt6serialport6 qt6-qpa-plugins)
   endif()
 endforeach()
 
+# Qt's own translations, for the dialogs Qt draws, come with it unless the user declines.
+execute_process(COMMAND ${found_dpkg-deb} -f ${debs} Recommends OUTPUT_VARIABLE recommends)
+string(FIND "${recommends}" "qt6-translations-l10n" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the package does not recommend qt6-translations-l10n: ${recommends}")
+endif()
+
 # A package install writes nothing outside /usr.
 execute_process(COMMAND ${found_dpkg-deb} -c ${debs} OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
 string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
@@ -65,10 +72,19 @@ endforeach()
 
 # Every translation the build compiled is inside each program, byte for byte: the programs
 # carry their texts in every language as resources, with no file of their own to lose.
-file(GLOB translations ${BUILD}/translations/trk5120_*.qm)
-if(NOT translations)
-  message(FATAL_ERROR "the build holds no compiled translation (${BUILD}/translations)")
+# One for each translation file of the sources (translations/trk5120_<locale>.ts).
+file(GLOB sources ${SOURCE}/translations/trk5120_*.ts)
+if(NOT sources)
+  message(FATAL_ERROR "no translation file in ${SOURCE}/translations")
 endif()
+set(translations)
+foreach(ts ${sources})
+  get_filename_component(ts_name ${ts} NAME_WE)
+  if(NOT EXISTS ${BUILD}/translations/${ts_name}.qm)
+    message(FATAL_ERROR "the build did not compile ${ts_name}.ts (${BUILD}/translations)")
+  endif()
+  list(APPEND translations ${BUILD}/translations/${ts_name}.qm)
+endforeach()
 foreach(program trk5120 trk5120-cli trk5120-radio-sim)
   file(READ ${tree}/V200/${program} program_bytes HEX)
   foreach(qm ${translations})

@@ -54,25 +54,54 @@ private slots:
         QTest::addColumn<int>("system");
         QTest::addColumn<int>("port");
         QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<int>("applied"); // -1: the system's language
         QTest::newRow("first run on a PRC system")
             << kFresh << "zh_CN" << 2 << 2 << 1
             << QByteArray(
-                   "[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=2\r\nHandshaking=0\r\nStopBit=1\r\n");
+                   "[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=2\r\nHandshaking=0\r\nStopBit=1\r\n")
+            << -1;
         QTest::newRow("stored Chinese on an English system")
             << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=3\r\nCurrentLanguage=2\r\n") << "en_US" << 2 << 1 << 3
-            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=3\r\nCurrentLanguage=2\r\n");
-        QTest::newRow("Taiwan is not PRC") << kFresh << "zh_TW" << 1 << 1 << 1 << QByteArray();
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=3\r\nCurrentLanguage=2\r\n") << -1;
+        QTest::newRow("Taiwan is not PRC") << kFresh << "zh_TW" << 1 << 1 << 1 << QByteArray() << -1;
         QTest::newRow("a comment in another encoding keeps its bytes")
             << "; \xc4\xe3\xba\xc3 \xa1\xa2\r\n" + kFresh << "zh_CN" << 2 << 2 << 1
             << QByteArray(
                    "; \xc4\xe3\xba\xc3 \xa1\xa2\r\n[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=2\r\n"
-                   "Handshaking=0\r\nStopBit=1\r\n");
+                   "Handshaking=0\r\nStopBit=1\r\n")
+            << -1;
         QTest::newRow("only the changed line changes")
             << QByteArray("[language]\nIsFirstRun=0\ncomPort= 3\nCurrentLanguage=1\n[x]\r\nk=\xff") << "en_US" << 1 << 1
-            << 3 << QByteArray("[language]\nIsFirstRun=0\ncomPort=3\nCurrentLanguage=1\n[x]\r\nk=\xff");
+            << 3 << QByteArray("[language]\nIsFirstRun=0\ncomPort=3\nCurrentLanguage=1\n[x]\r\nk=\xff") << -1;
         QTest::newRow("broken values fall back")
-            << QByteArray("[language]\r\nIsFirstRun=False\r\ncomPort=\r\nCurrentLanguage=9\r\n") << "de_DE" << 1 << 1
-            << 1 << QByteArray("[language]\r\nIsFirstRun=False\r\ncomPort=1\r\nCurrentLanguage=1\r\n");
+            << QByteArray("[language]\r\nIsFirstRun=False\r\ncomPort=\r\nCurrentLanguage=9\r\n") << "de_DE" << 1 << 3
+            << 1 << QByteArray("[language]\r\nIsFirstRun=False\r\ncomPort=1\r\nCurrentLanguage=1\r\n") << 1;
+        // The languages beyond English and Chinese: the system's language is known, a first start
+        // still starts in English, a stored number of any language of the list is taken, and one
+        // that is none keeps the language a first start would take.
+        QTest::newRow("first run on a German system starts in English")
+            << kFresh << "de_DE" << 1 << 3 << 1
+            << QByteArray(
+                   "[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=1\r\nHandshaking=0\r\nStopBit=1\r\n")
+            << 1;
+        QTest::newRow("stored German on a German system")
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=3\r\n") << "de_AT" << 3 << 3 << 1
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=3\r\n") << 1;
+        QTest::newRow("stored Spanish on an English system")
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=8\r\n") << "en_GB" << 8 << 1 << 1
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=8\r\n") << 1;
+        QTest::newRow("stored Russian on a Chinese system")
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=7\r\n") << "zh_CN" << 7 << 2 << 1
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=7\r\n") << 2;
+        QTest::newRow("an unknown number on a Polish system keeps English")
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=9\r\n") << "pl_PL" << 1 << 6 << 1
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=1\r\n") << 1;
+        QTest::newRow("an unknown number on a Chinese system keeps Chinese")
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=0\r\n") << "zh_CN" << 2 << 2 << 1
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=2\r\n") << 2;
+        QTest::newRow("a language the program lacks is English")
+            << QByteArray("[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nCurrentLanguage=4\r\n") << "pt_BR" << 4 << 1 << 1
+            << QByteArray() << 1;
     }
     void startup()
     {
@@ -82,11 +111,14 @@ private slots:
         QFETCH(int, system);
         QFETCH(int, port);
         QFETCH(QByteArray, after);
+        QFETCH(int, applied);
         writeFile(ini(), file);
         const AppSettings s = ReadSettings(ini(), locale);
         QCOMPARE(int(s.LanguageIndex), language);
         QCOMPARE(int(s.SystemLanguage), system);
-        QCOMPARE(int(s.AppliedLanguage), system);
+        // The windows are first built in the language of a first start; a stored language that
+        // differs is applied when the main window is first activated.
+        QCOMPARE(int(s.AppliedLanguage), applied < 0 ? system : applied);
         QCOMPARE(int(s.comPort), port);
         if (!after.isEmpty())
             QCOMPARE(readFile(ini()), after);
