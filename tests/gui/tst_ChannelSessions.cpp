@@ -411,7 +411,6 @@ private:
         // A selection the window made is no Ctrl selection: a Shift range replaces it.
         kept_.clear();
         anchor_ = current_;
-        windowSelection_ = selected_.size() > 1;
     }
 
     // The names Edit > Undo gives the steps of this window, as a person reads them there.
@@ -432,7 +431,6 @@ private:
     bool refused(const QString& text) const { return !text.isEmpty() && !CheckTypedFrequency(text, band_).value; }
     void selectOnly(int row)
     {
-        windowSelection_ = false;
         selected_ = {row};
         kept_ = selected_;
         current_ = row;
@@ -519,8 +517,6 @@ private:
         const Qt::KeyboardModifiers mods = kind == QLatin1String("shift")  ? Qt::ShiftModifier
                                            : kind == QLatin1String("ctrl") ? Qt::ControlModifier
                                                                            : Qt::NoModifier;
-        if (windowSelection_ && mods != Qt::NoModifier)
-            return;
         QTest::mouseClick(w_->grid()->viewport(), Qt::LeftButton, mods, cellCentre(row));
         QCoreApplication::processEvents();
         if (!commitTyped()) {
@@ -588,8 +584,6 @@ private:
     // Up, Down and the Page keys on the grid, as the view moves its cursor.
     void moveOnGrid(int keyCode, bool extend)
     {
-        if (windowSelection_ && extend)
-            return;
         const int before = current_;
         QTest::keyClick(focusedGrid(), Qt::Key(keyCode), extend ? Qt::ShiftModifier : Qt::NoModifier);
         QCoreApplication::processEvents();
@@ -934,7 +928,6 @@ private:
                         if (row >= 1 && row <= rows())
                             selected_.insert(row);
                     kept_.clear();
-                    windowSelection_ = selected_.size() > 1;
                 }
             }
         } else if (command == QLatin1String("moveup") || command == QLatin1String("movedown")) {
@@ -1603,7 +1596,6 @@ private:
     // them. What Shift and Ctrl do to such a selection is left out: Qt keeps the window's rows
     // under a Shift range but drops them on a Ctrl+click after an import, and which is right is
     // not settled yet.
-    bool windowSelection_ = false;
     // The data files the session opened or wrote, with the document each holds.
     std::vector<std::pair<QString, std::unique_ptr<RadioDocument>>> files_;
 };
