@@ -19,20 +19,9 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+from ts_text import element_text
+
 PLACEHOLDER = re.compile(r'%(\d)')
-
-
-def element_text(element):
-    """The text of a .ts element, whose control characters lupdate writes as <byte value="xd"/>."""
-    if element is None:
-        return ''
-    parts = [element.text or '']
-    for child in element:
-        if child.tag == 'byte':
-            value = child.get('value')
-            parts.append(chr(int(value[1:], 16) if value.startswith('x') else int(value)))
-        parts.append(child.tail or '')
-    return ''.join(parts)
 
 
 def messages(path):

@@ -32,6 +32,8 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+from ts_text import element_text
+
 STRING = r'"(?:[^"\\\n]|\\.)*"'
 # Adjacent literals are one text, as the compiler joins them.
 LITERALS = r'(?:' + STRING + r'\s*)+'
@@ -166,19 +168,6 @@ def convert_file(path, chinese_rows):
     with open(path, 'w', encoding='utf-8') as f:
         f.write(converted)
     return len(rows)
-
-
-def element_text(element):
-    """The text of a .ts element, whose control characters lupdate writes as <byte value="xd"/>."""
-    if element is None:
-        return ''
-    parts = [element.text or '']
-    for child in element:
-        if child.tag == 'byte':
-            value = child.get('value')
-            parts.append(chr(int(value[1:], 16) if value.startswith('x') else int(value)))
-        parts.append(child.tail or '')
-    return ''.join(parts)
 
 
 def fill_ts(path, chinese_rows):
