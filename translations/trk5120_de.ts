@@ -2208,10 +2208,6 @@ Möchten Sie fortfahren?</translation>
         <source>%1 %2, channel %3 left out: %4</source>
         <translation>%1 %2, Kanal %3 ausgelassen: %4</translation>
     </message>
-    <message>
-        <source>a repeater shift of %1 MHz, more than the radio&apos;s largest Tx Offset of 5.0000 MHz</source>
-        <translation>eine Relaisablage von %1 MHz, mehr als der größte Tx Offset des Funkgeräts von 5.0000 MHz</translation>
-    </message>
 </context>
 <context>
     <name>PairText</name>

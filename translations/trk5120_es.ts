@@ -2208,10 +2208,6 @@ Do you wish continue?</source>
         <source>%1 %2, channel %3 left out: %4</source>
         <translation>%1 %2, canal %3 omitido: %4</translation>
     </message>
-    <message>
-        <source>a repeater shift of %1 MHz, more than the radio&apos;s largest Tx Offset of 5.0000 MHz</source>
-        <translation>un desplazamiento de repetidor de %1 MHz, mayor que el Tx Offset máximo de la radio de 5.0000 MHz</translation>
-    </message>
 </context>
 <context>
     <name>PairText</name>

@@ -2208,10 +2208,6 @@ Voulez-vous continuer ?</translation>
         <source>%1 %2, channel %3 left out: %4</source>
         <translation>%1 %2, canal %3 omis : %4</translation>
     </message>
-    <message>
-        <source>a repeater shift of %1 MHz, more than the radio&apos;s largest Tx Offset of 5.0000 MHz</source>
-        <translation>un décalage relais de %1 MHz, supérieur au plus grand Tx Offset de la radio, 5.0000 MHz</translation>
-    </message>
 </context>
 <context>
     <name>PairText</name>

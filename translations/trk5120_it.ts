@@ -2208,10 +2208,6 @@ Continuare?</translation>
         <source>%1 %2, channel %3 left out: %4</source>
         <translation>%1 %2, canale %3 escluso: %4</translation>
     </message>
-    <message>
-        <source>a repeater shift of %1 MHz, more than the radio&apos;s largest Tx Offset of 5.0000 MHz</source>
-        <translation>uno shift del ripetitore di %1 MHz, oltre il massimo Tx Offset della radio di 5.0000 MHz</translation>
-    </message>
 </context>
 <context>
     <name>PairText</name>

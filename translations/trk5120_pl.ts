@@ -2208,10 +2208,6 @@ Czy chcesz kontynuować?</translation>
         <source>%1 %2, channel %3 left out: %4</source>
         <translation>%1 %2, kanał %3 pominięty: %4</translation>
     </message>
-    <message>
-        <source>a repeater shift of %1 MHz, more than the radio&apos;s largest Tx Offset of 5.0000 MHz</source>
-        <translation>przesunięcie przemiennikowe %1 MHz, większe niż największy Tx Offset radia 5.0000 MHz</translation>
-    </message>
 </context>
 <context>
     <name>PairText</name>

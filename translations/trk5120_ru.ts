@@ -2208,10 +2208,6 @@ Do you wish continue?</source>
         <source>%1 %2, channel %3 left out: %4</source>
         <translation>%1 %2, канал %3 пропущен: %4</translation>
     </message>
-    <message>
-        <source>a repeater shift of %1 MHz, more than the radio&apos;s largest Tx Offset of 5.0000 MHz</source>
-        <translation>репитерный сдвиг %1 MHz, больше наибольшего Tx Offset радиостанции 5.0000 MHz</translation>
-    </message>
 </context>
 <context>
     <name>PairText</name>

@@ -2208,10 +2208,6 @@ Do you wish continue?</source>
         <source>%1 %2, channel %3 left out: %4</source>
         <translation>%1 %2组，信道%3被略过：%4</translation>
     </message>
-    <message>
-        <source>a repeater shift of %1 MHz, more than the radio&apos;s largest Tx Offset of 5.0000 MHz</source>
-        <translation>中继频差%1 MHz，超过电台最大的Tx Offset 5.0000 MHz</translation>
-    </message>
 </context>
 <context>
     <name>PairText</name>

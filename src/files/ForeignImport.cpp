@@ -183,12 +183,9 @@ bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
                           .arg(EscapeControlCharacters(ch.offset.trimmed().left(40)), mhzText(kLargestTxOffset));
             return false;
         }
-        // No shift is no REP: the channel transmits on its own frequency.
+        // No shift is no REP: the channel transmits on its own frequency. Put to the radio's
+        // step, a shift within the largest Tx Offset stays within it.
         row.neededOffset = StoredPlanFrequency(offset->value.hz());
-        if (row.neededOffset.hz() > int64_t(kTxOffsetLimit) * kTxOffsetUnitHz) {
-            row.why = Text(OnAirText::ShiftTooLarge, language_).arg(mhzText(row.neededOffset));
-            return false;
-        }
         row.shift = row.neededOffset.hz() == 0 ? 0 : duplex == QLatin1String("+") ? kRepPlus : kRepMinus;
         return true;
     }
@@ -205,7 +202,7 @@ bool RowFitter::fitDuplex(const ForeignChannel& ch, ImportRow& row)
             return true;
         }
         // The radio reaches another transmit frequency only by its one shift, at most 5 MHz.
-        if (std::llabs(apart) > int64_t(kTxOffsetLimit) * kTxOffsetUnitHz) {
+        if (std::llabs(apart) > kLargestTxOffset.hz()) {
             row.why = t(ForeignText::WhySplit).arg(mhzText(transmit));
             return false;
         }

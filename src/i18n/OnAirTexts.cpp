@@ -18,9 +18,6 @@ constexpr TextEntry<OnAirText> kOnAirTexts[] = {
     {OnAirText::SetTxOffsetBox, QT_TRANSLATE_NOOP("OnAirText", "Set the radio's T&x Offset to %1 MHz")},
     {OnAirText::PrintedTx, QT_TRANSLATE_NOOP("OnAirText", "Tx")},
     {OnAirText::PlaceNotHeld, QT_TRANSLATE_NOOP("OnAirText", "%1 %2, channel %3 left out: %4")},
-    {OnAirText::ShiftTooLarge,
-     QT_TRANSLATE_NOOP("OnAirText",
-                       "a repeater shift of %1 MHz, more than the radio's largest Tx Offset of 5.0000 MHz")},
 };
 static_assert(IsCompleteTable(kOnAirTexts));
 

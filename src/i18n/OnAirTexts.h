@@ -16,7 +16,6 @@ enum class OnAirText {
     SetTxOffsetBox, // "Set the radio's &Tx Offset to %1 MHz": the load window's check box
     PrintedTx,      // the printed list's transmit column
     PlaceNotHeld,   // "%1 %2, channel %3 left out: %4" (work mode, group, channel, why)
-    ShiftTooLarge,  // %1 the shift in MHz: more than the largest Tx Offset, 5 MHz
     Count
 };
 
