@@ -206,12 +206,51 @@ private:
         return it->second;
     }
 
+    // The cell at `index`, empty where the record is shorter; a reference, since every row
+    // reads each of its cells this way.
+    static const QString& cellAt(const CsvRecord& record, int index)
+    {
+        static const QString none;
+        return index >= 0 && index < record.cells.size() ? record.cells[index] : none;
+    }
+    // The modulations a row may name (the memory view offers no PA), made once per import.
+    const QStringList& modesOffered(bool memoryChannel)
+    {
+        std::optional<QStringList>& offered = modesOffered_[memoryChannel ? 1 : 0];
+        if (!offered)
+            offered = ModeListItems(doc_.Data.Opt, memoryChannel);
+        return *offered;
+    }
+    // "OFF" in either language: the one word a numbered list takes besides its numbers.
+    const QList<QStringList>& offInEitherLanguage()
+    {
+        if (offWords_.isEmpty())
+            offWords_ = {{Text(ChannelText::Off, kEnglish)}, {Text(ChannelText::Off, kChinese)}};
+        return offWords_;
+    }
+    // What a column offers, as a problem names it; only made for a cell that is none of it.
+    QString offeredText(Column column, bool memoryChannel)
+    {
+        const DetailField field = detailFieldOf(column);
+        QStringList offered;
+        if (field == DetailField::Mode)
+            offered = modesOffered(memoryChannel);
+        else if (isFixedList(column))
+            offered = fixedEntriesOf(column).shown;
+        else
+            offered = {Text(ChannelText::Off, language_), QStringLiteral("1..%1").arg(numberedLimit(column))};
+        return field == DetailField::Tsq ? offered.first() + QStringLiteral(", C_001(67.0Hz) .. ") + offered.last()
+                                         : offered.join(QStringLiteral(", "));
+    }
+
     RadioDocument& doc_;
     int language_;
     std::optional<PasteTarget> target_;
     int overwritten_ = 0;
     ChannelCsvImport result_;
     std::map<Column, FixedEntries> fixedEntries_;
+    std::array<std::optional<QStringList>, 2> modesOffered_; // a numbered channel's, a memory channel's
+    QList<QStringList> offWords_;
     QStringList headers_;
     std::array<int, kColumnCount> at_{}; // cell index of each column, -1 when absent
     std::vector<RowData> rows_;
@@ -245,7 +284,7 @@ bool CsvImporter::readHeader(const CsvRecord& header)
 
 void CsvImporter::readPlace(const CsvRecord& record, RowData& row)
 {
-    const auto cell = [&](Column c) { return record.cells.value(at_[std::size_t(c)]); };
+    const auto cell = [&](Column c) -> const QString& { return cellAt(record, at_[std::size_t(c)]); };
     const auto problem = [&](Column c, const QString& text) { problemAt(record.line, at_[std::size_t(c)] + 1, text); };
     const QString modeCell = cell(Column::WorkMode);
     for (int mode : {kModeCB, kModeHF})
@@ -301,7 +340,7 @@ void CsvImporter::readRow(const CsvRecord& record)
             return;
         }
     }
-    const auto cell = [&](Column c) { return record.cells.value(at_[std::size_t(c)]); };
+    const auto cell = [&](Column c) -> const QString& { return cellAt(record, at_[std::size_t(c)]); };
     const auto problem = [&](Column c, const QString& text) { problemAt(record.line, at_[std::size_t(c)] + 1, text); };
     RowData row;
     row.line = record.line;
@@ -342,33 +381,25 @@ void CsvImporter::readRow(const CsvRecord& record)
         const Column column = Column(c);
         if (at_[std::size_t(c)] < 0)
             continue;
-        const QString value = cell(column);
+        const QString& value = cell(column);
         int position = -1;
-        QStringList offered;
         const DetailField field = detailFieldOf(column);
         if (field == DetailField::Mode) {
             // The modulations the radio has enabled; the memory view offers no PA.
-            offered = ModeListItems(doc_.Data.Opt, memoryChannel);
-            if (entryPosition(value, {offered}) >= 0)
+            if (entryPosition(value, {modesOffered(memoryChannel)}) >= 0)
                 position = ModeIndex(value.toUpper());
         } else if (isFixedList(column)) {
             const FixedEntries& entries = fixedEntriesOf(column);
-            offered = entries.shown;
             position = entryPosition(value, {entries.english, entries.chinese});
         } else {
-            offered = {Text(ChannelText::Off, language_), QStringLiteral("1..%1").arg(numberedLimit(column))};
-            position = entryPosition(value, {{Text(ChannelText::Off, kEnglish)}, {Text(ChannelText::Off, kChinese)}});
+            position = entryPosition(value, offInEitherLanguage());
             if (position < 0 && IsDigitsOnly(value) && value.size() <= 2 && value.toInt() <= numberedLimit(column))
                 position = value.toInt();
         }
-        if (position < 0) {
-            const QString shown = field == DetailField::Tsq
-                                      ? offered.first() + QStringLiteral(", C_001(67.0Hz) .. ") + offered.last()
-                                      : offered.join(QStringLiteral(", "));
-            problem(column, t(ExchangeText::NotInList).arg(quotedCell(value), shown));
-        } else {
+        if (position < 0)
+            problem(column, t(ExchangeText::NotInList).arg(quotedCell(value), offeredText(column, memoryChannel)));
+        else
             row.values[std::size_t(c)] = static_cast<int16_t>(position);
-        }
     }
     rows_.push_back(row);
 }

@@ -345,6 +345,7 @@ public:
     {
         return putTogetherOnDisk(files, replace);
     }
+    bool sharedWithOtherProcesses() const override { return true; }
 };
 
 FileStore& currentStore()
@@ -354,6 +355,11 @@ FileStore& currentStore()
 }
 
 } // namespace
+
+bool FilesSharedWithOtherProcesses()
+{
+    return currentStore().sharedWithOtherProcesses();
+}
 
 bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64* fileSize)
 {

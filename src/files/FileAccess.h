@@ -104,7 +104,11 @@ public:
     // Puts the files in place together or not at all, as AtomicFileSet::commit promises;
     // replace is the disk's last step.
     virtual WriteResult putTogether(const QList<FileWrite>& files, const ReplaceFile& replace) = 0;
+    // Whether other processes see these files, so that writers lock them against each other:
+    // the disk's they do; a store in memory belongs to one process.
+    virtual bool sharedWithOtherProcesses() const { return false; }
 };
+bool FilesSharedWithOtherProcesses();
 // Installs a store for every read and write above while it lives; the one before comes back
 // when it goes.
 class ScopedFileStore {

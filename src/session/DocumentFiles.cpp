@@ -3,6 +3,7 @@
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"
+#include "files/FileAccess.h"
 #include "files/OutputGuard.h"
 #include "files/PairReadText.h"
 #include "files/WriteFailureText.h"
@@ -89,6 +90,10 @@ OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& laun
 bool LockPairForSaving(const QString& dataFilePath, UserPrompt& prompt, int language, std::unique_ptr<QLockFile>& lock,
                        QString& refusal)
 {
+    // Files no other process sees need no lock file (and the fuzz targets save thousands of
+    // pairs a second to memory, where a lock file would be the one write that reaches the disk).
+    if (!FilesSharedWithOtherProcesses())
+        return true;
     lock = std::make_unique<QLockFile>(lockFilePath(dataFilePath));
     // A lock is stale only when its process is gone (then it is taken over at once), never
     // by its age: a save to a slow disk must keep its lock however long it takes.

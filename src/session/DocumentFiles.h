@@ -28,7 +28,8 @@ OpenResult OpenDataFile(AppState& app, UserPrompt& prompt, ProgramLauncher& laun
 // Takes the lock of the pair at dataFilePath (NAME.dat.lock beside it) for a save. Another
 // saver's lock is waited for up to 5 seconds (prompt.note says so); then false, with the line
 // that names the program and process holding it in refusal. A lock whose process is gone is
-// taken over. Where no lock file can be made at all, true without a lock.
+// taken over. Where no lock file can be made at all, or the files live where no other process
+// sees them (a store in memory), true without a lock.
 bool LockPairForSaving(const QString& dataFilePath, UserPrompt& prompt, int language, std::unique_ptr<QLockFile>& lock,
                        QString& refusal);
 // Saves the document to the pair at DocPath under its lock; false after "file error.".

@@ -33,10 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static auto* expected = new RadioDocument;
     *expected = app->Doc;
     ValidateDocumentFromDisk(*expected);
-    static MemoryImage expectedImage;
-    InitImage(expectedImage);
-    EncodeDocument(*expected, expectedImage);
-
     ScriptedPrompt prompt;
     RecordingLauncher launcher;
     if (!SaveDataFile(*app, prompt))
@@ -47,6 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static MemoryImage encoded;
     InitImage(encoded);
     EncodeDocument(app->Doc, encoded);
+    // The same document encodes to the same image: only a reopened document that differs
+    // somewhere needs the decoded one encoded too, to see whether the difference reaches the radio.
+    if (app->Doc.Data == expected->Data && app->Doc.Channels == expected->Channels)
+        return 0;
+    static MemoryImage expectedImage;
+    InitImage(expectedImage);
+    EncodeDocument(*expected, expectedImage);
     if (encoded != expectedImage)
         std::abort(); // saving and reopening changed what goes to the radio
     return 0;
