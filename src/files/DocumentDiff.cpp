@@ -86,7 +86,6 @@ public:
     }
     // A channel selector whose list is fixed, as the channel window lists it.
     Shown channelList(DetailField field) const { return list(FixedListEntries(field, language_)); }
-    Shown onOff() const { return list({t(FeatureText::OffUpper), t(FeatureText::OnUpper)}); }
     // Roger, BOT, EOT, Call: "OFF" or the number
     Shown reference(const QString& off) const
     {
@@ -95,13 +94,6 @@ public:
     Shown scaled(int factor) const
     {
         return [factor](int v) { return QString::number(v * factor); };
-    }
-    Shown fixed(double divisor, int decimals, const QString& unit = {}) const
-    {
-        return [=](int v) {
-            const QString s = FormatFixed(v / divisor, decimals);
-            return unit.isEmpty() ? s : s + QLatin1Char(' ') + unit;
-        };
     }
 
 private:
@@ -129,10 +121,6 @@ QString ModulationText(int v)
 QString ToneText(int v)
 {
     return v >= 0 && v < kToneCodeCount ? ToneCodeText(v) : QString::number(v);
-}
-QString GroupText(int v)
-{
-    return v >= 1 && v <= kGroupCount ? GroupLetter(static_cast<int16_t>(v)) : QString::number(v);
 }
 
 // The frequency as the channel grid shows it, a damaged field with its stored text.
@@ -251,46 +239,11 @@ void CompareChannel(DiffLines& d, const QString& place, int mode, const ChannelR
     }
 }
 
-// The value texts of a setting; lists that depend on the document come from `before`.
-Shown ShownOf(const DiffLines& d, const DiffEntry& e, const DataRecord& before)
+// The value texts of a setting, as its row describes them; lists that depend on the document
+// come from `before`.
+Shown ShownOf(const DiffLines& d, const SettingField& field, const DataRecord& before)
 {
-    switch (e.shown) {
-    case DiffShown::Number:
-    case DiffShown::Text:
-        break;
-    case DiffShown::OnOff:
-        return d.onOff();
-    case DiffShown::ChannelOffOn:
-        return d.list({d.t(ChannelText::Off), d.t(ChannelText::On)});
-    case DiffShown::WindowList:
-        return d.list(OptSelectorItems(e.param, before, d.language()));
-    case DiffShown::Tot:
-        return [off = d.t(FeatureText::OffMixed), seconds = d.t(DiffText::Seconds)](int v) {
-            return v == 0 ? off : seconds.arg(v * 10);
-        };
-    case DiffShown::Reference:
-        return d.reference(d.t(FeatureText::OffUpper));
-    case DiffShown::Modulation:
-        return ModulationText;
-    case DiffShown::Tenths:
-        return d.fixed(10.0, 1);
-    case DiffShown::TxOffsetMHz:
-        return d.fixed(10000.0, 4, d.t(FeatureText::MHz));
-    case DiffShown::ChannelName:
-        return ChannelName;
-    case DiffShown::GroupLetter:
-        return GroupText;
-    case DiffShown::ChannelView:
-        return d.list({QStringLiteral("CH"), QStringLiteral("MEM")});
-    case DiffShown::Scaled:
-        return d.scaled(e.param);
-    case DiffShown::DtmfDKeyList:
-        // "D Code", then 1s .. 16s as the DTMF window lists them
-        return d.list(DtmfEncodeItems(DtmfEncodeField::DKey, d.language()));
-    case DiffShown::RssiThreshold:
-        return [](int v) { return QString::number(v + 1); };
-    }
-    return [](int v) { return QString::number(v); };
+    return [&field, &before, language = d.language()](int v) { return SettingValueText(field, v, before, language); };
 }
 
 // The place of element i of an array setting.
@@ -342,7 +295,7 @@ void ComparePart(DiffLines& d, DiffPart part, const DataRecord& a, const DataRec
         const DiffEntry& e = field->diff;
         const QString place = CaptionText(d, e.place);
         const QString caption = CaptionText(d, e.caption) + QLatin1String(e.captionSuffix);
-        const Shown shown = ShownOf(d, e, a);
+        const Shown shown = ShownOf(d, *field, a);
         VisitSetting(
             *field, [&](const auto& x, const auto& y) { CompareValue(d, e, place, caption, shown, x, y); }, a, b);
     }
@@ -354,7 +307,7 @@ void CompareGroup(DiffLines& d, const RadioDocument& before, const RadioDocument
     for (const SettingField* field : PartRows(DiffPart::Group)) {
         const DiffEntry& e = field->diff;
         const QString caption = CaptionText(d, e.caption) + QLatin1String(e.captionSuffix);
-        const Shown shown = ShownOf(d, e, before.Data);
+        const Shown shown = ShownOf(d, *field, before.Data);
         VisitSetting(
             *field,
             [&](const auto& x, const auto& y) {
@@ -424,12 +377,6 @@ void CompareFileOnly(DiffLines& d, const DataRecord& a, const DataRecord& b)
 }
 
 } // namespace
-
-QString SettingValueText(const SettingField& field, int value, const DataRecord& record, int language)
-{
-    const DiffLines d(language, DiffScope::WholeDocument);
-    return ShownOf(d, field.diff, record)(value);
-}
 
 QStringList DocumentDifferences(const RadioDocument& before, const RadioDocument& after, DiffScope scope, int language)
 {

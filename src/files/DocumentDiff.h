@@ -18,8 +18,3 @@ enum class DiffScope {
 // 28.0250", "TOT: Off -> 90s" or "DTMF 3: 1A2B -> (empty)". Channels are matched by work
 // mode, group and channel number. Empty when the documents agree within the scope.
 QStringList DocumentDifferences(const RadioDocument& before, const RadioDocument& after, DiffScope scope, int language);
-
-struct SettingField;
-// One stored value of a setting as the list of differences shows it ("70s" for a TOT of 7,
-// "30" for a DTMF send time of 3, "Off"); lists that depend on the document come from record.
-QString SettingValueText(const SettingField& field, int value, const DataRecord& record, int language);

@@ -32,30 +32,31 @@ QStringList numbers(int from, int to)
     return items;
 }
 
-QStringList offOnItems(int language)
+// The TOT list goes in steps of 30 s, three stored tens of seconds each.
+constexpr int kTotListStep = 3;
+
+// How a selector's item stands for the stored value, from how its row reads the value: a
+// number or a reference by its text, the public mode by its name, TOT by the list's step
+// (the remainder dropped: a stored 7 selects the item of 60 s), the rest by index. The mode
+// enables, check boxes without a row, go by index too.
+ValueKind readingOf(int id)
 {
-    return texts({FeatureText::OffUpper, FeatureText::OnUpper}, language);
+    const SettingField* field = SettingOfEditor(id);
+    return field ? field->value.kind : ValueKind::OffOn;
 }
 
-enum class ShownBy { Index, Text, Tot, Mode };
-
-ShownBy shownBy(int id)
+bool byText(ValueKind kind)
 {
-    switch (id) {
-    case OptId::Mic:
-    case OptId::AsqLevel:
-    case OptId::PubRoger:
-    case OptId::PubBot:
-    case OptId::PubEot:
-    case OptId::PubCall:
-        return ShownBy::Text;
-    case OptId::Tot:
-        return ShownBy::Tot;
-    case OptId::PubMode:
-        return ShownBy::Mode;
-    default:
-        return ShownBy::Index;
-    }
+    return kind == ValueKind::Number || kind == ValueKind::Reference;
+}
+
+// The texts of the stored values first, first + step, ... in the row's reading.
+QStringList valueTexts(int id, int first, int last, int step, const DataRecord& data, int language)
+{
+    QStringList items;
+    for (int v = first; v <= last; v += step)
+        items << SettingValueText(*SettingOfEditor(id), v, data, language);
+    return items;
 }
 
 int indexOr0(int index, int count)
@@ -107,20 +108,17 @@ const int16_t* OptFeatField(const DataRecord& data, int id)
 QStringList OptSelectorItems(int id, const DataRecord& data, int language)
 {
     switch (id) {
-    case OptId::Tot: {
-        QStringList items{Text(FeatureText::OffMixed, language)};
-        for (int s = 30; s <= 600; s += 30)
-            items << QString::number(s) + QStringLiteral("s");
-        return items;
-    }
+    case OptId::Tot:
+        // Off, 30s .. 600s
+        return valueTexts(id, 0, 20 * kTotListStep, kTotListStep, data, language);
     case OptId::TxDisplay:
         return texts({FeatureText::TxDisplayFrequency, FeatureText::TxDisplaySwr, FeatureText::TxDisplayTot,
                       FeatureText::TxDisplayBattery},
                      language);
     case OptId::Mic:
-        return numbers(1, 36);
+        return valueTexts(id, 1, 36, 1, data, language);
     case OptId::AsqLevel:
-        return numbers(1, 9);
+        return valueTexts(id, 1, 9, 1, data, language);
     case OptId::Nog:
         return QStringList{Text(FeatureText::OffMixed, language)} + numbers(1, 32);
     case OptId::Color:
@@ -141,7 +139,7 @@ QStringList OptSelectorItems(int id, const DataRecord& data, int language)
     case OptId::PubNbAnl:
     case OptId::PubEcho:
     case OptId::PubAdd10k:
-        return offOnItems(language);
+        return valueTexts(id, 0, 1, 1, data, language);
     case OptId::PubRoger:
         return RogerListItems(data, language);
     case OptId::PubMode:
@@ -157,20 +155,16 @@ int OptShownIndex(int id, const DataRecord& data, const QStringList& items)
     if (!field || items.isEmpty())
         return 0;
     const int count = int(items.size());
-    switch (shownBy(id)) {
-    case ShownBy::Index:
-        return indexOr0(*field, count);
-    case ShownBy::Tot:
-        // Integer division drops the remainder: a stored 7 shows the item of 60 s.
-        return indexOr0(*field / 3, count);
-    case ShownBy::Text:
+    const ValueKind kind = readingOf(id);
+    if (byText(kind))
         return std::max(0, int(items.indexOf(QString::number(*field))));
-    case ShownBy::Mode: {
+    if (kind == ValueKind::Tot)
+        return indexOr0(*field / kTotListStep, count);
+    if (kind == ValueKind::Modulation) {
         const QString name = (*field >= 0 && *field <= 4) ? ModeName(*field) : QStringLiteral("FM");
         return std::max(0, int(items.indexOf(name)));
     }
-    }
-    return 0;
+    return indexOr0(*field, count);
 }
 
 bool SaveOptFeat(DataRecord& data, int id, int index, const QString& text)
@@ -178,20 +172,15 @@ bool SaveOptFeat(DataRecord& data, int id, int index, const QString& text)
     int16_t* field = OptFeatField(data, id);
     if (!field)
         return false;
-    switch (shownBy(id)) {
-    case ShownBy::Index:
-        *field = int16_t(index);
-        break;
-    case ShownBy::Tot:
-        *field = int16_t(index * 3);
-        break;
-    case ShownBy::Text:
+    const ValueKind kind = readingOf(id);
+    if (byText(kind))
         *field = ToIntOr(text, 0);
-        break;
-    case ShownBy::Mode:
+    else if (kind == ValueKind::Tot)
+        *field = int16_t(index * kTotListStep);
+    else if (kind == ValueKind::Modulation)
         *field = ModeIndex(text);
-        break;
-    }
+    else
+        *field = int16_t(index);
     return true;
 }
 

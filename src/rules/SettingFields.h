@@ -7,6 +7,8 @@
 #include "i18n/FeatureTexts.h"
 #include "rules/OptionFeatureRules.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -16,8 +18,11 @@
 // settings the data record keeps after the roger beeps. The data file layout, the unchanged-
 // document check, the list of differences, the JSON export and the command-line `show` all
 // walk this table, so for them a new setting is one more row. Its bytes, in the data file and in
-// the memory image, are the field's layout row in document/FieldLayout.h. (The windows have
-// their own editors.)
+// the memory image, are the field's layout row in document/FieldLayout.h. How a stored value
+// reads is said once, in the row's ValueReading, and turned into text once, by
+// SettingValueText: the list of differences, the write preview, `show` and the
+// optional-features window's lists all read values through it. (The windows have their own
+// editors.)
 
 // The JSON object a field is a key of; Group fields sit in each group's object.
 enum class JsonPart { Header, Options, Group, Dtmf };
@@ -27,14 +32,15 @@ enum class JsonPart { Header, Options, Group, Dtmf };
 // and what only a data file pair keeps.
 enum class DiffPart { WorkGroups, Group, Options, Dtmf, FileOnly };
 
-// How the list of differences shows a stored value: as the window that edits it does.
-enum class DiffShown {
-    Number,
+// How a stored number of a setting reads, in the units and with the items of the window that
+// edits it. Every place that shows a setting's value reads it from here.
+enum class ValueKind {
+    Number,        // as stored
     Text,          // a text field, trimmed
-    OnOff,         // "OFF" / "ON" of the optional-features window
+    OffOn,         // "OFF" / "ON" of the optional-features window
     ChannelOffOn,  // "Off" / "On" of the channel window
-    WindowList,    // the optional-features window's own list of selector `param` (an OptId)
-    Tot,           // "Off" or tens of seconds
+    WindowList,    // the item at the stored index of the optional-features window's list `list`
+    Tot,           // "Off" or the stored value times `step` seconds ("70s" for 7)
     Reference,     // "OFF" or the number of a code or a roger-beep sequence
     Modulation,    // FM, AM, USB, LSB, PA
     Tenths,        // one decimal: volts, SWR
@@ -42,9 +48,19 @@ enum class DiffShown {
     ChannelName,   // 1..40, M1..M6
     GroupLetter,   // A..J
     ChannelView,   // CH or MEM
-    Scaled,        // times `param`
-    DtmfDKeyList,  // "D Code", 1s .. 16s
-    RssiThreshold, // the stored value + 1
+    Scaled,        // times `step`
+    DtmfDKeyList,  // "D Code", 1s .. 16s as the DTMF window lists them
+    RssiThreshold, // the stored value + 1, as the window's fields show it
+};
+
+// A value that no item of its list stands for reads as stored. `unit` is the unit the value's
+// caption carries ("Min[V]"): the list of differences leaves it to the caption, `show`, whose
+// labels carry none, writes it after the value.
+struct ValueReading {
+    ValueKind kind = ValueKind::Number;
+    int step = 0; // Tot, Scaled: what one stored unit is worth
+    int list = 0; // WindowList: the OptId of the selector whose items are shown
+    const char* unit = "";
 };
 
 // What names one element of an array field in the list of differences: the place text gets
@@ -62,31 +78,22 @@ struct DiffEntry {
     Caption place;
     Caption caption = {};
     const char* captionSuffix = "";
-    DiffShown shown = DiffShown::Number;
-    int param = 0;
     DiffEach each = DiffEach::Number;
 };
 
 // The lines of the command-line `show` that list settings, in the order printed.
 enum class ShowLine { None, Work, Switches, Protection, Limits, Modes, Public, Receiver, Dtmf };
 
-// How `show` prints a value: as stored, "off" or a number, "FM=1 AM=1 ...", or as the list of
-// differences shows it (DocumentDiff.h), so the two read alike and every value with a unit is
-// printed in that unit ("TOT 70s"), followed by `unit` where the list's caption carries it.
-enum class ShowAs {
-    Number,
-    Reference, // "off" or the number
-    ModeFlags, // "FM=1 AM=1 ..."
-    AsDiff,
-};
-
-// `show` prints "label value" items, comma-separated, on their line by `order`.
+// `show` prints "label value" items, comma-separated, on their line by `order`: the stored
+// number, or with `described` the value's text in English (SettingValueText), so `show` and the
+// list of differences read alike and a value with a unit is printed in that unit ("TOT 70s").
+// A reference reads "off" or its number, as the channels' references do in `show`; mode flags
+// (the elements DiffEach::ModeName names) read "FM=1 AM=1 ...".
 struct ShowEntry {
     ShowLine line = ShowLine::None;
     int order = 0;
     const char* label = "";
-    ShowAs as = ShowAs::Number;
-    const char* unit = "";
+    bool described = false;
 };
 
 // A row names its field; the member, the data file offset and the image place come from the
@@ -97,6 +104,7 @@ struct SettingField {
     int offset;    // the first byte in the 1344-byte data record
     bool compared; // whether a change makes the document differ from its file
     JsonPart json;
+    ValueReading value;
     DiffEntry diff;
     ShowEntry show;
     const char* jsonKey; // where the JSON key is not the record's name
@@ -105,15 +113,15 @@ struct SettingField {
     // the editor's objectName is the field's name, its caption the row's (EditorCaption).
     int editor;
 
-    constexpr SettingField(const char* field, int editorId, bool isCompared, JsonPart jsonPart, DiffEntry diffEntry,
-                           ShowEntry showEntry, const char* key = nullptr)
-        : SettingField(SettingLayoutOf(field), editorId, isCompared, jsonPart, diffEntry, showEntry, key)
+    constexpr SettingField(const char* field, int editorId, bool isCompared, JsonPart jsonPart, ValueReading reading,
+                           DiffEntry diffEntry, ShowEntry showEntry, const char* key = nullptr)
+        : SettingField(SettingLayoutOf(field), editorId, isCompared, jsonPart, reading, diffEntry, showEntry, key)
     {
     }
     constexpr SettingField(const SettingLayout& layout, int editorId, bool isCompared, JsonPart jsonPart,
-                           DiffEntry diffEntry, ShowEntry showEntry, const char* key)
+                           ValueReading reading, DiffEntry diffEntry, ShowEntry showEntry, const char* key)
         : name(layout.name), member(layout.member), offset(layout.fileOffset), compared(isCompared), json(jsonPart),
-          diff(diffEntry), show(showEntry), jsonKey(key), image(layout.image), editor(editorId)
+          value(reading), diff(diffEntry), show(showEntry), jsonKey(key), image(layout.image), editor(editorId)
     {
     }
 };
@@ -125,147 +133,147 @@ constexpr bool NotCompared = false; // a change to it alone leaves the document 
 
 // clang-format off
 inline constexpr SettingField kSettingFields[] = {
-    // name, editor in the optional-features window, compared, JSON object,
-    //     {diff part, order, place, caption, suffix, shown, param, each}, {show line, order, label, as}
-    {"GroupValid", OptId::None, SettingRow::Compared, JsonPart::Group,
-        {DiffPart::Group, 2, {}, ChannelText::GroupValid, "", DiffShown::ChannelOffOn}, {}},
-    {"GroupName", OptId::None, SettingRow::Compared, JsonPart::Group,
-        {DiffPart::Group, 1, {}, DiffText::GroupName, "", DiffShown::Text}, {}},
-    {"EmgCh1", OptId::None, SettingRow::Compared, JsonPart::Group,
-        {DiffPart::Group, 3, {}, ChannelText::EmgChx, "1", DiffShown::ChannelName}, {}},
-    {"EmgCh2", OptId::None, SettingRow::Compared, JsonPart::Group,
-        {DiffPart::Group, 4, {}, ChannelText::EmgChx, "2", DiffShown::ChannelName}, {}},
-    {"WorkModeValid", OptId::None, SettingRow::Compared, JsonPart::Options,
+    // name, editor in the optional-features window, compared, JSON object, {value kind, step, list, unit},
+    //     {diff part, order, place, caption, suffix, each}, {show line, order, label, described}
+    {"GroupValid", OptId::None, SettingRow::Compared, JsonPart::Group, {ValueKind::ChannelOffOn},
+        {DiffPart::Group, 2, {}, ChannelText::GroupValid}, {}},
+    {"GroupName", OptId::None, SettingRow::Compared, JsonPart::Group, {ValueKind::Text},
+        {DiffPart::Group, 1, {}, DiffText::GroupName}, {}},
+    {"EmgCh1", OptId::None, SettingRow::Compared, JsonPart::Group, {ValueKind::ChannelName},
+        {DiffPart::Group, 3, {}, ChannelText::EmgChx, "1"}, {}},
+    {"EmgCh2", OptId::None, SettingRow::Compared, JsonPart::Group, {ValueKind::ChannelName},
+        {DiffPart::Group, 4, {}, ChannelText::EmgChx, "2"}, {}},
+    {"WorkModeValid", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::Number},
         {DiffPart::Options, 29, DiffText::WorkModeValid}, {ShowLine::Work, 1, "WorkModeValid"}},
-    {"OptWorkMode", OptId::None, SettingRow::Compared, JsonPart::Options,
+    {"OptWorkMode", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::Number},
         {DiffPart::FileOnly, 1, DiffText::OptWorkMode}, {ShowLine::Work, 2, "OptWorkMode"}},
-    {"CBWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::WorkGroups, 1, DiffText::ModeCB, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
-        {ShowLine::Work, 3, "CBWorkGroup", ShowAs::AsDiff}},
-    {"HFWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::WorkGroups, 2, DiffText::ModeHF, ChannelText::WorkGroupLabel, "", DiffShown::GroupLetter},
-        {ShowLine::Work, 4, "HFWorkGroup", ShowAs::AsDiff}},
-    {"VoxFunction", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 30, DiffText::Vox, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 1, "VOX"}},
-    {"ChannelMode", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 31, DiffText::ChannelMode, {}, "", DiffShown::ChannelView},
-        {ShowLine::Switches, 2, "ChannelMode", ShowAs::AsDiff}},
-    {"MemMenu", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 32, DiffText::MemMenu, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 3, "MemMenu"}},
-    {"WorkCh", OptId::None, SettingRow::Compared, JsonPart::Group,
-        {DiffPart::Group, 7, {}, DiffText::WorkChx, "", DiffShown::ChannelName}, {}},
-    {"DwCh1", OptId::None, SettingRow::Compared, JsonPart::Group,
-        {DiffPart::Group, 5, {}, ChannelText::DwChx, "1", DiffShown::ChannelName}, {}},
-    {"DwCh2", OptId::None, SettingRow::Compared, JsonPart::Group,
-        {DiffPart::Group, 6, {}, ChannelText::DwChx, "2", DiffShown::ChannelName}, {}},
-    {"MemCh", OptId::None, SettingRow::Compared, JsonPart::Group,
-        {DiffPart::Group, 8, {}, DiffText::MemChx, "", DiffShown::ChannelName}, {}},
-    {"PubBot", OptId::PubBot, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 18, FeatureText::Public, FeatureText::Bot, "", DiffShown::Reference},
-        {ShowLine::Public, 8, "BOT", ShowAs::Reference}},
-    {"PubEot", OptId::PubEot, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 19, FeatureText::Public, FeatureText::Eot, "", DiffShown::Reference},
-        {ShowLine::Public, 9, "EOT", ShowAs::Reference}},
-    {"PubCall", OptId::PubCall, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 20, FeatureText::Public, FeatureText::Call, "", DiffShown::Reference},
-        {ShowLine::Public, 10, "call", ShowAs::Reference}},
-    {"Rtix", OptId::None, SettingRow::NotCompared, JsonPart::Options,
+    {"CBWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::GroupLetter},
+        {DiffPart::WorkGroups, 1, DiffText::ModeCB, ChannelText::WorkGroupLabel},
+        {ShowLine::Work, 3, "CBWorkGroup", true}},
+    {"HFWorkGroup", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::GroupLetter},
+        {DiffPart::WorkGroups, 2, DiffText::ModeHF, ChannelText::WorkGroupLabel},
+        {ShowLine::Work, 4, "HFWorkGroup", true}},
+    {"VoxFunction", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 30, DiffText::Vox, {}}, {ShowLine::Switches, 1, "VOX"}},
+    {"ChannelMode", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::ChannelView},
+        {DiffPart::Options, 31, DiffText::ChannelMode, {}},
+        {ShowLine::Switches, 2, "ChannelMode", true}},
+    {"MemMenu", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 32, DiffText::MemMenu, {}}, {ShowLine::Switches, 3, "MemMenu"}},
+    {"WorkCh", OptId::None, SettingRow::Compared, JsonPart::Group, {ValueKind::ChannelName},
+        {DiffPart::Group, 7, {}, DiffText::WorkChx}, {}},
+    {"DwCh1", OptId::None, SettingRow::Compared, JsonPart::Group, {ValueKind::ChannelName},
+        {DiffPart::Group, 5, {}, ChannelText::DwChx, "1"}, {}},
+    {"DwCh2", OptId::None, SettingRow::Compared, JsonPart::Group, {ValueKind::ChannelName},
+        {DiffPart::Group, 6, {}, ChannelText::DwChx, "2"}, {}},
+    {"MemCh", OptId::None, SettingRow::Compared, JsonPart::Group, {ValueKind::ChannelName},
+        {DiffPart::Group, 8, {}, DiffText::MemChx}, {}},
+    {"PubBot", OptId::PubBot, SettingRow::Compared, JsonPart::Options, {ValueKind::Reference},
+        {DiffPart::Options, 18, FeatureText::Public, FeatureText::Bot},
+        {ShowLine::Public, 8, "BOT", true}},
+    {"PubEot", OptId::PubEot, SettingRow::Compared, JsonPart::Options, {ValueKind::Reference},
+        {DiffPart::Options, 19, FeatureText::Public, FeatureText::Eot},
+        {ShowLine::Public, 9, "EOT", true}},
+    {"PubCall", OptId::PubCall, SettingRow::Compared, JsonPart::Options, {ValueKind::Reference},
+        {DiffPart::Options, 20, FeatureText::Public, FeatureText::Call},
+        {ShowLine::Public, 10, "call", true}},
+    {"Rtix", OptId::None, SettingRow::NotCompared, JsonPart::Options, {ValueKind::Number},
         {DiffPart::FileOnly, 2, DiffText::Rtix}, {ShowLine::Limits, 4, "Rtix"}},
-    {"Ttix", OptId::None, SettingRow::NotCompared, JsonPart::Options,
+    {"Ttix", OptId::None, SettingRow::NotCompared, JsonPart::Options, {ValueKind::Number},
         {DiffPart::FileOnly, 3, DiffText::Ttix}, {ShowLine::Limits, 5, "Ttix"}},
-    {"PubHiCut", OptId::PubHiCut, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 21, FeatureText::Public, FeatureText::HiCut, "", DiffShown::OnOff},
+    {"PubHiCut", OptId::PubHiCut, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 21, FeatureText::Public, FeatureText::HiCut},
         {ShowLine::Public, 2, "HI-CUT"}},
-    {"PubNbAnl", OptId::PubNbAnl, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 22, FeatureText::Public, FeatureText::NbAnl, "", DiffShown::OnOff},
+    {"PubNbAnl", OptId::PubNbAnl, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 22, FeatureText::Public, FeatureText::NbAnl},
         {ShowLine::Public, 3, "NB/ANL"}},
-    {"PubEcho", OptId::PubEcho, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 23, FeatureText::Public, FeatureText::Echo, "", DiffShown::OnOff},
+    {"PubEcho", OptId::PubEcho, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 23, FeatureText::Public, FeatureText::Echo},
         {ShowLine::Public, 4, "ECHO"}},
-    {"PubAdd10k", OptId::PubAdd10k, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 24, FeatureText::Public, FeatureText::Add10k, "", DiffShown::OnOff},
+    {"PubAdd10k", OptId::PubAdd10k, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 24, FeatureText::Public, FeatureText::Add10k},
         {ShowLine::Public, 5, "+10KHz"}},
-    {"PubBusy", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 27, FeatureText::Public, ChannelText::Busy, "", DiffShown::OnOff},
+    {"PubBusy", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 27, FeatureText::Public, ChannelText::Busy},
         {ShowLine::Public, 6, "BUSY"}},
-    {"PubRoger", OptId::PubRoger, SettingRow::NotCompared, JsonPart::Options,
-        {DiffPart::Options, 25, FeatureText::Public, FeatureText::Roger, "", DiffShown::Reference},
-        {ShowLine::Public, 7, "roger", ShowAs::Reference}},
-    {"Beep", OptId::Beep, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 12, FeatureText::Beep, {}, "", DiffShown::OnOff}, {ShowLine::Switches, 4, "Beep"}},
-    {"TxDisplay", OptId::TxDisplay, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 2, FeatureText::Indic, {}, "", DiffShown::WindowList, OptId::TxDisplay},
+    {"PubRoger", OptId::PubRoger, SettingRow::NotCompared, JsonPart::Options, {ValueKind::Reference},
+        {DiffPart::Options, 25, FeatureText::Public, FeatureText::Roger},
+        {ShowLine::Public, 7, "roger", true}},
+    {"Beep", OptId::Beep, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 12, FeatureText::Beep, {}}, {ShowLine::Switches, 4, "Beep"}},
+    {"TxDisplay", OptId::TxDisplay, SettingRow::Compared, JsonPart::Options, {ValueKind::WindowList, 0, OptId::TxDisplay},
+        {DiffPart::Options, 2, FeatureText::Indic, {}},
         {ShowLine::Switches, 5, "TxDisplay"}},
-    {"MicLevel", OptId::Mic, SettingRow::Compared, JsonPart::Options,
+    {"MicLevel", OptId::Mic, SettingRow::Compared, JsonPart::Options, {ValueKind::Number},
         {DiffPart::Options, 3, FeatureText::Mic}, {ShowLine::Switches, 6, "MicLevel"}},
-    {"Nog", OptId::Nog, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 5, FeatureText::Nog, {}, "", DiffShown::WindowList, OptId::Nog},
+    {"Nog", OptId::Nog, SettingRow::Compared, JsonPart::Options, {ValueKind::WindowList, 0, OptId::Nog},
+        {DiffPart::Options, 5, FeatureText::Nog, {}},
         {ShowLine::Switches, 7, "NOG"}},
-    {"TotTime", OptId::Tot, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 1, FeatureText::Tot, {}, "", DiffShown::Tot}, {ShowLine::Switches, 8, "TOT", ShowAs::AsDiff}},
-    {"SwrProtect", OptId::SwrProtect, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 13, FeatureText::SwrProtect, {}, "", DiffShown::OnOff},
+    {"TotTime", OptId::Tot, SettingRow::Compared, JsonPart::Options, {ValueKind::Tot, 10},
+        {DiffPart::Options, 1, FeatureText::Tot, {}}, {ShowLine::Switches, 8, "TOT", true}},
+    {"SwrProtect", OptId::SwrProtect, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 13, FeatureText::SwrProtect, {}},
         {ShowLine::Protection, 1, "SwrProtect"}},
-    {"VoltProtect", OptId::VoltProtect, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 15, FeatureText::VoltProtect, {}, "", DiffShown::OnOff},
+    {"VoltProtect", OptId::VoltProtect, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 15, FeatureText::VoltProtect, {}},
         {ShowLine::Protection, 2, "VoltProtect"}},
-    {"ScanMode", OptId::ScanMode, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 7, FeatureText::Scm, {}, "", DiffShown::WindowList, OptId::ScanMode},
+    {"ScanMode", OptId::ScanMode, SettingRow::Compared, JsonPart::Options, {ValueKind::WindowList, 0, OptId::ScanMode},
+        {DiffPart::Options, 7, FeatureText::Scm, {}},
         {ShowLine::Protection, 3, "ScanMode"}},
-    {"Fin", OptId::Fin, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 8, FeatureText::Fin, {}, "", DiffShown::WindowList, OptId::Fin},
+    {"Fin", OptId::Fin, SettingRow::Compared, JsonPart::Options, {ValueKind::WindowList, 0, OptId::Fin},
+        {DiffPart::Options, 8, FeatureText::Fin, {}},
         {ShowLine::Protection, 4, "Fin"}},
-    {"BacklightColor", OptId::Color, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 6, FeatureText::Color, {}, "", DiffShown::WindowList, OptId::Color},
+    {"BacklightColor", OptId::Color, SettingRow::Compared, JsonPart::Options, {ValueKind::WindowList, 0, OptId::Color},
+        {DiffPart::Options, 6, FeatureText::Color, {}},
         {ShowLine::Protection, 5, "Backlight"}},
-    {"MenuPage", OptId::None, SettingRow::Compared, JsonPart::Options,
+    {"MenuPage", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::Number},
         {DiffPart::Options, 33, DiffText::MenuPage}, {ShowLine::Protection, 6, "MenuPage"}},
-    {"VoltMin", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 16, FeatureText::VoltMin, {}, "", DiffShown::Tenths},
-        {ShowLine::Limits, 1, "VoltMin", ShowAs::AsDiff, "V"}},
-    {"VoltMax", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 17, FeatureText::VoltMax, {}, "", DiffShown::Tenths},
-        {ShowLine::Limits, 2, "VoltMax", ShowAs::AsDiff, "V"}},
-    {"SwrMax", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 14, FeatureText::SwrProtect, FeatureText::SwrMax, "", DiffShown::Tenths},
-        {ShowLine::Limits, 3, "SwrMax", ShowAs::AsDiff}},
-    {"PubMode", OptId::PubMode, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 26, FeatureText::Public, FeatureText::Mode, "", DiffShown::Modulation},
-        {ShowLine::Public, 1, "Public:", ShowAs::AsDiff}},
-    {"ModeEnable", OptId::None, SettingRow::Compared, JsonPart::Options,
-        {DiffPart::Options, 28, DiffText::ModeEnable, {}, "", DiffShown::OnOff, 0, DiffEach::ModeName},
-        {ShowLine::Modes, 1, "Modes enabled:", ShowAs::ModeFlags}},
-    {"DtmfSendTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
-        {DiffPart::Dtmf, 1, FeatureText::DtmfSendTime, {}, "", DiffShown::Scaled, 10},
-        {ShowLine::Dtmf, 1, "send time", ShowAs::AsDiff, "ms"}},
-    {"DtmfFirstDigitTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
-        {DiffPart::Dtmf, 2, FeatureText::DtmfFirstDigitTime, {}, "", DiffShown::Scaled, 100},
-        {ShowLine::Dtmf, 2, "first digit time", ShowAs::AsDiff, "ms"}},
-    {"DtmfFirstDigitDelay", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
-        {DiffPart::Dtmf, 3, FeatureText::DtmfFirstDigitDelay, {}, "", DiffShown::Scaled, 100},
-        {ShowLine::Dtmf, 3, "first digit delay", ShowAs::AsDiff, "ms"}},
-    {"DtmfStarHashTone", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
-        {DiffPart::Dtmf, 4, FeatureText::DtmfStarHashTone, {}, "", DiffShown::Scaled, 100},
-        {ShowLine::Dtmf, 4, "*/# tone", ShowAs::AsDiff, "ms"}},
-    {"DtmfDKey", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
-        {DiffPart::Dtmf, 5, FeatureText::DtmfDKeyAssignment, {}, "", DiffShown::DtmfDKeyList},
-        {ShowLine::Dtmf, 5, "D key", ShowAs::AsDiff}},
-    {"DtmfDisplay", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
-        {DiffPart::Dtmf, 6, FeatureText::DtmfDisplay, {}, "", DiffShown::OnOff}, {ShowLine::Dtmf, 6, "display"}},
-    {"AutodialCode", OptId::None, SettingRow::Compared, JsonPart::Dtmf,
-        {DiffPart::Dtmf, 7, DiffText::DtmfCode, {}, "", DiffShown::Text}, {}},
+    {"VoltMin", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::Tenths, 0, 0, "V"},
+        {DiffPart::Options, 16, FeatureText::VoltMin, {}},
+        {ShowLine::Limits, 1, "VoltMin", true}},
+    {"VoltMax", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::Tenths, 0, 0, "V"},
+        {DiffPart::Options, 17, FeatureText::VoltMax, {}},
+        {ShowLine::Limits, 2, "VoltMax", true}},
+    {"SwrMax", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::Tenths},
+        {DiffPart::Options, 14, FeatureText::SwrProtect, FeatureText::SwrMax},
+        {ShowLine::Limits, 3, "SwrMax", true}},
+    {"PubMode", OptId::PubMode, SettingRow::Compared, JsonPart::Options, {ValueKind::Modulation},
+        {DiffPart::Options, 26, FeatureText::Public, FeatureText::Mode},
+        {ShowLine::Public, 1, "Public:", true}},
+    {"ModeEnable", OptId::None, SettingRow::Compared, JsonPart::Options, {ValueKind::OffOn},
+        {DiffPart::Options, 28, DiffText::ModeEnable, {}, "", DiffEach::ModeName},
+        {ShowLine::Modes, 1, "Modes enabled:"}},
+    {"DtmfSendTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf, {ValueKind::Scaled, 10, 0, "ms"},
+        {DiffPart::Dtmf, 1, FeatureText::DtmfSendTime, {}},
+        {ShowLine::Dtmf, 1, "send time", true}},
+    {"DtmfFirstDigitTime", OptId::None, SettingRow::Compared, JsonPart::Dtmf, {ValueKind::Scaled, 100, 0, "ms"},
+        {DiffPart::Dtmf, 2, FeatureText::DtmfFirstDigitTime, {}},
+        {ShowLine::Dtmf, 2, "first digit time", true}},
+    {"DtmfFirstDigitDelay", OptId::None, SettingRow::Compared, JsonPart::Dtmf, {ValueKind::Scaled, 100, 0, "ms"},
+        {DiffPart::Dtmf, 3, FeatureText::DtmfFirstDigitDelay, {}},
+        {ShowLine::Dtmf, 3, "first digit delay", true}},
+    {"DtmfStarHashTone", OptId::None, SettingRow::Compared, JsonPart::Dtmf, {ValueKind::Scaled, 100, 0, "ms"},
+        {DiffPart::Dtmf, 4, FeatureText::DtmfStarHashTone, {}},
+        {ShowLine::Dtmf, 4, "*/# tone", true}},
+    {"DtmfDKey", OptId::None, SettingRow::Compared, JsonPart::Dtmf, {ValueKind::DtmfDKeyList},
+        {DiffPart::Dtmf, 5, FeatureText::DtmfDKeyAssignment, {}},
+        {ShowLine::Dtmf, 5, "D key", true}},
+    {"DtmfDisplay", OptId::None, SettingRow::Compared, JsonPart::Dtmf, {ValueKind::OffOn},
+        {DiffPart::Dtmf, 6, FeatureText::DtmfDisplay, {}}, {ShowLine::Dtmf, 6, "display"}},
+    {"AutodialCode", OptId::None, SettingRow::Compared, JsonPart::Dtmf, {ValueKind::Text},
+        {DiffPart::Dtmf, 7, DiffText::DtmfCode, {}}, {}},
     // After the roger beeps
-    {"TxOffset", OptId::None, SettingRow::Compared, JsonPart::Header,
-        {DiffPart::Options, 10, FeatureText::TxOffset, {}, "", DiffShown::TxOffsetMHz},
-        {ShowLine::Public, 11, "TxOffset", ShowAs::AsDiff}},
-    {"FreqChMode", OptId::FreqCh, SettingRow::Compared, JsonPart::Header,
-        {DiffPart::Options, 9, FeatureText::FreqCh, {}, "", DiffShown::WindowList, OptId::FreqCh},
-        {ShowLine::Receiver, 1, "FreqChMode", ShowAs::AsDiff}},
-    {"AsqLevel", OptId::AsqLevel, SettingRow::Compared, JsonPart::Header,
+    {"TxOffset", OptId::None, SettingRow::Compared, JsonPart::Header, {ValueKind::TxOffsetMHz},
+        {DiffPart::Options, 10, FeatureText::TxOffset, {}},
+        {ShowLine::Public, 11, "TxOffset", true}},
+    {"FreqChMode", OptId::FreqCh, SettingRow::Compared, JsonPart::Header, {ValueKind::WindowList, 0, OptId::FreqCh},
+        {DiffPart::Options, 9, FeatureText::FreqCh, {}},
+        {ShowLine::Receiver, 1, "FreqChMode", true}},
+    {"AsqLevel", OptId::AsqLevel, SettingRow::Compared, JsonPart::Header, {ValueKind::Number},
         {DiffPart::Options, 4, FeatureText::AsqLevel}, {ShowLine::Receiver, 2, "ASQ"}},
-    {"RssiLevel", OptId::None, SettingRow::Compared, JsonPart::Header,
-        {DiffPart::Options, 11, {}, {}, "", DiffShown::RssiThreshold, 0, DiffEach::RssiStep},
-        {ShowLine::Receiver, 3, "RSSI", ShowAs::AsDiff}, "rssiStored"},
+    {"RssiLevel", OptId::None, SettingRow::Compared, JsonPart::Header, {ValueKind::RssiThreshold},
+        {DiffPart::Options, 11, {}, {}, "", DiffEach::RssiStep},
+        {ShowLine::Receiver, 3, "RSSI", true}, "rssiStored"},
 };
 // clang-format on
 
@@ -324,6 +332,11 @@ constexpr bool EditorRowsAreWindowFields()
     return true;
 }
 static_assert(EditorRowsAreWindowFields(), "an editor row is not a captioned single number, or shares its id");
+
+// A stored number of a setting as its text in the language: in the units and with the items of
+// the window that edits it ("70s" for a TOT of 7, "30" for a DTMF send time of 3, "OFF").
+// Lists that depend on the document (the selectors' lists) come from `record`.
+QString SettingValueText(const SettingField& field, int stored, const DataRecord& record, int language);
 
 // Bytes a field takes in the data file.
 template <typename T> constexpr int FileSizeOf()

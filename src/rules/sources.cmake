@@ -16,5 +16,6 @@ target_sources(trk5120core PRIVATE
   rules/OptionFeatureRules.h
   rules/RogerBeepRules.cpp
   rules/RogerBeepRules.h
+  rules/SettingFields.cpp
   rules/SettingFields.h
 )

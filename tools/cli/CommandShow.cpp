@@ -4,7 +4,6 @@
 #include "document/ChannelFrequency.h"
 #include "document/Conversions.h"
 #include "document/ToneCodes.h"
-#include "files/DocumentDiff.h"
 #include "i18n/Language.h"
 #include "rules/ChannelRules.h"
 #include "rules/SettingFields.h"
@@ -63,25 +62,16 @@ void printHeader(QTextStream& out, const AppState& app)
     out << "CurGroup: CB " << GroupLetter(d.CurGroup[0]) << ", HF " << GroupLetter(d.CurGroup[1]) << '\n';
 }
 
-// One value of a setting: as stored, as a reference, or as the list of differences shows it
-// (in the same units, so `show` and `diff` read alike), then its unit.
+// One value of a setting: the stored number, or its text as the list of differences shows it
+// (in the same units, so `show` and `diff` read alike), then the unit its caption carries. A
+// reference reads "off" or its number, as the channels' references do below.
 QString shownValue(const SettingField& field, int value, const DataRecord& d)
 {
-    const ShowEntry& show = field.show;
-    QString text;
-    switch (show.as) {
-    case ShowAs::Number:
-    case ShowAs::ModeFlags:
-        text = QString::number(value);
-        break;
-    case ShowAs::Reference:
-        text = reference(value);
-        break;
-    case ShowAs::AsDiff:
-        text = SettingValueText(field, value, d, kEnglish);
-        break;
-    }
-    return *show.unit ? text + QLatin1Char(' ') + QLatin1String(show.unit) : text;
+    QString text = QString::number(value);
+    if (field.show.described)
+        text =
+            field.value.kind == ValueKind::Reference ? reference(value) : SettingValueText(field, value, d, kEnglish);
+    return *field.value.unit ? text + QLatin1Char(' ') + QLatin1String(field.value.unit) : text;
 }
 
 // A setting's value; array elements blank-separated, mode flags as "FM=1".
@@ -91,8 +81,9 @@ template <typename Value> QString shownSetting(const SettingField& field, const 
         QStringList items;
         for (int i = Value::low; i <= Value::high; ++i) {
             const QString item = shownSetting(field, value[i], d);
-            items << (field.show.as == ShowAs::ModeFlags ? ModeName(static_cast<int16_t>(i)) + QLatin1Char('=') + item
-                                                         : item);
+            items << (field.diff.each == DiffEach::ModeName
+                          ? ModeName(static_cast<int16_t>(i)) + QLatin1Char('=') + item
+                          : item);
         }
         return items.join(QLatin1Char(' '));
     } else if constexpr (requires { value.bytes; })
