@@ -37,10 +37,10 @@ mkdir -p "$TRK_SOAK_FAILURES"
 
 # window name, test program, test function
 windows=(
-  "channels build/tests/gui/tst_ChannelSessions channelWindow"
-  "option-features build/tests/features/tst_FeatureSessions optionFeaturesWindow"
-  "dtmf build/tests/features/tst_FeatureSessions dtmfWindow"
-  "roger-beep build/tests/features/tst_FeatureSessions rogerBeepWindow"
+  "channels build/tests/editors/channels/tst_ChannelSessions channelWindow"
+  "option-features build/tests/editors/features/tst_FeatureSessions optionFeaturesWindow"
+  "dtmf build/tests/editors/features/tst_FeatureSessions dtmfWindow"
+  "roger-beep build/tests/editors/features/tst_FeatureSessions rogerBeepWindow"
 )
 
 run() { # program function: the test function's own report, without the platform's notes

@@ -29,12 +29,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -63,11 +57,6 @@ std::unique_ptr<RadioDocument> defaultSaved()
     return saved;
 }
 
-QStringList linesOf(const QString& text)
-{
-    return text.split('\n', Qt::SkipEmptyParts);
-}
-
 using Change = std::function<void(RadioDocument&)>;
 
 } // namespace
@@ -83,13 +72,13 @@ private slots:
     void roundTripThroughTheImage()
     {
         QCOMPARE(runCli({"new", path("a.dat")}).code, 0);
-        QCOMPARE(bytesOf(path("a.dat")).size(), 1344);
-        QCOMPARE(bytesOf(path("a.fre")).size(), 7560);
+        QCOMPARE(fileBytes(path("a.dat")).size(), 1344);
+        QCOMPARE(fileBytes(path("a.fre")).size(), 7560);
         QCOMPARE(runCli({"encode", path("a.dat"), path("a.img")}).code, 0);
-        QCOMPARE(bytesOf(path("a.img")).size(), 16384);
+        QCOMPARE(fileBytes(path("a.img")).size(), 16384);
         QCOMPARE(runCli({"decode", path("a.img"), path("b.dat")}).code, 0);
         QCOMPARE(runCli({"encode", path("b.dat"), path("b.img")}).code, 0);
-        QCOMPARE(bytesOf(path("b.img")), bytesOf(path("a.img")));
+        QCOMPARE(fileBytes(path("b.img")), fileBytes(path("a.img")));
         const CliRun show = runCli({"show", path("b.dat")});
         QCOMPARE(show.code, 0);
         QVERIFY(show.out.contains("28.0150"));
@@ -121,7 +110,7 @@ private slots:
         QTemporaryDir own;
         const auto path = [&own](const QString& name) { return own.filePath(name); };
         QCOMPARE(runCli({"new", path("in.dat")}).code, 0);
-        QByteArray data = bytesOf(path("in.dat"));
+        QByteArray data = fileBytes(path("in.dat"));
         if (offset >= 0)
             data.replace(offset, patch.size(), patch);
         data += QByteArray(extra, '\0');
@@ -267,7 +256,7 @@ private slots:
         QTemporaryDir own;
         const auto path = [&own](const QString& name) { return own.filePath(name); };
         QCOMPARE(runCli({"new", path("good.dat")}).code, 0);
-        QByteArray bad = bytesOf(path("good.dat"));
+        QByteArray bad = fileBytes(path("good.dat"));
         bad.replace(0, 4, "V2x0");
         writeFile(path("bad.dat"), bad);
         QFile::copy(path("good.fre"), path("bad.fre"));
@@ -287,7 +276,7 @@ private slots:
         RadioDocument doc;
         BuildDefaultDocument(doc, DocumentState(), FixedClock());
         const QByteArray expected = WavFile(RenderSequence(doc.Data.RogerSeq[2]));
-        QCOMPARE(bytesOf(path("two.wav")), expected);
+        QCOMPARE(fileBytes(path("two.wav")), expected);
         QCOMPARE(expected.size(), 44 + 2 * 48 * 14 * 40); // seven 40 ms beeps and seven 40 ms pauses
         // A sequence that does not exist is a wrong argument and leaves nothing behind.
         for (const char* wrong : {"9", "0", "x", ""}) {
@@ -552,7 +541,7 @@ private slots:
 
         // The radio's last read through its port had another TOT; an older read does not count,
         // nor one of another radio read later through another port, nor one of no known port.
-        QByteArray radio = bytesOf(own.filePath("a.img"));
+        QByteArray radio = fileBytes(own.filePath("a.img"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeBytes(folder + "/20260101-080000_MH5120_V200.img", radio));
         {

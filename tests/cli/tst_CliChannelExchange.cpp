@@ -1,6 +1,7 @@
 // `export` and `import` of the command-line tool: a channel list that goes out and comes back
 // gives the radio the same channels, a refused list writes nothing, and the JSON names fields.
 #include "CliRunner.h"
+#include "DocumentFixtures.h"
 #include "FileBytes.h"
 #include "StartupDocument.h"
 
@@ -23,20 +24,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool savePair(const QString& path, RadioDocument& doc)
-{
-    auto saved = std::make_unique<RadioDocument>();
-    DocumentState state;
-    DocumentToSaved(doc, *saved, state);
-    return WriteDocumentPair(path, *saved);
-}
 
 // A document as the windows could leave it: random channels of random numbers in every group,
 // typed frequencies inside the band, every setting from its selector's list, references to
@@ -126,11 +113,11 @@ private slots:
         QCOMPARE(runCli({"encode", path("original.dat"), path("original.img")}).code, 0);
         QCOMPARE(runCli({"encode", path("base.dat"), path("base.img")}).code, 0);
         QCOMPARE(runCli({"encode", path("imported.dat"), path("imported.img")}).code, 0);
-        QVERIFY(bytesOf(path("base.img")) != bytesOf(path("original.img")));
-        QCOMPARE(bytesOf(path("imported.img")), bytesOf(path("original.img")));
+        QVERIFY(fileBytes(path("base.img")) != fileBytes(path("original.img")));
+        QCOMPARE(fileBytes(path("imported.img")), fileBytes(path("original.img")));
         // Exported again, the list reads the same.
         QCOMPARE(runCli({"export", path("imported.dat"), path("again.csv")}).code, 0);
-        QCOMPARE(bytesOf(path("again.csv")), bytesOf(path("list.csv")));
+        QCOMPARE(fileBytes(path("again.csv")), fileBytes(path("list.csv")));
     }
 
     void refusedListWritesNothing()
@@ -166,7 +153,7 @@ private slots:
         run = runCli({"import", "--group", "C", "--accept-changes", "--report", path("report.txt"), path("club.csv"),
                       path("base.dat"), path("out.dat")});
         QCOMPARE(run.code, 0);
-        QCOMPARE(QString::fromUtf8(bytesOf(path("report.txt"))), run.out);
+        QCOMPARE(QString::fromUtf8(fileBytes(path("report.txt"))), run.out);
         // The imported channel goes out again as CHIRP's list and comes back as it stood.
         run =
             runCli({"export", "--format", "chirp", "--mode", "CB", "--group", "C", path("out.dat"), path("chirp.csv")});
@@ -176,7 +163,7 @@ private slots:
         QCOMPARE(run.code, 0);
         QCOMPARE(runCli({"encode", path("out.dat"), path("out.img")}).code, 0);
         QCOMPARE(runCli({"encode", path("again.dat"), path("again.img")}).code, 0);
-        QCOMPARE(bytesOf(path("again.img")), bytesOf(path("out.img")));
+        QCOMPARE(fileBytes(path("again.img")), fileBytes(path("out.img")));
         // A spreadsheet needs its mapping.
         QVERIFY(writeBytes(path("sheet.csv"), "Kanal;Freq;Mod\n1;27,185;AM\n"));
         run = runCli({"import", path("sheet.csv"), path("base.dat"), path("sheet.dat")});
@@ -268,7 +255,7 @@ private slots:
         const CliRun run = runCli({"export", "--json", path("j.dat"), path("j.json")});
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QJsonParseError error;
-        const QJsonObject root = QJsonDocument::fromJson(bytesOf(path("j.json")), &error).object();
+        const QJsonObject root = QJsonDocument::fromJson(fileBytes(path("j.json")), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(root.value("header").toObject().value("ModelName").toString(), QStringLiteral("MH5120"));
         QCOMPARE(root.value("options").toObject().value("MicLevel").toInt(), 30);

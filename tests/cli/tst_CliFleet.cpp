@@ -19,11 +19,6 @@
 
 namespace {
 
-QStringList linesOf(const QString& text)
-{
-    return text.split('\n', Qt::SkipEmptyParts);
-}
-
 // Several radios over pseudo-terminals take a second or two: a run that takes far longer hangs.
 CliOptions quickly()
 {

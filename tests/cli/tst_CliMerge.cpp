@@ -1,6 +1,7 @@
 // trk5120-cli merge: the channels of a group of a pair, a backup or an image merged into a pair,
 // with the report on standard output, and its arguments checked.
 #include "CliRunner.h"
+#include "DocumentFixtures.h"
 #include "FileBytes.h"
 #include "StartupDocument.h"
 
@@ -24,14 +25,6 @@ namespace {
 constexpr int kGroupA = 1;
 constexpr int kGroupC = 3;
 
-QByteArray imageBytes(const RadioDocument& doc)
-{
-    MemoryImage image{};
-    InitImage(image);
-    EncodeDocument(doc, image);
-    return QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize);
-}
-
 } // namespace
 
 class TestCliMerge : public QObject {
@@ -46,15 +39,9 @@ class TestCliMerge : public QObject {
         ProgramPaths paths;
         paths.programFolder = qEnvironmentVariable("TRK_STAGE") + QStringLiteral("/V200");
         const MergeSource read = ReadMergeSource(MergeSourceKind::DataFile, pair, LoadVersionTable(paths), kEnglish);
-        std::map<int, QString> found;
         if (!read.isRead())
-            return found;
-        for (int slot = 1; slot <= read.doc->Data.ChannelCount[kModeHF][kGroupC]; ++slot) {
-            const ChannelRecord& ch = read.doc->Channels[kModeHF][slot][kGroupC];
-            if (ch.ChId <= kNumberedChannels)
-                found[ch.ChId] = FormatFrequency(ch.RxFreq.value());
-        }
-        return found;
+            return {};
+        return numberedChannels(*read.doc, kGroupC);
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // `print IN.dat OUT.pdf` and the printed channel list: one section per valid group of both
 // work modes, each starting a page, on A4 and on Letter, in English and in Chinese.
 #include "CliRunner.h"
+#include "DocumentFixtures.h"
 #include "StartupDocument.h"
 
 #include "document/Conversions.h"
@@ -19,14 +20,6 @@
 #include <QTest>
 
 namespace {
-
-bool savePair(const QString& path, RadioDocument& doc)
-{
-    auto saved = std::make_unique<RadioDocument>();
-    DocumentState state;
-    DocumentToSaved(doc, *saved, state);
-    return WriteDocumentPair(path, *saved);
-}
 
 // The text of each page of a PDF, or nothing when pdftotext is not installed.
 std::optional<QStringList> pagesOf(const QString& pdf)

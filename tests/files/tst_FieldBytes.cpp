@@ -2,6 +2,7 @@
 // data file pair and its own bytes of the memory image, as its layout row places them, and
 // nothing else. A field the image carries must change the image; one it does not, must not.
 
+#include "ImageAddresses.h"
 #include "StartupDocument.h"
 #include "document/FieldLayout.h"
 #include "files/DataFile.h"
@@ -73,11 +74,6 @@ QString Listed(const std::set<int>& addresses)
 bool ImageCarries(ImageRule rule)
 {
     return rule != ImageRule::None && rule != ImageRule::Presence;
-}
-
-int SlotAddress(int mode, int group, int slot)
-{
-    return mode * 0x1E00 + (group - 1) * 0x300 + (slot - 1) * 16;
 }
 
 constexpr int kScanBitmapCB = 0x3C80;

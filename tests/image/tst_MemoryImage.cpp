@@ -1,4 +1,5 @@
 #include "FixedClock.h"
+#include "ImageAddresses.h"
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "image/MemoryImage.h"
@@ -29,11 +30,6 @@ std::unique_ptr<MemoryImage> EncodedImage(const RadioDocument& doc)
     InitImage(*image);
     EncodeDocument(doc, *image);
     return image;
-}
-
-int SlotAddress(int mode, int group, int slot)
-{
-    return mode * 0x1E00 + (group - 1) * 0x300 + (slot - 1) * 16;
 }
 
 bool PresenceBit(const MemoryImage& image, int mode, int group, int slot)

@@ -8,7 +8,7 @@ For the start-up document and for random documents: the model writes the data fi
 byte, and `trk5120-cli diff` of the pair and that image must find nothing; the model's image
 goes through `trk5120-cli decode`, whose pair must equal the model's decode (the creation
 date, bytes 105..112 of the data file, is not compared). A few
-images the encoder never produces (erased, random bytes) go through decode as well.
+images the encoder never produces (prepared, erased, zeroed, random bytes) go through decode as well.
 Finally `trk5120-cli new` must write the model's start-up document.
 """
 
@@ -102,9 +102,11 @@ def check_decode(cli, work, case, image):
 
 def odd_images():
     """Images a radio might deliver that the encoder never writes."""
-    yield "erased", bytes(rf.init_image())
+    yield "prepared", bytes(rf.init_image())
+    yield "erased", b"\xFF" * rf.IMAGE_SIZE
+    yield "zeroed", bytes(rf.IMAGE_SIZE)
     rng = random.Random(5120)
-    for k in range(4):
+    for k in range(16):
         image = bytearray(rng.randrange(256) for _ in range(rf.IMAGE_SIZE))
         # Mostly packed decimal in the frequency bytes, so that many slots decode as channels.
         for a in range(0, 0x3C00, 16):

@@ -41,6 +41,12 @@ inline void useHomeIn(const QString& folder)
     qputenv("XDG_CONFIG_HOME", (folder + "/config").toUtf8());
 }
 
+// The lines of a tool's output, without the empty ones.
+inline QStringList linesOf(const QString& text)
+{
+    return text.split('\n', Qt::SkipEmptyParts);
+}
+
 inline QString stagedCli()
 {
     return qEnvironmentVariable("TRK_STAGE") + "/V200/trk5120-cli";

@@ -15,6 +15,7 @@
 #include "session/AppState.h"
 #include "session/UserPrompt.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,12 @@ struct TestProgram {
 inline bool SameDocument(const RadioDocument& a, const RadioDocument& b)
 {
     return a.Data == b.Data && a.Channels == b.Channels;
+}
+
+// The main window's menu item of that objectName.
+inline QAction* menuAction(TestProgram& program, const char* name)
+{
+    return program.window->findChild<QAction*>(QLatin1String(name));
 }
 
 // Runs `act` on the next modal window once it is shown (the caller then starts it with exec()).

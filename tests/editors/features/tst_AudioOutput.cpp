@@ -1,6 +1,7 @@
 // The preview through the real audio path: a private PulseAudio server with a null sink
 // stands in for a sound card, and its monitor records what the player sounded. Without
 // pulseaudio the test is skipped; without any server the player must run silently.
+#include "DocumentFixtures.h"
 #include "FixedClock.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
@@ -19,13 +20,6 @@
 #include <cmath>
 
 namespace {
-
-RogerSeqEntry defaultSequence(int n)
-{
-    RadioDocument doc;
-    BuildDefaultDocument(doc, DocumentState(), FixedClock());
-    return doc.Data.RogerSeq[n];
-}
 
 // Plays a sequence to its end; false when `finished` did not come.
 bool playToEnd(AudioTonePlayer& player, const RogerSeqEntry& seq, bool* noDevice)

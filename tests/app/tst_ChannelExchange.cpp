@@ -1,4 +1,5 @@
 // File > Export Channels... and Import Channels... in the main window, with scripted dialogs.
+#include "FileBytes.h"
 #include "GuiTestSupport.h"
 
 #include "app/ChannelExportWindow.h"
@@ -25,17 +26,6 @@ void acceptOwnFormat()
     });
 }
 
-QAction* item(TestProgram& program, const char* name)
-{
-    return program.window->findChild<QAction*>(QLatin1String(name));
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class ChannelExchangeTest : public QObject {
@@ -48,15 +38,15 @@ private slots:
         auto* file = program.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
         QVERIFY(file);
         const QList<QAction*> actions = file->actions();
-        const qsizetype saveAs = actions.indexOf(item(program, "mnuFileSaveAs"));
-        QCOMPARE(actions.indexOf(item(program, "mnuFileExportChannels")), saveAs + 1);
-        QCOMPARE(actions.indexOf(item(program, "mnuFileImportChannels")), saveAs + 2);
-        QCOMPARE(item(program, "mnuFileExportChannels")->text(), QStringLiteral("&Export Channels..."));
-        QCOMPARE(item(program, "mnuFileImportChannels")->text(), QStringLiteral("&Import Channels..."));
+        const qsizetype saveAs = actions.indexOf(menuAction(program, "mnuFileSaveAs"));
+        QCOMPARE(actions.indexOf(menuAction(program, "mnuFileExportChannels")), saveAs + 1);
+        QCOMPARE(actions.indexOf(menuAction(program, "mnuFileImportChannels")), saveAs + 2);
+        QCOMPARE(menuAction(program, "mnuFileExportChannels")->text(), QStringLiteral("&Export Channels..."));
+        QCOMPARE(menuAction(program, "mnuFileImportChannels")->text(), QStringLiteral("&Import Channels..."));
         program.app.Settings.LanguageIndex = kChinese;
         program.window->Change_Language();
-        QCOMPARE(item(program, "mnuFileExportChannels")->text(), QString::fromUtf8("导出信道(&E)..."));
-        QCOMPARE(item(program, "mnuFileImportChannels")->text(), QString::fromUtf8("导入信道(&I)..."));
+        QCOMPARE(menuAction(program, "mnuFileExportChannels")->text(), QString::fromUtf8("导出信道(&E)..."));
+        QCOMPARE(menuAction(program, "mnuFileImportChannels")->text(), QString::fromUtf8("导入信道(&I)..."));
     }
 
     void exportThenImportThroughTheMenu()
@@ -69,10 +59,10 @@ private slots:
 
         program.files.names = {csv};
         acceptOwnFormat();
-        item(program, "mnuFileExportChannels")->trigger();
+        menuAction(program, "mnuFileExportChannels")->trigger();
         QCOMPARE(program.files.filters.last(), QStringLiteral("Channel list (*.csv)"));
         QCOMPARE(program.files.suggestions.last(), QStringLiteral("new.csv"));
-        QCOMPARE(bytesOf(csv), ChannelsToCsv(program.app.Doc));
+        QCOMPARE(fileBytes(csv), ChannelsToCsv(program.app.Doc));
         QVERIFY(!IsDocumentModified(program.app.Doc, program.app.Saved));
 
         // Group B of CB gets channels 5 and M2 instead of its start-up channels.
@@ -83,7 +73,7 @@ private slots:
         QWidget* before = program.window->childWindow(ChildKind::ChannelInfo);
         QVERIFY(before);
         program.files.names = {csv};
-        item(program, "mnuFileImportChannels")->trigger();
+        menuAction(program, "mnuFileImportChannels")->trigger();
         QCOMPARE(program.app.Doc.Data.ChannelCount[kModeCB][2], int16_t(2));
         const int slot = FindChannelSlot(program.app.Doc, kModeCB, 2, 5);
         QVERIFY(slot > 0);
@@ -106,7 +96,7 @@ private slots:
         const auto kept = std::make_unique<RadioDocument>(program.app.Doc);
         QWidget* shown = program.window->childWindow(ChildKind::ChannelInfo);
         program.files.names = {csv};
-        item(program, "mnuFileImportChannels")->trigger();
+        menuAction(program, "mnuFileImportChannels")->trigger();
         QCOMPARE(program.prompt.ids(), QList<PromptId>{PromptId::ImportRefused});
         QCOMPARE(program.prompt.asked.last().text,
                  QStringLiteral("The channels were not imported:\nline 2, column 4 (Frequency): 31.0000 is outside the "
@@ -117,10 +107,10 @@ private slots:
 
         // Cancelled dialogs do nothing.
         program.files.names = {QString()};
-        item(program, "mnuFileImportChannels")->trigger();
+        menuAction(program, "mnuFileImportChannels")->trigger();
         program.files.names = {QString()};
         acceptOwnFormat();
-        item(program, "mnuFileExportChannels")->trigger();
+        menuAction(program, "mnuFileExportChannels")->trigger();
         QCOMPARE(program.prompt.asked.size(), 1);
         QCOMPARE(history.undoCount(), std::size_t(1));
     }

@@ -2,6 +2,7 @@
 // read, any memory image) into a group of the document: where each channel goes when its number
 // is taken, what becomes of the DTMF codes and roger-beep sequences it refers to, and the merge
 // as one step that Undo takes back to the byte.
+#include "DocumentFixtures.h"
 #include "DocumentSnapshot.h"
 #include "FileBytes.h"
 #include "FixedClock.h"
@@ -89,17 +90,6 @@ void prepareTarget(RadioDocument& doc)
     doc.Data.RogerSeq[7] = sequence(150, 5, 1);
     doc.Data.Opt.PubRoger = 8;
     doc.Data.Opt.ModeEnable[4] = 0;
-}
-
-std::map<int, QString> numberedChannels(const RadioDocument& doc, int group)
-{
-    std::map<int, QString> found;
-    for (int slot = 1; slot <= doc.Data.ChannelCount[kModeHF][group]; ++slot) {
-        const ChannelRecord& ch = doc.Channels[kModeHF][slot][group];
-        if (ch.ChId <= kNumberedChannels)
-            found[ch.ChId] = FormatFrequency(ch.RxFreq.value());
-    }
-    return found;
 }
 
 } // namespace

@@ -24,11 +24,6 @@
 
 namespace {
 
-QAction* item(TestProgram& program, const char* name)
-{
-    return program.window->findChild<QAction*>(QLatin1String(name));
-}
-
 // Runs `act` on the next modal window of type T, so windows shown one after another can be
 // scripted in advance.
 template <typename T> void whenShown(std::function<void(T*)> act)
@@ -134,7 +129,7 @@ private slots:
             key(window, Qt::Key_Return);
         });
         program.files.names = {path};
-        item(program, "mnuFileImportChannels")->trigger();
+        menuAction(program, "mnuFileImportChannels")->trigger();
         QCOMPARE(title, Text(ForeignText::ImportTitle, language) + QStringLiteral(" - ") +
                             Text(ForeignText::FormatChirp, language));
         // Nothing changed while the report was on show.
@@ -150,7 +145,7 @@ private slots:
         const DocumentHistory& history = program.window->history();
         QCOMPARE(history.undoCount(), std::size_t(1));
         QCOMPARE(history.undoName(), stepName);
-        item(program, "mnuEditUndo")->trigger();
+        menuAction(program, "mnuEditUndo")->trigger();
         QVERIFY(SameDocument(program.app.Doc, *before));
     }
 
@@ -196,7 +191,7 @@ private slots:
                 QTest::mouseClick(window->okButton(), Qt::LeftButton);
             });
             program.files.names = {path};
-            item(program, "mnuFileImportChannels")->trigger();
+            menuAction(program, "mnuFileImportChannels")->trigger();
             QVERIFY(!okWithoutFrequency);
             if (!accept)
                 QVERIFY(SameDocument(program.app.Doc, *before));
@@ -267,7 +262,7 @@ private slots:
             key(window, Qt::Key_Return);
         });
         program.files.names = {path};
-        item(program, "mnuFileExportChannels")->trigger();
+        menuAction(program, "mnuFileExportChannels")->trigger();
         QVERIFY(!groupWasEnabled);
         QCOMPARE(program.files.filters.last(), Text(ForeignText::ChirpFilter, language) + QStringLiteral(" (*.csv)"));
         const ChirpExport expected = ChannelsToChirpCsv(program.app.Doc, {kModeCB, 2}, language);

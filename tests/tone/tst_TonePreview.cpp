@@ -1,5 +1,6 @@
 // The roger-beep preview: the order of steps, pauses and passes, where a stop is seen,
 // and the samples the player and the WAV file are made of.
+#include "DocumentFixtures.h"
 #include "FixedClock.h"
 #include "document/DataRecord.h"
 #include "document/DocumentState.h"
@@ -15,13 +16,6 @@
 namespace {
 
 using Kind = ToneEvent::Kind;
-
-RogerSeqEntry defaultSequence(int n)
-{
-    RadioDocument doc;
-    BuildDefaultDocument(doc, DocumentState(), FixedClock());
-    return doc.Data.RogerSeq[n];
-}
 
 QList<ToneEvent> schedule(const RogerSeqEntry& seq)
 {

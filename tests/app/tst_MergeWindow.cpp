@@ -1,5 +1,6 @@
 // Edit > Merge Channels From... in the main window, used by keyboard and by mouse, in both
 // languages: the window's preview, and the merge as one step that Undo takes back to the byte.
+#include "DocumentFixtures.h"
 #include "DocumentSnapshot.h"
 #include "FileBytes.h"
 #include "GuiTestSupport.h"
@@ -45,25 +46,6 @@ std::unique_ptr<RadioDocument> sourceOf(const RadioDocument& doc)
     source->Channels[kModeHF][FindChannelSlot(*source, kModeHF, kGroupA, 5)][kGroupA].BotCode = 1;
     source->Channels[kModeHF][FindChannelSlot(*source, kModeHF, kGroupA, 6)][kGroupA].RogerTone = 3;
     return source;
-}
-
-std::map<int, QString> numberedChannels(const RadioDocument& doc, int group)
-{
-    std::map<int, QString> found;
-    for (int slot = 1; slot <= doc.Data.ChannelCount[kModeHF][group]; ++slot) {
-        const ChannelRecord& ch = doc.Channels[kModeHF][slot][group];
-        if (ch.ChId <= kNumberedChannels)
-            found[ch.ChId] = FormatFrequency(ch.RxFreq.value());
-    }
-    return found;
-}
-
-QByteArray imageBytes(const RadioDocument& doc)
-{
-    MemoryImage image{};
-    InitImage(image);
-    EncodeDocument(doc, image);
-    return QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize);
 }
 
 } // namespace
