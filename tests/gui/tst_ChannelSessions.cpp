@@ -1194,9 +1194,7 @@ private:
         const bool cancel = a.word(5) == QLatin1String("cancel");
         QString wrong;
         bool accepted = false;
-        bool opened = false;
-        WhenModalShown([&](QWidget* modal) {
-            opened = true;
+        const auto act = [&](QWidget* modal) {
             auto* window = qobject_cast<PlanLoadWindow*>(modal);
             if (!window) {
                 wrong = QStringLiteral("Load Channel Plan opens %1").arg(modal->objectName());
@@ -1235,8 +1233,8 @@ private:
                 wrong = QStringLiteral("the plan window stays open after %1").arg(cancel ? "Escape" : "OK");
                 window->reject();
             }
-        });
-        action("mnuEditLoadPlan")->trigger();
+        };
+        const bool opened = runDialog(action("mnuEditLoadPlan"), act);
         QCoreApplication::processEvents();
         backFromDialog();
         if (!opened)
@@ -1280,9 +1278,7 @@ private:
         files.names.clear();
         QString wrong;
         bool accepted = false;
-        bool opened = false;
-        WhenModalShown([&](QWidget* modal) {
-            opened = true;
+        const auto act = [&](QWidget* modal) {
             auto* window = qobject_cast<MergeWindow*>(modal);
             if (!window) {
                 wrong = QStringLiteral("Merge Channels From opens %1").arg(modal->objectName());
@@ -1309,8 +1305,8 @@ private:
                 wrong = QStringLiteral("the merge window stays open after %1").arg(cancel ? "Escape" : "OK");
                 window->reject();
             }
-        });
-        action("mnuEditMergeChannels")->trigger();
+        };
+        const bool opened = runDialog(action("mnuEditMergeChannels"), act);
         QCoreApplication::processEvents();
         backFromDialog();
         files.names.clear();
@@ -1332,6 +1328,24 @@ private:
                          Text(MergeText::StepName, lang).arg(MergeSourceLabel(MergeSourceKind::DataFile, path, lang)),
                          true);
         return wrong.isEmpty() ? channelsReplaced(*before) : wrong;
+    }
+    // Triggers `item` and runs `act` on the modal window it opens, while it is open. False when
+    // none opened; the watch ends with the command either way, so it never reaches a later one.
+    template <typename Act> static bool runDialog(QAction* item, const Act& act)
+    {
+        bool opened = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll.stop();
+                opened = true;
+                act(modal);
+            }
+        });
+        poll.start();
+        item->trigger();
+        return opened;
     }
     // The main window is active again once a dialog of its own has closed, as a window manager
     // makes it; offscreen nobody does, and Ctrl+S and the other shortcuts would go nowhere.
