@@ -82,7 +82,7 @@ void RevalidateGroupReferences(RadioDocument& doc, int mode, int group)
     }
 }
 
-FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, int row, const QString& input)
+FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, int row, std::optional<Frequency> value)
 {
     FrequencyCommit result;
     RadioDocument& doc = ctx.doc;
@@ -92,14 +92,13 @@ FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, in
         row > (memoryView ? kMaxChannels - kNumberedChannels : kNumberedChannels))
         return result;
 
-    std::optional<Frequency> value;
-    if (!input.isEmpty()) {
-        const CheckedFrequency checked = CheckTypedFrequency(input, ctx.band);
-        value = checked.value;
-        result.verdict = checked.verdict;
-        // A refused text is told about and changes nothing: only an emptied cell deletes.
-        if (!value)
+    if (value) {
+        // A refused value is told about and changes nothing: only no value deletes.
+        if (!ctx.band.holds(TypedFrequency{*value, 0})) {
+            result.verdict = {RuleOutcome::Warned, FrequencyMessage::OutOfBand};
             return result;
+        }
+        value = ctx.band.snap(*value);
     }
 
     if (memoryView) {

@@ -109,13 +109,13 @@ void ShapeStart(RadioDocument& doc, quint64 seed)
                 continue;
             for (int k = RandomBelow(random, 12); k >= 0; --k) {
                 const QString text = RandomFrequencyText(random, band);
-                if (CheckTypedFrequency(text, band).value)
-                    SetChannelFrequency(ctx, group, 1 + RandomBelow(random, kNumberedChannels), text);
+                if (const std::optional<Frequency> value = CheckTypedFrequency(text, band).value)
+                    SetChannelFrequency(ctx, group, 1 + RandomBelow(random, kNumberedChannels), value);
             }
         }
         for (int row = 1; row <= RowsOfGroup(kMemoryView); ++row)
             if (RandomChance(random, 50))
-                SetChannelFrequency(ctx, kMemoryView, row, FormatFrequency(band.low));
+                SetChannelFrequency(ctx, kMemoryView, row, band.low);
         const QString off = Text(ChannelText::Off, kEnglish);
         for (int group = 1; group <= kGroupCount; ++group) {
             for (int slot = 1; slot <= ChannelCountOf(doc, mode, group); ++slot) {
@@ -523,7 +523,10 @@ private:
                 selectOnly(typed_->row);
             return false;
         }
-        SetChannelFrequency(context(), group_, typed_->row, typed_->text);
+        // An emptied cell is no value; any other text passed the check above.
+        const std::optional<Frequency> value =
+            typed_->text.isEmpty() ? std::nullopt : CheckTypedFrequency(typed_->text, band_).value;
+        SetChannelFrequency(context(), group_, typed_->row, value);
         const int row = typed_->row;
         typed_.reset();
         settle();
