@@ -292,11 +292,6 @@ bool IsDtmfStorageSlot(int mode, int group, int slot)
     return mode == kModeHF && group >= 9 && slot >= kFirstMemoryChannel;
 }
 
-std::optional<int> ImageFrequencySteps(const ChannelFrequency& rxFreq)
-{
-    return rxFreq.radioSteps();
-}
-
 void InitImage(MemoryImage& image)
 {
     image.fill(0xFF);

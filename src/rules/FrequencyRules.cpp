@@ -51,7 +51,11 @@ ShownFrequency ShowStoredFrequency(const ChannelFrequency& stored, const Band& b
 
 CheckedFrequency CheckTypedFrequency(const QString& typed, const Band& band, DecimalMarks marks)
 {
-    const std::optional<TypedFrequency> value = ParseFrequency(typed, marks);
+    return CheckTypedFrequency(ParseFrequency(typed, marks), band);
+}
+
+CheckedFrequency CheckTypedFrequency(const std::optional<TypedFrequency>& value, const Band& band)
+{
     if (!value || !band.holds(*value))
         return {std::nullopt, {RuleOutcome::Warned, FrequencyMessage::OutOfBand}};
     return {band.snap(value->value), {}};

@@ -42,6 +42,8 @@ struct CheckedFrequency {
     FrequencyVerdict verdict;
 };
 CheckedFrequency CheckTypedFrequency(const QString& typed, const Band& band, DecimalMarks marks = DecimalMarks::Point);
+// The same check of a text already parsed (none: no number at all).
+CheckedFrequency CheckTypedFrequency(const std::optional<TypedFrequency>& typed, const Band& band);
 
 struct FrequencyCommit {
     bool referencesChecked = false; // the group's channel references were re-validated
