@@ -2,6 +2,7 @@
 
 #include "document/Conversions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -10,26 +11,47 @@ constexpr int kWholeDigits = 2;
 constexpr int kFieldDigits = 8;
 constexpr int64_t kOneMHzInHz = 1000000;
 constexpr int64_t kRadioStepHz = 100;
-constexpr const char* kErased = "FFFFFFFF";
-
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 // The 100 Hz steps the radio takes from the field: its digits as they stand, the blanks after
 // them and anything after a NUL dropped, right-padded with "0" (285000 and 28500000 are the
 // same frequency to it, and a blank field is 0); the erased "FFFFFFFF" and anything but digits
 // none.
+// The field's characters up to a NUL, without the blanks after them: [0, end).
+int filledLength(const FixedText<8>& field)
+{
+    int end = kFieldDigits;
+    while (end > 0 && field.bytes[std::size_t(end - 1)] == ' ')
+        --end;
+    for (int i = 0; i < end; ++i)
+        if (field.bytes[std::size_t(i)] == '\0')
+            return i;
+    return end;
+}
+
+bool isErased(const FixedText<8>& field)
+{
+    return std::all_of(field.bytes.begin(), field.bytes.end(), [](char c) { return c == 'F'; });
+}
+
+bool isDigitByte(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 std::optional<int> radioReading(const FixedText<8>& field)
 {
-    const QString full = field.text();
-    if (full == QLatin1String(kErased))
+    if (isErased(field))
         return std::nullopt;
-    const QString digits = TrimFixed(full).leftJustified(kFieldDigits, QLatin1Char('0'), true);
-    if (!IsDigitsOnly(digits))
-        return std::nullopt;
-    return digits.left(kFieldDigits - 2).toInt();
+    const int filled = filledLength(field);
+    int steps = 0;
+    for (int i = 0; i < kFieldDigits; ++i) {
+        const char c = i < filled ? field.bytes[std::size_t(i)] : '0';
+        if (!isDigitByte(c))
+            return std::nullopt;
+        if (i < kFieldDigits - 2)
+            steps = steps * 10 + (c - '0');
+    }
+    return steps;
 }
 
 } // namespace
@@ -96,16 +118,26 @@ void ChannelFrequency::parse()
     value_ = Frequency();
     signed_ = false;
     radioSteps_ = radioReading(field_);
-    const QString s = storedText();
-    if (s.isEmpty() || s == QLatin1String(kErased))
+    // The bytes themselves, as storedText() gives them: up to a NUL, without the blanks around
+    // them. Every channel of every file passes here, so no text is made of them.
+    int end = filledLength(field_);
+    int begin = 0;
+    const auto blank = [this](int i) { return QChar::fromLatin1(field_.bytes[std::size_t(i)]).isSpace(); };
+    while (begin < end && blank(begin))
+        ++begin;
+    while (end > begin && blank(end - 1))
+        --end;
+    if (begin == end || (end - begin == kFieldDigits && isErased(field_)))
         return;
+    const auto at = [this, begin](int i) { return field_.bytes[std::size_t(begin + i)]; };
+    const int size = end - begin;
 
     // The first two characters are the whole MHz, a sign among them; the rest are decimals.
-    const bool sign = s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-');
-    const qsizetype first = sign ? 1 : 0;
-    bool digits = s.size() > first;
-    for (qsizetype i = first; i < s.size(); ++i)
-        digits = digits && isDigit(s[i]);
+    const bool sign = at(0) == '+' || at(0) == '-';
+    const int first = sign ? 1 : 0;
+    bool digits = size > first;
+    for (int i = first; i < size; ++i)
+        digits = digits && isDigitByte(at(i));
     if (!digits) {
         kind_ = Kind::Damaged;
         return;
@@ -113,13 +145,12 @@ void ChannelFrequency::parse()
     kind_ = Kind::Value;
     signed_ = sign;
     int64_t hz = 0;
-    for (qsizetype i = first; i < kWholeDigits && i < s.size(); ++i)
-        hz = hz * 10 + (s[i].unicode() - '0');
+    for (int i = first; i < kWholeDigits && i < size; ++i)
+        hz = hz * 10 + (at(i) - '0');
     // At most six decimals fit behind the two whole digits: whole hertz.
-    const QString decimals = s.mid(kWholeDigits);
-    for (int k = 0; k < kFieldDigits - kWholeDigits; ++k)
-        hz = hz * 10 + (k < decimals.size() ? decimals[k].unicode() - '0' : 0);
-    value_ = Frequency::fromHz(s[0] == QLatin1Char('-') ? -hz : hz);
+    for (int k = kWholeDigits; k < kFieldDigits; ++k)
+        hz = hz * 10 + (k < size ? at(k) - '0' : 0);
+    value_ = Frequency::fromHz(at(0) == '-' ? -hz : hz);
 }
 
 bool ChannelFrequency::sameValue(const ChannelFrequency& other) const

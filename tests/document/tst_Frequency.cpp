@@ -166,42 +166,57 @@ private slots:
     }
 
     // The record field: two whole-MHz digits, then the decimals as far as they were written.
+    // The radio reads the digits as they stand (blanks after them and what follows a NUL as
+    // "0"); -1: it takes no frequency from the field.
     void readField_data()
     {
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<Form>("form");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("radioSteps");
         using F = Form;
-        QTest::newRow("blanks") << QByteArray("        ") << F::Blank << "";
-        QTest::newRow("erased") << QByteArray("FFFFFFFF") << F::Blank << "";
+        QTest::newRow("blanks") << QByteArray("        ") << F::Blank << "" << 0;
+        QTest::newRow("erased") << QByteArray("FFFFFFFF") << F::Blank << "" << -1;
         QTest::newRow("NUL first") << QByteArray("\0"
                                                  "2801500",
                                                  8)
-                                   << F::Blank << "";
-        QTest::newRow("eight digits") << QByteArray("28015000") << F::Digits << "28.0150";
-        QTest::newRow("six digits") << QByteArray("285000  ") << F::Digits << "28.5000";
-        QTest::newRow("whole MHz") << QByteArray("28      ") << F::Digits << "28.0000";
-        QTest::newRow("one digit") << QByteArray("2       ") << F::Digits << "2.0000";
-        QTest::newRow("leading blank") << QByteArray(" 2850000") << F::Digits << "28.5000";
-        QTest::newRow("1 Hz digits") << QByteArray("28015049") << F::Digits << "28.0150";
-        QTest::newRow("half of 100 Hz") << QByteArray("28015050") << F::Digits << "28.0151";
-        QTest::newRow("plus") << QByteArray("+2801500") << F::Signed << "2.8015";
-        QTest::newRow("minus") << QByteArray("-28     ") << F::Signed << "-2.8000";
-        QTest::newRow("lone sign") << QByteArray("+       ") << F::Damaged << "";
-        QTest::newRow("letters") << QByteArray("28x     ") << F::Damaged << "";
-        QTest::newRow("point") << QByteArray("28.5    ") << F::Damaged << "";
-        QTest::newRow("inner blank") << QByteArray("28 50000") << F::Damaged << "";
+                                   << F::Blank << "" << 0;
+        QTest::newRow("eight digits") << QByteArray("28015000") << F::Digits << "28.0150" << 280150;
+        QTest::newRow("six digits") << QByteArray("285000  ") << F::Digits << "28.5000" << 285000;
+        QTest::newRow("whole MHz") << QByteArray("28      ") << F::Digits << "28.0000" << 280000;
+        QTest::newRow("one digit") << QByteArray("2       ") << F::Digits << "2.0000" << 200000;
+        QTest::newRow("leading blank") << QByteArray(" 2850000") << F::Digits << "28.5000" << -1;
+        QTest::newRow("1 Hz digits") << QByteArray("28015049") << F::Digits << "28.0150" << 280150;
+        QTest::newRow("half of 100 Hz") << QByteArray("28015050") << F::Digits << "28.0151" << 280150;
+        QTest::newRow("plus") << QByteArray("+2801500") << F::Signed << "2.8015" << -1;
+        QTest::newRow("minus") << QByteArray("-28     ") << F::Signed << "-2.8000" << -1;
+        QTest::newRow("lone sign") << QByteArray("+       ") << F::Damaged << "" << -1;
+        QTest::newRow("letters") << QByteArray("28x     ") << F::Damaged << "" << -1;
+        QTest::newRow("point") << QByteArray("28.5    ") << F::Damaged << "" << -1;
+        QTest::newRow("inner blank") << QByteArray("28 50000") << F::Damaged << "" << -1;
+        QTest::newRow("NUL after digits") << QByteArray("2850\0"
+                                                        "999",
+                                                        8)
+                                          << F::Digits << "28.5000" << 285000;
+        QTest::newRow("tab around digits") << QByteArray("\t285000\t") << F::Digits << "28.5000" << -1;
+        QTest::newRow("no-break blank first") << QByteArray("\xa0"
+                                                            "2850000")
+                                              << F::Digits << "28.5000" << -1;
+        QTest::newRow("seven F") << QByteArray("FFFFFFF ") << F::Damaged << "" << -1;
+        QTest::newRow("erased then NUL") << QByteArray("FFFF\0FFF", 8) << F::Damaged << "" << -1;
     }
     void readField()
     {
         QFETCH(QByteArray, field);
         QFETCH(Form, form);
         QFETCH(QString, shown);
+        QFETCH(int, radioSteps);
         FixedText<8> f;
         f.setRaw(field);
         const ChannelFrequency stored = ChannelFrequency::fromField(f);
         QCOMPARE(FormOf(stored), form);
         QCOMPARE(stored.hasValue() ? FormatFrequency(stored.value()) : QString(), shown);
+        QCOMPARE(stored.radioSteps().value_or(-1), radioSteps);
         // Whatever it reads as, it is written back as it came.
         QCOMPARE(stored.field().raw(), field);
     }
