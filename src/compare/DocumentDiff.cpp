@@ -1,7 +1,9 @@
-#include "files/DocumentDiff.h"
+#include "compare/DocumentDiff.h"
 
 #include "document/ChannelFrequency.h"
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
+#include "document/PlainText.h"
 #include "document/ToneCodes.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/DiffTexts.h"
@@ -222,8 +224,7 @@ void CompareChannel(DiffLines& d, const QString& place, int mode, const ChannelR
 {
     // Between pairs the frequencies count, whichever form each was stored in (two forms of one
     // frequency are no difference); the radio keeps 100 Hz steps.
-    const bool differ =
-        d.whole() ? !a.RxFreq.sameValue(b.RxFreq) : a.RxFreq.radioSteps() != b.RxFreq.radioSteps();
+    const bool differ = d.whole() ? !a.RxFreq.sameValue(b.RxFreq) : a.RxFreq.radioSteps() != b.RxFreq.radioSteps();
     if (differ)
         d.shownWithStored(place, d.t(DiffText::Frequency), OnAirFrequencyText(d, a, da, mode),
                           OnAirFrequencyText(d, b, db, mode), a.RxFreq.storedText(), b.RxFreq.storedText());

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Modulations by their index in a channel: 0 FM, 1 AM, 2 USB, 3 LSB, 4 PA.
+QString ModeName(int16_t value);
+int16_t ModeIndex(const QString& name);
