@@ -50,8 +50,9 @@ int SplitCsv(const QString& text, QChar separator, QList<CsvRecord>& records)
             } else {
                 if (c == QLatin1Char('\n'))
                     ++line;
-                const qsizetype end =
-                    runEnd(i + 1, [](QChar next) { return next == QLatin1Char('"') || next == QLatin1Char('\n'); });
+                const qsizetype end = runEnd(i + 1, [](QChar next) {
+                    return next == QLatin1Char('"') || next == QLatin1Char('\n');
+                });
                 cell += all.sliced(i, end - i);
                 i = end - 1;
             }

@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int16_t kRepPlus = 1;  // the "+" of the detail panel's Rep list
-constexpr int16_t kRepMinus = 2; // its "-"
+constexpr int16_t kRepPlus = 1;         // the "+" of the detail panel's Rep list
+constexpr int16_t kRepMinus = 2;        // its "-"
 constexpr int16_t kImportFm = 0;
 constexpr int16_t kImportAm = 1;
 constexpr int16_t kImportUsb = 2;
