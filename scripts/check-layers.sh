@@ -14,7 +14,7 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
 # From the bottom up. The core library is the first part; the windows come after it.
-core=(document image link i18n rules tone files settings session transfer)
+core=(document image link i18n rules tone files compare settings session transfer)
 windows=(editors app)
 order=("${core[@]}" "${windows[@]}")
 tools=(cli radio-sim make-templates)

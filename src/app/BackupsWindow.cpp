@@ -1,7 +1,7 @@
 #include "app/BackupsWindow.h"
 
-#include "document/Conversions.h"
 #include "files/ImageBackup.h"
+#include "files/Paths.h"
 #include "i18n/BackupTexts.h"
 #include "session/AppState.h"
 #include "session/UserPrompt.h"

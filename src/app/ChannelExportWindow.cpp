@@ -2,7 +2,6 @@
 
 #include "app/DialogParts.h"
 
-#include "document/Conversions.h"
 #include "document/DataRecord.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"

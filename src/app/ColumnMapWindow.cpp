@@ -2,7 +2,7 @@
 
 #include "app/DialogParts.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
 

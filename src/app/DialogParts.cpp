@@ -1,6 +1,6 @@
 #include "app/DialogParts.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
 #include "i18n/Texts.h"
 #include "rules/ChannelRules.h"
 

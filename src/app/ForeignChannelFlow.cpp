@@ -7,9 +7,9 @@
 #include "app/ForeignImportWindow.h"
 #include "app/MainWindow.h"
 
-#include "document/Conversions.h"
 #include "files/ChannelCsv.h"
 #include "files/ForeignCsv.h"
+#include "files/Paths.h"
 #include "i18n/ForeignTexts.h"
 #include "i18n/Texts.h"
 #include "session/AppState.h"

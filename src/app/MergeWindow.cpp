@@ -3,7 +3,7 @@
 #include "app/DialogParts.h"
 
 #include "app/FileChooser.h"
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
 #include "files/BackupCatalog.h"
 #include "i18n/MergeTexts.h"
 #include "i18n/Texts.h"

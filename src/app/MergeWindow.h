@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/ChannelMerge.h"
+#include "compare/ChannelMerge.h"
 #include "files/MergeSource.h"
 
 #include <QDialog>

@@ -2,8 +2,8 @@
 
 #include "app/DialogParts.h"
 
-#include "document/Conversions.h"
 #include "document/DataRecord.h"
+#include "document/GroupNames.h"
 #include "i18n/OnAirTexts.h"
 #include "i18n/PlanTexts.h"
 #include "i18n/Texts.h"

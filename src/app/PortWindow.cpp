@@ -1,6 +1,6 @@
 #include "app/PortWindow.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 #include "i18n/PortTexts.h"
 #include "i18n/Texts.h"
 #include "settings/Settings.h"

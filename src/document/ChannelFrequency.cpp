@@ -1,6 +1,7 @@
 #include "document/ChannelFrequency.h"
 
-#include "document/Conversions.h"
+#include "document/Numbers.h"
+#include "document/PlainText.h"
 
 #include <algorithm>
 #include <cstdlib>

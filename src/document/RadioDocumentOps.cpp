@@ -1,7 +1,7 @@
 #include "document/RadioDocumentOps.h"
 
 #include "document/Clock.h"
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "files/BackupCatalog.h"
 
-#include "document/Conversions.h"
 #include "files/FileAccess.h"
+#include "files/Paths.h"
 #include "i18n/BackupTexts.h"
 
 #include <QDir>

@@ -1,6 +1,9 @@
 #include "files/ChannelCsv.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
+#include "document/Numbers.h"
+#include "document/PlainText.h"
 #include "document/RadioDocumentOps.h"
 #include "document/ToneCodes.h"
 #include "files/CsvText.h"
@@ -12,6 +15,7 @@
 #include "i18n/Texts.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
+#include "rules/ModulationRules.h"
 #include "rules/OnAir.h"
 
 #include <QList>

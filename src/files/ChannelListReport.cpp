@@ -1,6 +1,7 @@
 #include "files/ChannelListReport.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/PlainText.h"
 #include "files/ChannelCsv.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/EditTexts.h"

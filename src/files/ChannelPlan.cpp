@@ -1,7 +1,9 @@
 #include "files/ChannelPlan.h"
 
-#include "document/Conversions.h"
+#include "document/ModulationNames.h"
+#include "document/PlainText.h"
 #include "files/FileAccess.h"
+#include "files/Paths.h"
 #include "i18n/PlanTexts.h"
 
 #include <QDir>

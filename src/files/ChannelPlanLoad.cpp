@@ -1,12 +1,14 @@
 #include "files/ChannelPlanLoad.h"
 
 #include "document/ChannelFrequency.h"
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
 #include "files/ChannelCsv.h"
 #include "i18n/OnAirTexts.h"
 #include "i18n/PlanTexts.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
+#include "rules/ModulationRules.h"
 #include "rules/OnAir.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "files/ChirpExport.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
 #include "document/ToneCodes.h"
 #include "i18n/ForeignTexts.h"
 #include "rules/ChannelRules.h"

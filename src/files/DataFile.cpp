@@ -1,6 +1,6 @@
 #include "files/DataFile.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 #include "document/RadioDocumentOps.h"
 #include "files/FileAccess.h"
 #include "files/VersionTable.h"

@@ -1,7 +1,8 @@
 #include "files/DocumentJson.h"
 
 #include "document/ChannelFrequency.h"
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/PlainText.h"
 #include "document/ToneCodes.h"
 #include "rules/ChannelFields.h"
 #include "rules/ChannelRules.h"

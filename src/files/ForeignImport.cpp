@@ -1,6 +1,9 @@
 #include "files/ForeignImport.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
+#include "document/Numbers.h"
+#include "document/PlainText.h"
 #include "document/RadioDocumentOps.h"
 #include "document/ToneCodes.h"
 #include "files/ChannelPlan.h"
@@ -8,8 +11,9 @@
 #include "i18n/OnAirTexts.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
-#include "rules/OptionFeatureRules.h"
+#include "rules/ModulationRules.h"
 #include "rules/OnAir.h"
+#include "rules/OptionFeatureRules.h"
 
 #include <algorithm>
 #include <cmath>

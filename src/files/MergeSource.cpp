@@ -1,10 +1,11 @@
 #include "files/MergeSource.h"
 
-#include "document/Conversions.h"
 #include "document/DocumentState.h"
+#include "document/PlainText.h"
 #include "files/BackupCatalog.h"
 #include "files/DataFile.h"
 #include "files/PairReadText.h"
+#include "files/Paths.h"
 #include "files/VersionTable.h"
 #include "i18n/MergeTexts.h"
 #include "i18n/Texts.h"

@@ -1,6 +1,7 @@
 #include "files/PairReadText.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
+#include "files/Paths.h"
 #include "i18n/PairTexts.h"
 #include "image/MemoryImage.h"
 

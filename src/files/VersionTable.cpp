@@ -1,7 +1,9 @@
 #include "files/VersionTable.h"
 
-#include "document/Conversions.h"
+#include "document/Numbers.h"
+#include "document/PlainText.h"
 #include "files/IniFile.h"
+#include "files/Paths.h"
 #include "i18n/SafeguardTexts.h"
 #include "i18n/Texts.h"
 

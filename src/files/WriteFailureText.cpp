@@ -1,6 +1,6 @@
 #include "files/WriteFailureText.h"
 
-#include "document/Conversions.h"
+#include "files/Paths.h"
 #include "i18n/FileWriteTexts.h"
 #include "i18n/Texts.h"
 

@@ -5,8 +5,6 @@ target_sources(trk5120core PRIVATE
   files/BackupCatalog.h
   files/ChannelCsv.cpp
   files/ChannelCsv.h
-  files/ChannelMerge.cpp
-  files/ChannelMerge.h
   files/ChannelListPdf.cpp
   files/ChannelListPdf.h
   files/ChannelListReport.cpp
@@ -21,8 +19,6 @@ target_sources(trk5120core PRIVATE
   files/CsvText.h
   files/DataFile.cpp
   files/DataFile.h
-  files/DocumentDiff.cpp
-  files/DocumentDiff.h
   files/DocumentJson.cpp
   files/DocumentJson.h
   files/FileAccess.cpp
@@ -39,6 +35,8 @@ target_sources(trk5120core PRIVATE
   files/OutputGuard.h
   files/PairReadText.cpp
   files/PairReadText.h
+  files/Paths.cpp
+  files/Paths.h
   files/IniFile.cpp
   files/IniFile.h
   files/SystemProgramLauncher.cpp

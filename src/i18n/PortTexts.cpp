@@ -1,6 +1,6 @@
 #include "i18n/PortTexts.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 #include "i18n/LinkTexts.h"
 #include "i18n/TextTable.h"
 #include "i18n/Texts.h"

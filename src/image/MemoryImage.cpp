@@ -1,8 +1,10 @@
 #include "image/MemoryImage.h"
 
 #include "document/Clock.h"
-#include "document/Conversions.h"
+#include "document/DtmfDigits.h"
 #include "document/FieldLayout.h"
+#include "document/Numbers.h"
+#include "document/PlainText.h"
 #include "document/RadioDocumentOps.h"
 
 #include <QByteArray>

@@ -1,9 +1,13 @@
 #include "rules/ChannelRules.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
+#include "document/Numbers.h"
+#include "document/PlainText.h"
 #include "document/RadioDocumentOps.h"
 #include "document/ToneCodes.h"
 #include "rules/FrequencyRules.h"
+#include "rules/ModulationRules.h"
 
 #include <algorithm>
 

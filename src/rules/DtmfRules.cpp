@@ -1,7 +1,7 @@
 #include "rules/DtmfRules.h"
 
-#include "document/Conversions.h"
 #include "document/DataRecord.h"
+#include "document/PlainText.h"
 #include "i18n/FeatureTexts.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "rules/OnAir.h"
 
-#include "document/Conversions.h"
 #include "i18n/OnAirTexts.h"
 #include "image/MemoryImage.h"
 #include "rules/ChannelRules.h"

@@ -1,9 +1,11 @@
 #include "rules/OptionFeatureRules.h"
 
-#include "document/Conversions.h"
 #include "document/DataRecord.h"
+#include "document/ModulationNames.h"
+#include "document/Numbers.h"
 #include "i18n/FeatureTexts.h"
 #include "rules/DtmfRules.h"
+#include "rules/ModulationRules.h"
 #include "rules/RogerBeepRules.h"
 #include "rules/SettingFields.h"
 

@@ -1,6 +1,8 @@
 #include "rules/SettingFields.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
+#include "document/Numbers.h"
 #include "rules/DtmfRules.h"
 
 #include <QStringList>

@@ -10,6 +10,8 @@ target_sources(trk5120core PRIVATE
   rules/FrequencyRules.h
   rules/GridRules.cpp
   rules/GridRules.h
+  rules/ModulationRules.cpp
+  rules/ModulationRules.h
   rules/OnAir.cpp
   rules/OnAir.h
   rules/OptionFeatureRules.cpp

@@ -1,12 +1,14 @@
 #include "session/ChannelGridController.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
 #include "files/ChannelCsv.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"
 #include "rules/FrequencyRules.h"
+#include "rules/ModulationRules.h"
 #include "session/AppState.h"
 
 #include <algorithm>

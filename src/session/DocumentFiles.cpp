@@ -1,11 +1,12 @@
 #include "session/DocumentFiles.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"
 #include "files/FileAccess.h"
 #include "files/OutputGuard.h"
 #include "files/PairReadText.h"
+#include "files/Paths.h"
 #include "files/WriteFailureText.h"
 #include "i18n/PairTexts.h"
 #include "i18n/SafeguardTexts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/ChannelMerge.h"
+#include "compare/ChannelMerge.h"
 #include "files/ChannelPlanLoad.h"
 #include "files/ChirpExport.h"
 #include "files/ForeignImport.h"

@@ -1,6 +1,6 @@
 #include "settings/PortDirectory.h"
 
-#include "document/Conversions.h"
+#include "document/Numbers.h"
 #include "files/IniFile.h"
 #include "link/DevicePath.h"
 

@@ -1,6 +1,6 @@
 #include "settings/Settings.h"
 
-#include "document/Conversions.h"
+#include "document/Numbers.h"
 #include "files/IniFile.h"
 #include "i18n/Translations.h"
 

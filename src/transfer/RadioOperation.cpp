@@ -1,9 +1,10 @@
 #include "transfer/RadioOperation.h"
 #include "session/VersionLaunch.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 #include "files/BackupCatalog.h"
 #include "files/ChannelPlanLoad.h"
+#include "files/Paths.h"
 #include "files/VersionTable.h"
 #include "i18n/LinkTexts.h"
 #include "i18n/PortTexts.h"

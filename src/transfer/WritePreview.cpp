@@ -1,9 +1,10 @@
 #include "transfer/WritePreview.h"
 
+#include "compare/DocumentDiff.h"
 #include "document/Clock.h"
-#include "document/Conversions.h"
-#include "files/DocumentDiff.h"
+#include "document/PlainText.h"
 #include "files/ImageBackup.h"
+#include "files/Paths.h"
 #include "i18n/BackupTexts.h"
 #include "link/LinkFrames.h"
 #include "session/AppState.h"

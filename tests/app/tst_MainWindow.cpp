@@ -3,8 +3,8 @@
 
 #include "app/WindowPlacement.h"
 
-#include "document/Conversions.h"
 #include "files/DataFile.h"
+#include "files/Paths.h"
 #include "i18n/Texts.h"
 #include "link/CloneEngine.h"
 

@@ -7,10 +7,10 @@
 #include "TypedMHz.h"
 
 #include "app/MergeWindow.h"
-#include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"
 #include "files/ImageBackup.h"
+#include "files/Paths.h"
 #include "i18n/MergeTexts.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"

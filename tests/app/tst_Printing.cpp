@@ -6,7 +6,7 @@
 #include "StartupDocument.h"
 #include "app/PrintGroupsWindow.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
 #include "i18n/EditTexts.h"
 #include "i18n/GridTexts.h"
 #include "i18n/Texts.h"

@@ -2,7 +2,7 @@
 #include "DocumentSnapshot.h"
 #include "GuiTestSupport.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
 #include "document/RadioDocumentOps.h"
 #include "editors/channels/ChannelDetailPanel.h"
 #include "editors/channels/ChannelWindow.h"

@@ -5,7 +5,6 @@
 #include "FileBytes.h"
 #include "StartupDocument.h"
 
-#include "document/Conversions.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"

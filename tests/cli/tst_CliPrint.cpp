@@ -4,7 +4,6 @@
 #include "DocumentFixtures.h"
 #include "StartupDocument.h"
 
-#include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "files/ChannelListPdf.h"
 #include "files/ChannelListReport.h"

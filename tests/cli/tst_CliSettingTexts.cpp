@@ -7,10 +7,10 @@
 #include "CliRunner.h"
 #include "StartupDocument.h"
 
+#include "compare/DocumentDiff.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"
-#include "files/DocumentDiff.h"
 #include "i18n/Language.h"
 #include "rules/OptionFeatureRules.h"
 #include "rules/SettingFields.h"

@@ -1,6 +1,6 @@
 #include "document/ChannelFrequency.h"
-#include "document/Conversions.h"
 #include "document/Frequency.h"
+#include "document/Numbers.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Numbers must use "." whatever the user's locale: a comma-decimal environment must
 // change neither what the program writes nor what it accepts.
-#include "document/Conversions.h"
 #include "document/Frequency.h"
+#include "document/Numbers.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,5 @@
 #include "FixedClock.h"
 #include "TypedMHz.h"
-#include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 
 #include <QTest>

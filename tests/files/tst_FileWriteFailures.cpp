@@ -6,11 +6,11 @@
 #include "ScriptedPrompt.h"
 #include "session/DocumentFiles.h"
 
-#include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 #include "files/ChannelListPdf.h"
 #include "files/DataFile.h"
 #include "files/ImageBackup.h"
+#include "files/Paths.h"
 #include "files/WriteFailureText.h"
 #include "image/MemoryImage.h"
 #include "session/AppState.h"

@@ -3,10 +3,10 @@
 // exactly when the row says so, and show in the list of differences and the JSON export.
 
 #include "StartupDocument.h"
+#include "compare/DocumentDiff.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"
-#include "files/DocumentDiff.h"
 #include "files/DocumentJson.h"
 #include "i18n/Texts.h"
 #include "rules/ChannelFields.h"

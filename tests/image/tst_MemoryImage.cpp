@@ -1,6 +1,7 @@
 #include "FixedClock.h"
 #include "ImageAddresses.h"
-#include "document/Conversions.h"
+#include "document/Numbers.h"
+#include "document/PlainText.h"
 #include "document/RadioDocumentOps.h"
 #include "image/MemoryImage.h"
 

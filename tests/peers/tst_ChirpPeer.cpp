@@ -7,7 +7,7 @@
 #include "ChirpPeer.h"
 #include "StartupDocument.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
 #include "document/RadioDocumentOps.h"
 #include "document/ToneCodes.h"
 #include "files/ChirpExport.h"

@@ -2,7 +2,6 @@
 // names and what it has the window tell or ask, against hand-made groups.
 #include "StartupDocument.h"
 
-#include "document/Conversions.h"
 #include "i18n/Language.h"
 #include "rules/FrequencyRules.h"
 #include "session/AppState.h"

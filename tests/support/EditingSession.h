@@ -9,9 +9,9 @@
 #include "GuiTestSupport.h"
 #include "RandomSession.h"
 
+#include "compare/DocumentDiff.h"
 #include "document/RadioDocumentOps.h"
 #include "files/DataFile.h"
-#include "files/DocumentDiff.h"
 #include "session/DocumentHistory.h"
 
 #include <QAction>

@@ -1,9 +1,10 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 #include "files/BackupCatalog.h"
 #include "files/ImageBackup.h"
+#include "files/Paths.h"
 #include "i18n/BackupTexts.h"
 
 #include <QDir>

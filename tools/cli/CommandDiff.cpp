@@ -1,8 +1,8 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "compare/DocumentDiff.h"
 #include "files/BackupCatalog.h"
-#include "files/DocumentDiff.h"
 #include "i18n/Texts.h"
 #include "image/MemoryImage.h"
 #include "transfer/WritePreview.h"

@@ -1,7 +1,7 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 #include "files/ChannelCsv.h"
 #include "files/ChirpExport.h"
 #include "files/DocumentJson.h"

@@ -1,8 +1,8 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include "document/Conversions.h"
-#include "files/ChannelMerge.h"
+#include "compare/ChannelMerge.h"
+#include "document/PlainText.h"
 #include "files/ImageBackup.h"
 #include "files/MergeSource.h"
 #include "i18n/Texts.h"

@@ -2,8 +2,11 @@
 #include "Commands.h"
 
 #include "document/ChannelFrequency.h"
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
+#include "document/PlainText.h"
 #include "document/ToneCodes.h"
+#include "files/Paths.h"
 #include "i18n/Language.h"
 #include "rules/ChannelRules.h"
 #include "rules/SettingFields.h"

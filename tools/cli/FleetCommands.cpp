@@ -1,8 +1,9 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include "document/Conversions.h"
+#include "document/PlainText.h"
 #include "files/DataFile.h"
+#include "files/Paths.h"
 #include "files/WriteFailureText.h"
 #include "i18n/FleetTexts.h"
 #include "i18n/SafeguardTexts.h"

@@ -1,7 +1,8 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/PlainText.h"
 #include "files/ChannelPlan.h"
 #include "files/ChannelPlanLoad.h"
 #include "i18n/PlanTexts.h"

@@ -1,10 +1,10 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include "document/Conversions.h"
 #include "files/BackupCatalog.h"
 #include "files/FileAccess.h"
 #include "files/OutputGuard.h"
+#include "files/Paths.h"
 #include "files/VersionTable.h"
 #include "i18n/PairTexts.h"
 #include "rules/RogerBeepRules.h"

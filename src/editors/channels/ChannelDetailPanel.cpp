@@ -1,6 +1,6 @@
 #include "editors/channels/ChannelDetailPanel.h"
 
-#include "document/Conversions.h"
+#include "document/ModulationNames.h"
 #include "i18n/ChannelTexts.h"
 #include "rules/GridRules.h"
 

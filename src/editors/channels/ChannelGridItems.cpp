@@ -1,6 +1,6 @@
 #include "editors/channels/ChannelGridItems.h"
 
-#include "document/Conversions.h"
+#include "document/ModulationNames.h"
 #include "document/ToneCodes.h"
 #include "files/ChannelPlanLoad.h"
 #include "i18n/DesktopTexts.h"

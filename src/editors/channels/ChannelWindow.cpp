@@ -1,6 +1,6 @@
 #include "editors/channels/ChannelWindow.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
 #include "editors/channels/ChannelCellEditor.h"
 #include "editors/channels/ChannelDetailPanel.h"
 #include "editors/channels/ChannelGridView.h"

@@ -2,7 +2,7 @@
 // real main window: each is checked against the rules' own answer and is one Undo step.
 #include "GuiTestSupport.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
 #include "document/RadioDocumentOps.h"
 #include "document/ToneCodes.h"
 #include "editors/channels/ChannelDetailPanel.h"

@@ -1,6 +1,5 @@
 #include "GuiTestSupport.h"
 
-#include "document/Conversions.h"
 #include "editors/channels/ChannelDetailPanel.h"
 #include "editors/channels/ChannelWindow.h"
 #include "editors/channels/FrequencyEditor.h"
@@ -9,6 +8,7 @@
 #include "i18n/ChannelTexts.h"
 #include "i18n/Texts.h"
 #include "rules/FrequencyRules.h"
+#include "rules/ModulationRules.h"
 
 #include <QAction>
 #include <QClipboard>

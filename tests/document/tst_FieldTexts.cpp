@@ -1,9 +1,13 @@
-#include "document/Conversions.h"
-#include "document/DataRecord.h"
+#include "document/DtmfDigits.h"
+#include "document/GroupNames.h"
+#include "document/ListPicks.h"
+#include "document/ModulationNames.h"
+#include "document/Numbers.h"
+#include "document/PlainText.h"
 
 #include <QTest>
 
-class TestConversions : public QObject {
+class TestFieldTexts : public QObject {
     Q_OBJECT
 private slots:
     void trimFixed_data()
@@ -104,37 +108,6 @@ private slots:
         QCOMPARE(ModeIndex("LSB"), int16_t(3));
     }
 
-    void coerceMode()
-    {
-        OptionRecord opt;
-        opt.ModeEnable[0] = 0;
-        opt.ModeEnable[1] = 1;
-        opt.ModeEnable[2] = 1;
-        QCOMPARE(CoerceMode(opt, 0), int16_t(1));
-        QCOMPARE(CoerceMode(opt, 2), int16_t(2));
-        QCOMPARE(CoerceMode(opt, 9), int16_t(1));
-        QCOMPARE(ModeListItems(opt, false), QStringList({"AM", "USB"}));
-        OptionRecord none;
-        QCOMPARE(CoerceMode(none, 3), int16_t(0));
-        OptionRecord all;
-        for (int i = 0; i <= 4; ++i)
-            all.ModeEnable[i] = 1;
-        QCOMPARE(ModeListItems(all, true), QStringList({"FM", "AM", "USB", "LSB"}));
-        QCOMPARE(ModeListItems(all, false).last(), QString("PA"));
-    }
-
-    void paths()
-    {
-        QCOMPARE(FileNameOf("C:\\a\\b.dat"), QString("b.dat"));
-        QCOMPARE(FileNameOf("/home/u/b.dat"), QString("b.dat"));
-        QCOMPARE(FileNameOf("C:\\a\\"), QString(""));
-        QCOMPARE(ParentFolder("C:\\a\\b"), QString("C:\\a"));
-        QCOMPARE(ParentFolder("\\x"), QString("\\x"));
-        QCOMPARE(ParentFolder("nofolder"), QString("nofolder"));
-        QCOMPARE(InstallRoot("D:\\Apps\\MH_418"), QString("D:\\Apps"));
-        QCOMPARE(InstallRoot("/opt/trk/V200/"), QString("/opt/trk"));
-    }
-
     void combos()
     {
         const QStringList three = {"a", "b", "c"};
@@ -147,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConversions)
-#include "tst_Conversions.moc"
+QTEST_GUILESS_MAIN(TestFieldTexts)
+#include "tst_FieldTexts.moc"

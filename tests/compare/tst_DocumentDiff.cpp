@@ -2,11 +2,11 @@
 // whose counts nobody checked.
 
 #include "StartupDocument.h"
+#include "compare/DocumentDiff.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "files/ChannelCsv.h"
 #include "files/ChannelListReport.h"
-#include "files/DocumentDiff.h"
 #include "files/DocumentJson.h"
 #include "i18n/Texts.h"
 

@@ -1,7 +1,9 @@
-#include "files/DocumentDiff.h"
+#include "compare/DocumentDiff.h"
 
 #include "document/ChannelFrequency.h"
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
+#include "document/ModulationNames.h"
+#include "document/PlainText.h"
 #include "document/ToneCodes.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/DiffTexts.h"

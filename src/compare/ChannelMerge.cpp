@@ -1,10 +1,11 @@
-#include "files/ChannelMerge.h"
+#include "compare/ChannelMerge.h"
 
-#include "document/Conversions.h"
+#include "document/GroupNames.h"
 #include "i18n/MergeTexts.h"
 #include "rules/ChannelRules.h"
 #include "rules/DtmfRules.h"
 #include "rules/FrequencyRules.h"
+#include "rules/ModulationRules.h"
 #include "rules/RogerBeepRules.h"
 
 #include <algorithm>
