@@ -17,18 +17,6 @@ constexpr int64_t kRadioStepHz = 100;
 // them and anything after a NUL dropped, right-padded with "0" (285000 and 28500000 are the
 // same frequency to it, and a blank field is 0); the erased "FFFFFFFF" and anything but digits
 // none.
-// The field's characters up to a NUL, without the blanks after them: [0, end).
-int filledLength(const FixedText<8>& field)
-{
-    int end = kFieldDigits;
-    while (end > 0 && field.bytes[std::size_t(end - 1)] == ' ')
-        --end;
-    for (int i = 0; i < end; ++i)
-        if (field.bytes[std::size_t(i)] == '\0')
-            return i;
-    return end;
-}
-
 bool isErased(const FixedText<8>& field)
 {
     return std::all_of(field.bytes.begin(), field.bytes.end(), [](char c) { return c == 'F'; });
@@ -43,7 +31,7 @@ std::optional<int> radioReading(const FixedText<8>& field)
 {
     if (isErased(field))
         return std::nullopt;
-    const int filled = filledLength(field);
+    const int filled = field.filled();
     int steps = 0;
     for (int i = 0; i < kFieldDigits; ++i) {
         const char c = i < filled ? field.bytes[std::size_t(i)] : '0';
@@ -121,7 +109,7 @@ void ChannelFrequency::parse()
     radioSteps_ = radioReading(field_);
     // The bytes themselves, as storedText() gives them: up to a NUL, without the blanks around
     // them. Every channel of every file passes here, so no text is made of them.
-    int end = filledLength(field_);
+    int end = field_.filled();
     int begin = 0;
     const auto blank = [this](int i) { return QChar::fromLatin1(field_.bytes[std::size_t(i)]).isSpace(); };
     while (begin < end && blank(begin))

@@ -12,9 +12,11 @@ QString DtmfDigitText(int16_t value)
 
 int16_t DtmfDigitValue(const QString& text)
 {
-    if (text.isEmpty())
-        return 16;
-    const QChar c = text.at(0);
+    return text.isEmpty() ? int16_t(16) : DtmfDigitValue(text.at(0));
+}
+
+int16_t DtmfDigitValue(QChar c)
+{
     if (c == QLatin1Char('#'))
         return 14;
     if (c == QLatin1Char('*'))

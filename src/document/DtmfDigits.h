@@ -8,3 +8,4 @@
 // A text that starts with no digit reads as 16.
 QString DtmfDigitText(int16_t value);
 int16_t DtmfDigitValue(const QString& text);
+int16_t DtmfDigitValue(QChar digit);

@@ -27,6 +27,18 @@ template <int N> struct FixedText {
     }
     void set(const QString& text) { setRaw(text.toLatin1()); }
     QByteArray raw() const { return QByteArray(bytes.data(), N); }
+    // How many characters the field holds: those before a NUL, without the blanks after them
+    // (the length TrimFixed leaves of text()).
+    int filled() const
+    {
+        int end = N;
+        while (end > 0 && bytes[std::size_t(end - 1)] == ' ')
+            --end;
+        for (int i = 0; i < end; ++i)
+            if (bytes[std::size_t(i)] == '\0')
+                return i;
+        return end;
+    }
     // The whole field as text, blanks and NULs included (Latin-1, one char per byte).
     QString text() const { return QString::fromLatin1(bytes.data(), N); }
     bool operator==(const FixedText&) const = default;

@@ -162,14 +162,15 @@ int GetVolt(const MemoryImage& image, ElementAt at)
 
 template <int N> void PutText(MemoryImage& image, const ImagePlace& place, ElementAt at, const FixedText<N>& text)
 {
+    // The characters TrimFixed would leave, read from the bytes: every write encodes all of them.
+    const int filled = text.filled();
+    const auto byteAt = [&text](int i) { return text.bytes[std::size_t(i)]; };
     if (place.rule == ImageRule::Name) {
-        const QByteArray name = TrimFixed(text.text()).toLatin1();
         for (int i = 0; i < place.width; ++i)
-            image[at.address + i] = i < name.size() ? static_cast<uint8_t>(name[i]) : 0;
+            image[at.address + i] = i < filled ? static_cast<uint8_t>(byteAt(i)) : 0;
     } else if (place.rule == ImageRule::DtmfDigits) {
-        const QString digits = TrimFixed(text.text());
         for (int k = 0; k < place.width; ++k)
-            image[at.address + k] = k < digits.size() ? Byte(DtmfDigitValue(digits.mid(k, 1))) : kDtmfFiller;
+            image[at.address + k] = k < filled ? Byte(DtmfDigitValue(QChar::fromLatin1(byteAt(k)))) : kDtmfFiller;
     }
 }
 
