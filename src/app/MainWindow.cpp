@@ -55,9 +55,11 @@ constexpr int kMinTreeWidthTwips = 300;
 } // namespace
 
 MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* parent)
-    : QMainWindow(parent), app_(app), services_(std::move(services)),
-      session_(app), editorServices_{app_, services_.prompt, documentEvents_}
+    : QMainWindow(parent), app_(app), services_(std::move(services)), session_(app),
+      editor_(app, documentEvents_), editorServices_{app_, services_.prompt, editor_}
 {
+    // Every change a window asks for is a step of the document's history.
+    editor_.setRecorder([this](const QString& step) { session_.recordEdit(step); });
     // No window may go on showing a document that is replaced as a whole.
     session_.setBeforeReplace([this] { CloseOtherWindows(); });
     setObjectName(QStringLiteral("frmMain"));

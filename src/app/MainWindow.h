@@ -7,6 +7,7 @@
 #include "app/WindowPlacement.h"
 #include "document/Clock.h"
 #include "files/ChirpExport.h"
+#include "session/DocumentEditor.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
 #include "settings/PortDirectory.h"
@@ -173,6 +174,7 @@ private:
     MainWindowServices services_;
     DocumentEvents documentEvents_;
     DocumentSession session_;
+    DocumentEditor editor_;
     EditorServices editorServices_;
     MainMenus menus_;
     TreePanel* treePanel_ = nullptr;
