@@ -244,8 +244,9 @@ std::optional<GroupChoice> MainWindow::askPrintedGroups(const QAction& item)
     std::optional<int> shownGroup;
     if (const auto* channels = qobject_cast<const ChannelWindow*>(childWindow(ChildKind::ChannelInfo)))
         shownGroup = channels->shownGroup();
-    return AskPrintedGroupsOf(this, WithoutAccessKey(item.text()).remove(QStringLiteral("...")), app_, shownGroup,
-                              printReference_);
+    printReference_ = session_.newDocumentTemplate();
+    return AskPrintedGroupsOf(this, WithoutAccessKey(item.text()).remove(QStringLiteral("...")), app_.Doc,
+                              printReference_.get(), app_.Settings.LanguageIndex, shownGroup);
 }
 
 void MainWindow::updateUndoItems()

@@ -20,7 +20,7 @@ constexpr int kWriteDelayMs = 20;
 RadioCommands::RadioCommands(DocumentSession& session, MainWindowServices& services, QWidget* window)
     : QObject(window), session_(session), services_(services), window_(window)
 {
-    AppState& app = session_.app();
+    const AppState& app = session_.app();
     timerWrite_ = new QTimer(this);
     timerWrite_->setObjectName(QStringLiteral("TimerWrite"));
     timerWrite_->setSingleShot(true);
@@ -93,7 +93,7 @@ void RadioCommands::start(LinkOperationKind operation)
 {
     if (transfer_->isBusy())
         return;
-    AppState& app = session_.app();
+    const AppState& app = session_.app();
     const QString device = portDeviceSet_ ? portDevice_ : RadioPortDevice(app);
     transfer_->start(operation, device, app.Settings.VerifyWrite == 1, clock());
 }
@@ -116,7 +116,9 @@ void RadioCommands::writeToSeveral()
 
 void RadioCommands::setVerifyWrite(bool on)
 {
-    AppState& app = session_.app();
-    app.Settings.VerifyWrite = on ? 1 : 0;
-    WriteSetting(app.Paths.settingsFile(), QStringLiteral("VerifyWrite"), QString::number(app.Settings.VerifyWrite));
+    // A setting of the program, kept in the settings file; the document stays as it is.
+    AppSettings& settings = session_.app().Settings;
+    settings.VerifyWrite = on ? 1 : 0;
+    WriteSetting(session_.app().Paths.settingsFile(), QStringLiteral("VerifyWrite"),
+                 QString::number(settings.VerifyWrite));
 }
