@@ -217,8 +217,8 @@ void FileCommands::mergeChannels()
     // Whatever is still being typed belongs to the document the channels go into, and the
     // preview shows it.
     session_.commitPendingEdits(PendingEdits::All);
-    const AppState& app = session_.app();
-    MergeWindow window(app.Doc, app.Versions, language(), services_.files, BackupFolder(), window_);
+    MergeWindow window(session_.app().Doc, session_.app().Versions, language(), services_.files, BackupFolder(),
+                       window_);
     if (window.exec() != QDialog::Accepted || !window.source().isRead())
         return;
     MergeReport report;

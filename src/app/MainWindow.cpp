@@ -56,7 +56,7 @@ constexpr int kMinTreeWidthTwips = 300;
 
 MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), app_(app), services_(std::move(services)), session_(app),
-      editor_(app, documentEvents_), editorServices_{app_, services_.prompt, editor_}
+      editor_(app.Doc, app.Settings, documentEvents_), editorServices_{app_, services_.prompt, editor_}
 {
     // Every change a window asks for is a step of the document's history.
     editor_.setRecorder([this](const QString& step) { session_.recordEdit(step); });

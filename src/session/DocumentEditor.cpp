@@ -1,21 +1,25 @@
 #include "session/DocumentEditor.h"
 
+#include "document/DataRecord.h"
 #include "rules/DtmfRules.h"
 #include "rules/OptionFeatureRules.h"
 #include "rules/RogerBeepRules.h"
-#include "session/AppState.h"
 #include "session/DocumentEvents.h"
+#include "settings/Settings.h"
 
-DocumentEditor::DocumentEditor(AppState& app, DocumentEvents& events) : app_(app), events_(events) {}
+DocumentEditor::DocumentEditor(RadioDocument& doc, const AppSettings& settings, DocumentEvents& events)
+    : doc_(doc), settings_(settings), events_(events)
+{
+}
 
 const RadioDocument& DocumentEditor::document() const
 {
-    return app_.Doc;
+    return doc_;
 }
 
 int DocumentEditor::language() const
 {
-    return app_.Settings.LanguageIndex;
+    return settings_.LanguageIndex;
 }
 
 void DocumentEditor::announce(EditEffect effect)
@@ -32,7 +36,7 @@ void DocumentEditor::announce(EditEffect effect)
 
 void DocumentEditor::edit(const QString& step, EditEffect effect, const std::function<void(RadioDocument&)>& change)
 {
-    change(app_.Doc);
+    change(doc_);
     announce(effect);
     if (record_)
         record_(step);
@@ -41,7 +45,7 @@ void DocumentEditor::edit(const QString& step, EditEffect effect, const std::fun
 
 void DocumentEditor::settle(const std::function<void(RadioDocument&)>& change)
 {
-    change(app_.Doc);
+    change(doc_);
 }
 
 void DocumentEditor::setOptionFeature(int id, int index, const QString& text, const QString& step)
@@ -129,7 +133,7 @@ void DocumentEditor::setRogerInterTime(int sequence, int index, const QString& s
 
 bool DocumentEditor::setRogerRecycle(int sequence, int index, const QString& step)
 {
-    const DataRecord& data = app_.Doc.Data;
+    const DataRecord& data = doc_.Data;
     if (index == data.RogerSeq[sequence].Recycle || RefusesRecycle(data, sequence, index))
         return false;
     edit(step, EditEffect::RogerBeeps, [&](RadioDocument& doc) {
@@ -141,7 +145,7 @@ bool DocumentEditor::setRogerRecycle(int sequence, int index, const QString& ste
 
 bool DocumentEditor::setRogerLength(int sequence, int toneStep, int index, const QString& step)
 {
-    const DataRecord& data = app_.Doc.Data;
+    const DataRecord& data = doc_.Data;
     if (index == data.RogerSeq[sequence].Tone[toneStep].Length || RefusesLength(data, sequence, toneStep, index))
         return false;
     edit(step, EditEffect::RogerBeeps, [&](RadioDocument& doc) {

@@ -6,7 +6,7 @@
 #include <functional>
 
 class DocumentEvents;
-struct AppState;
+struct AppSettings;
 struct RadioDocument;
 enum class DtmfEncodeField;
 
@@ -34,7 +34,8 @@ constexpr bool operator&(EditEffect a, EditEffect b)
 // announcement are one call.
 class DocumentEditor {
 public:
-    DocumentEditor(AppState& app, DocumentEvents& events);
+    // `doc` is the program's one document; the settings give the language of step names.
+    DocumentEditor(RadioDocument& doc, const AppSettings& settings, DocumentEvents& events);
     DocumentEditor(const DocumentEditor&) = delete;
     DocumentEditor& operator=(const DocumentEditor&) = delete;
 
@@ -92,7 +93,8 @@ public:
 private:
     void announce(EditEffect effect);
 
-    AppState& app_;
+    RadioDocument& doc_;
+    const AppSettings& settings_;
     DocumentEvents& events_;
     std::function<void(const QString&)> record_;
 };
