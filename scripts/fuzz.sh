@@ -60,6 +60,11 @@ open(os.path.join(engine, "other-firmware"), "wb").write(bytes([1, 1, 0, 0, 0xff
 csv = os.path.join(seeds, "fuzz_ChannelCsv")
 exported = open(os.path.join(work, "new.csv"), "rb").read()
 copied = b"\n".join(line.replace(b",", b"\t") for line in exported.splitlines()[:4]) + b"\n"
+# The export's header and, of every group, its first channel and its first memory channel: every
+# work mode and group in a seed under the 4,096 bytes a list input may have (see below).
+lines = exported.splitlines()
+exported = b"\n".join([lines[0]] + [line for line in lines[1:] if line.split(b",")[2] in (b"1", b"M1")]) + b"\n"
+assert len(exported) < 4096
 for name, choices, text in [
         ("export", bytes([0, 0, 0, 5]), exported),
         ("export-chinese", bytes([1, 0x82, 3, 2]), exported),
@@ -98,6 +103,11 @@ for name, choices, text in [
     open(os.path.join(foreign, name), "wb").write(choices + text)
 PY
 
+# A list's reader meets the same code in its fiftieth row as in its fifth, and a run reads every
+# row: list inputs stay within 4,096 bytes (libFuzzer's own default), or the corpus drifts towards
+# whole exports and the runs a second fall to a third. An image and a pair have sizes of their own.
+declare -A max_len=([fuzz_ChannelCsv]=-max_len=4096 [fuzz_ForeignCsv]=-max_len=4096)
+
 failed=()
 rates=()
 for target in "${targets[@]}"; do
@@ -112,7 +122,7 @@ for target in "${targets[@]}"; do
   if ASAN_OPTIONS=detect_leaks=1:malloc_context_size=2:quarantine_size_mb=16 \
      LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-     "build-check/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+     "build-check/tests/fuzz/$target" ${max_len[$target]:-} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
        -artifact_prefix="build-check/findings/$target-" -print_final_stats=1 \
        "$corpus" "$seeds/$target" >"$log" 2>&1; then
     grep -E '^Done [0-9]+ runs' "$log" || true

@@ -28,7 +28,7 @@ void FillDocument(AppState& app)
     for (int mode = 0; mode <= 1; ++mode)
         for (int g = 1; g <= kGroupCount; ++g)
             for (int id = 2; id <= kNumberedChannels; ++id)
-                AddChannel(app.Doc, id, mode, g, QStringLiteral("28.%1").arg(id, 4, 10, QLatin1Char('0')));
+                AddChannel(app.Doc, id, mode, g, Frequency::fromHz(28'000'000 + id * 100));
     app.Doc.Data.WorkMode = kModeHF;
     app.DocState.WorkBand = BandOf(WorkMode::HF);
 }

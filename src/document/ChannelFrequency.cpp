@@ -2,31 +2,34 @@
 
 #include "document/Conversions.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int kWholeDigits = 2;
 constexpr int kFieldDigits = 8;
+constexpr int64_t kOneMHzInHz = 1000000;
+constexpr int64_t kRadioStepHz = 100;
+constexpr const char* kErased = "FFFFFFFF";
 
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// MHz text in the field's form, the decimals kept as written.
-QString mhzToField(const QString& text)
+// The 100 Hz steps the radio takes from the field: its digits as they stand, the blanks after
+// them and anything after a NUL dropped, right-padded with "0" (285000 and 28500000 are the
+// same frequency to it, and a blank field is 0); the erased "FFFFFFFF" and anything but digits
+// none.
+std::optional<int> radioReading(const FixedText<8>& field)
 {
-    if (text.isEmpty())
-        return QString();
-    QString s = text;
-    qsizetype point = s.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return s;
-    // Two whole-MHz digits, then the fraction's digits as typed.
-    while (point < kWholeDigits) {
-        s.prepend(QLatin1Char('0'));
-        ++point;
-    }
-    return s.left(kWholeDigits) + s.mid(point + 1);
+    const QString full = field.text();
+    if (full == QLatin1String(kErased))
+        return std::nullopt;
+    const QString digits = TrimFixed(full).leftJustified(kFieldDigits, QLatin1Char('0'), true);
+    if (!IsDigitsOnly(digits))
+        return std::nullopt;
+    return digits.left(kFieldDigits - 2).toInt();
 }
 
 } // namespace
@@ -46,23 +49,40 @@ ChannelFrequency ChannelFrequency::fromStoredText(const QString& text)
     return fromField(field);
 }
 
-ChannelFrequency ChannelFrequency::fromMhzText(const QString& text)
+ChannelFrequency ChannelFrequency::of(Frequency frequency, Form form)
 {
-    return fromStoredText(mhzToField(text));
-}
-
-ChannelFrequency ChannelFrequency::of(Frequency frequency)
-{
-    // The four decimals the grid shows, without the point.
-    const QString shown = FormatFrequency(frequency);
-    const qsizetype point = shown.indexOf(QLatin1Char('.'));
-    return fromStoredText(shown.left(point).rightJustified(kWholeDigits, QLatin1Char('0')) + shown.mid(point + 1));
+    const int64_t hz = frequency.hz();
+    // Typed keeps hundreds of hertz, the fourth decimal rounded half away from zero as the grid
+    // shows it; Hertz keeps the hertz.
+    const int digits = form == Form::Typed ? kFieldDigits - 2 : kFieldDigits;
+    const int64_t unit = form == Form::Typed ? kRadioStepHz : 1;
+    const int64_t units = (std::llabs(hz) + unit / 2) / unit;
+    const int64_t wholeMHz = units * unit / kOneMHzInHz;
+    if (hz < 0 || wholeMHz >= 100) {
+        // No band reaches here: the digits in the same layout, a sign or a third whole digit
+        // included, read back as a data file's field would be.
+        const int decimals = digits - kWholeDigits;
+        const int64_t perMHz = kOneMHzInHz / unit;
+        const bool negative = hz < 0 && units != 0;
+        const QString whole = QString::number(units / perMHz);
+        const QString leading =
+            negative ? QStringLiteral("-") + whole : whole.rightJustified(kWholeDigits, QLatin1Char('0'));
+        return fromStoredText(leading + QStringLiteral("%1").arg(units % perMHz, decimals, 10, QLatin1Char('0')));
+    }
+    // The digits straight from the number, blanks after them.
+    ChannelFrequency f;
+    int64_t rest = units;
+    for (int i = digits - 1; i >= 0; --i, rest /= 10)
+        f.field_.bytes[std::size_t(i)] = char('0' + rest % 10);
+    f.kind_ = Kind::Value;
+    f.value_ = Frequency::fromHz(units * unit);
+    f.radioSteps_ = int(units * unit / kRadioStepHz);
+    return f;
 }
 
 ChannelFrequency ChannelFrequency::fromRadioSteps(int steps)
 {
-    // Six digits of 100 Hz steps and the two tens and units of hertz the radio does not keep.
-    return fromStoredText(QString::number(steps).rightJustified(6, QLatin1Char('0')) + QStringLiteral("00"));
+    return of(Frequency::fromHz(int64_t(steps) * kRadioStepHz), Form::Hertz);
 }
 
 QString ChannelFrequency::storedText() const
@@ -75,8 +95,9 @@ void ChannelFrequency::parse()
     kind_ = Kind::Blank;
     value_ = Frequency();
     signed_ = false;
+    radioSteps_ = radioReading(field_);
     const QString s = storedText();
-    if (s.isEmpty() || s == QLatin1String("FFFFFFFF"))
+    if (s.isEmpty() || s == QLatin1String(kErased))
         return;
 
     // The first two characters are the whole MHz, a sign among them; the rest are decimals.

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // A channel's frequency as the document holds it: a value, no frequency, or a field that holds
 // no number. It is read once where a data file or the radio's memory is read. Beside the value
 // it keeps the eight bytes of the field it came from, so a channel nobody edited is written back
@@ -20,16 +22,19 @@ public:
 
     static constexpr int length = 8; // bytes in a data file's channel record
 
+    // The two forms the program writes a value in. Typed: two whole-MHz digits and the four
+    // decimals the grid shows ("296250"), as a typed, listed or plan-loaded frequency is stored.
+    // Hertz: eight digits of hertz ("28015000"), as the start-up channels and a read store one.
+    enum class Form { Typed, Hertz };
+
     ChannelFrequency() = default; // eight blanks
     // The field as a data file or a read holds it.
     static ChannelFrequency fromField(const FixedText<8>& field);
     // The field's text as stored, cut or padded to eight characters.
     static ChannelFrequency fromStoredText(const QString& text);
-    // MHz text with its decimals as written ("28.5" gives "285"): how the default channels come.
-    static ChannelFrequency fromMhzText(const QString& text);
-    // As the channel editors store a frequency: two whole-MHz digits and four decimals.
-    static ChannelFrequency of(Frequency frequency);
-    // As a read from the radio stores one of its 100 Hz steps: eight digits ("28015000").
+    // A value in one of the program's forms (Typed: to the nearest 100 Hz, halves away from zero).
+    static ChannelFrequency of(Frequency frequency, Form form = Form::Typed);
+    // One of the radio's 100 Hz steps, as a read stores it: in hertz.
     static ChannelFrequency fromRadioSteps(int steps);
 
     Kind kind() const { return kind_; }
@@ -40,6 +45,10 @@ public:
     bool isSigned() const { return signed_; }
     // The value of a field with one; zero otherwise.
     Frequency value() const { return value_; }
+    // The radio's units for the image: the 100 Hz steps it takes from the field; none for a field
+    // it holds no frequency in. The radio reads the digits as they stand, so a field from a file
+    // may read otherwise than its value ("7" is 7 MHz here and 70 MHz to the radio, blanks 0 MHz).
+    std::optional<int> radioSteps() const { return radioSteps_; }
 
     // The eight bytes a data file gets.
     const FixedText<8>& field() const { return field_; }
@@ -59,6 +68,7 @@ private:
     Kind kind_ = Kind::Blank;
     Frequency value_;
     bool signed_ = false;
+    std::optional<int> radioSteps_ = 0; // eight blanks are 0 MHz to the radio
 };
 
 // How every place that shows a channel frequency shows it, the one written policy: a value in

@@ -16,15 +16,7 @@ int16_t BandCodeOf(WorkMode mode)
     return mode == WorkMode::CB ? 0 : 1;
 }
 
-void StoreChannelFrequency(ChannelRecord& record, const QString& text)
-{
-    record.RxFreq = ChannelFrequency::fromMhzText(text);
-}
-
-namespace {
-
-// Appends a channel with the defaults of a new one and its frequency field as given.
-void addChannelWithField(RadioDocument& doc, int number, int mode, int group, const ChannelFrequency& rxFreq)
+void AddChannel(RadioDocument& doc, int number, int mode, int group, Frequency frequency, ChannelFrequency::Form form)
 {
     int16_t& count = doc.Data.ChannelCount[mode][group];
     if (count < 0 || count >= kMaxChannels)
@@ -35,7 +27,7 @@ void addChannelWithField(RadioDocument& doc, int number, int mode, int group, co
     ch.InUse = 1;
     ch.Scan = 1;
     ch.Modulation = 0;
-    ch.RxFreq = rxFreq;
+    ch.RxFreq = ChannelFrequency::of(frequency, form);
     ch.TxFreq = ch.RxFreq;
     ch.TsqCode = 8;
     ch.EncCode = 8;
@@ -52,18 +44,6 @@ void addChannelWithField(RadioDocument& doc, int number, int mode, int group, co
     ch.CallCode = 0;
 }
 
-} // namespace
-
-void AddChannel(RadioDocument& doc, int number, int mode, int group, const QString& frequency)
-{
-    addChannelWithField(doc, number, mode, group, ChannelFrequency::fromMhzText(frequency));
-}
-
-void AddChannel(RadioDocument& doc, int number, int mode, int group, Frequency frequency)
-{
-    addChannelWithField(doc, number, mode, group, ChannelFrequency::of(frequency));
-}
-
 void DeleteChannelSlot(RadioDocument& doc, int slot, int mode, int group)
 {
     int16_t& count = doc.Data.ChannelCount[mode][group];
@@ -74,13 +54,13 @@ void DeleteChannelSlot(RadioDocument& doc, int slot, int mode, int group)
         doc.Channels[mode][i][group] = doc.Channels[mode][i + 1][group];
 }
 
-QString DefaultGroupFrequency(int group)
+Frequency DefaultGroupFrequency(int group)
 {
-    static const char* const kFrequencies[] = {"28.015000", "28.145000", "28.115000", "28.085000", "28.055000",
-                                               "28.025000", "28.015000", "28.145000", "28.115000", "28.085000"};
+    static constexpr int64_t kHz[] = {28'015'000, 28'145'000, 28'115'000, 28'085'000, 28'055'000,
+                                      28'025'000, 28'015'000, 28'145'000, 28'115'000, 28'085'000};
     if (group < 1 || group > kGroupCount)
-        return QString();
-    return QString::fromLatin1(kFrequencies[group - 1]);
+        return Frequency();
+    return Frequency::fromHz(kHz[group - 1]);
 }
 
 bool AddGroupDefaultChannel(RadioDocument& doc, int mode, int group)
@@ -88,7 +68,7 @@ bool AddGroupDefaultChannel(RadioDocument& doc, int mode, int group)
     if (mode < 0 || mode > 1 || group < 1 || group > kGroupCount)
         return false;
     const int16_t before = doc.Data.ChannelCount[mode][group];
-    AddChannel(doc, 1, mode, group, DefaultGroupFrequency(group));
+    AddChannel(doc, 1, mode, group, DefaultGroupFrequency(group), ChannelFrequency::Form::Hertz);
     return doc.Data.ChannelCount[mode][group] != before;
 }
 
@@ -181,16 +161,16 @@ void BuildDefaultDocument(RadioDocument& doc, const DocumentState& state, const 
         for (int g = 1; g <= 11; ++g)
             d.CurChannel[mode][g] = 1;
 
-    static const char* const kMemoryFrequencies[] = {"28.015000", "28.145000", "28.115000",
-                                                     "28.085000", "28.055000", "28.025000"};
+    static constexpr int64_t kMemoryHz[] = {28'015'000, 28'145'000, 28'115'000, 28'085'000, 28'055'000, 28'025'000};
     for (int mode = 0; mode <= 1; ++mode) {
         for (int g = 1; g <= kGroupCount; ++g) {
             d.ChannelCount[mode][g] = 0;
             for (int m = 0; m < 6; ++m)
-                AddChannel(doc, kFirstMemoryChannel + m, mode, g, QString::fromLatin1(kMemoryFrequencies[m]));
+                AddChannel(doc, kFirstMemoryChannel + m, mode, g, Frequency::fromHz(kMemoryHz[m]),
+                           ChannelFrequency::Form::Hertz);
         }
         for (int g = 1; g <= kGroupCount; ++g)
-            AddChannel(doc, 1, mode, g, DefaultGroupFrequency(g));
+            AddChannel(doc, 1, mode, g, DefaultGroupFrequency(g), ChannelFrequency::Form::Hertz);
     }
 
     setOptionDefaults(d.Opt);

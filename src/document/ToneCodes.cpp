@@ -45,10 +45,15 @@ QString ToneCodeText(int index)
 
 QStringList ToneCodeList()
 {
-    QStringList list;
-    list.reserve(kToneCodeCount);
-    for (int i = 0; i < kToneCodeCount; ++i)
-        list.append(ToneCodeText(i));
+    // The same entries in every language, for every tone selector and every imported row:
+    // made once, and shared by every copy.
+    static const QStringList list = [] {
+        QStringList entries;
+        entries.reserve(kToneCodeCount);
+        for (int i = 0; i < kToneCodeCount; ++i)
+            entries.append(ToneCodeText(i));
+        return entries;
+    }();
     return list;
 }
 

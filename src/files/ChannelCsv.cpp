@@ -365,13 +365,14 @@ void CsvImporter::readRow(const CsvRecord& record)
     const bool memoryChannel = row.id >= kFirstMemoryChannel;
 
     // A spreadsheet may write the decimal mark as ",".
-    const QString typed = cell(Column::Frequency);
-    if (!ParseFrequency(typed, DecimalMarks::PointOrComma)) {
+    const QString& typed = cell(Column::Frequency);
+    const std::optional<TypedFrequency> parsed = ParseFrequency(typed, DecimalMarks::PointOrComma);
+    if (!parsed) {
         problem(Column::Frequency, t(ExchangeText::NotAFrequency).arg(quotedCell(typed)));
     } else if (row.mode >= 0) {
         // The same check and raster as a frequency typed into the grid of that work mode.
         const Band band = BandOf(WorkModeOf(row.mode));
-        const CheckedFrequency checked = CheckTypedFrequency(typed, band, DecimalMarks::PointOrComma);
+        const CheckedFrequency checked = CheckTypedFrequency(parsed, band);
         row.frequency = checked.value;
         if (checked.verdict.message == FrequencyMessage::OutOfBand)
             problem(Column::Frequency, t(ExchangeText::OutOfBand).arg(quotedCell(typed), BandText(band)));

@@ -101,15 +101,10 @@ PlanLoadReport LoadChannelPlan(RadioDocument& doc, const ChannelPlan& plan, cons
             report.entries.append(entry);
             continue;
         }
-        // The band is asked first: the typing rule takes a text it refuses for an emptied cell,
-        // and would delete the channel there.
-        const QString text = FormatFrequency(entry.stored);
-        const bool inBand = CheckTypedFrequency(text, band).verdict.outcome == RuleOutcome::Accepted;
         const bool existed = FindChannelSlot(doc, mode, entry.group, entry.row) != 0;
-        if (inBand)
-            SetChannelFrequency(ctx, entry.group, entry.row, text);
+        const FrequencyCommit commit = SetChannelFrequency(ctx, entry.group, entry.row, entry.stored);
         const int slot = FindChannelSlot(doc, mode, entry.group, entry.row);
-        if (!inBand || slot == 0) {
+        if (commit.verdict.outcome != RuleOutcome::Accepted || slot == 0) {
             entry.outcome = PlanLoadOutcome::Refused;
             entry.refusal = PlanRefusal::OutOfBand;
             report.entries.append(entry);

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <utility>
 
 // Splits CSV text into records as a spreadsheet writes them: cells in double quotes may hold
@@ -27,11 +28,20 @@ int SplitCsv(const QString& text, QChar separator, QList<CsvRecord>& records)
             records << record;
         record = CsvRecord{line, {}};
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    // Runs of plain characters go into the cell at once: a list of thousands of rows is read
+    // by slices, not a character at a time.
+    const QStringView all(text);
+    const qsizetype size = all.size();
+    const auto runEnd = [&](qsizetype from, auto stopsAt) {
+        while (from < size && !stopsAt(all[from]))
+            ++from;
+        return from;
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = all[i];
         if (quoted) {
             if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                if (i + 1 < size && all[i + 1] == QLatin1Char('"')) {
                     cell += c;
                     ++i;
                 } else {
@@ -40,11 +50,16 @@ int SplitCsv(const QString& text, QChar separator, QList<CsvRecord>& records)
             } else {
                 if (c == QLatin1Char('\n'))
                     ++line;
-                cell += c;
+                const qsizetype end = runEnd(i + 1, [](QChar next) {
+                    return next == QLatin1Char('"') || next == QLatin1Char('\n');
+                });
+                cell += all.sliced(i, end - i);
+                i = end - 1;
             }
             continue;
         }
-        if (c == QLatin1Char('"') && cell.trimmed().isEmpty()) {
+        const bool blankSoFar = std::all_of(cell.cbegin(), cell.cend(), [](QChar ch) { return ch.isSpace(); });
+        if (c == QLatin1Char('"') && blankSoFar) {
             cell.clear();
             quoted = true;
             wasQuoted = true;
@@ -52,12 +67,21 @@ int SplitCsv(const QString& text, QChar separator, QList<CsvRecord>& records)
         } else if (c == separator) {
             endCell();
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i + 1 < size && all[i + 1] == QLatin1Char('\n'))
                 ++i;
             ++line;
             endRecord();
-        } else if (!(wasQuoted && c.isSpace())) {
-            cell += c;
+        } else if (wasQuoted) {
+            // After a quoted cell's closing quote only what is not blank counts.
+            if (!c.isSpace())
+                cell += c;
+        } else {
+            const qsizetype end = runEnd(i + 1, [separator](QChar next) {
+                return next == QLatin1Char('"') || next == separator || next == QLatin1Char('\r') ||
+                       next == QLatin1Char('\n');
+            });
+            cell += all.sliced(i, end - i);
+            i = end - 1;
         }
     }
     if (quoted)

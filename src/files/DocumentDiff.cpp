@@ -156,7 +156,7 @@ const ChannelRecord* FindChannel(const RadioDocument& doc, int mode, int group, 
         const ChannelRecord& c = doc.Channels[mode][pos][group];
         if (c.ChId != id)
             continue;
-        if (!wholeDocument && !ImageFrequencySteps(c.RxFreq))
+        if (!wholeDocument && !c.RxFreq.radioSteps())
             return nullptr;
         return &c;
     }
@@ -223,7 +223,7 @@ void CompareChannel(DiffLines& d, const QString& place, int mode, const ChannelR
     // Between pairs the frequencies count, whichever form each was stored in (two forms of one
     // frequency are no difference); the radio keeps 100 Hz steps.
     const bool differ =
-        d.whole() ? !a.RxFreq.sameValue(b.RxFreq) : ImageFrequencySteps(a.RxFreq) != ImageFrequencySteps(b.RxFreq);
+        d.whole() ? !a.RxFreq.sameValue(b.RxFreq) : a.RxFreq.radioSteps() != b.RxFreq.radioSteps();
     if (differ)
         d.shownWithStored(place, d.t(DiffText::Frequency), OnAirFrequencyText(d, a, da, mode),
                           OnAirFrequencyText(d, b, db, mode), a.RxFreq.storedText(), b.RxFreq.storedText());

@@ -39,7 +39,6 @@ constexpr int kDualWatchSlot2 = 48;
 constexpr int kSlotsPerGroup = 48;
 constexpr int kDtmfFiller = 16; // marks "no digit"
 constexpr double kVoltScale = 1024.0 / 261.5;
-constexpr const char* kErasedFreq = "FFFFFFFF";
 
 bool IsMode(int mode)
 {
@@ -260,7 +259,7 @@ using RxFreqField = decltype(ChannelRecord::RxFreq);
 // The frequency's packed decimal, in one place each way: `at` is the address of its first byte.
 void EncodeImageFrequency(const ChannelFrequency& rxFreq, MemoryImage& image, int at)
 {
-    if (const std::optional<int> steps = ImageFrequencySteps(rxFreq)) {
+    if (const std::optional<int> steps = rxFreq.radioSteps()) {
         // Packed decimal, the lowest digit pair first.
         for (int i = 0, rest = *steps; i < 3; ++i, rest /= 100)
             image[at + i] = static_cast<uint8_t>((rest % 100 / 10) << 4 | rest % 10);
@@ -291,21 +290,6 @@ bool DecodeImageFrequency(const MemoryImage& image, int at, ChannelFrequency& rx
 bool IsDtmfStorageSlot(int mode, int group, int slot)
 {
     return mode == kModeHF && group >= 9 && slot >= kFirstMemoryChannel;
-}
-
-std::optional<int> ImageFrequencySteps(const ChannelFrequency& rxFreq)
-{
-    // The radio takes the field's digits as they stand, whatever the document reads them as:
-    // blanks and anything after a NUL dropped, the digits right-padded with "0" (285000 and
-    // 28500000 are the same frequency to the radio, and a blank field is 0), the erased
-    // "FFFFFFFF" and anything but digits no frequency.
-    const QString full = rxFreq.field().text();
-    if (full == QLatin1String(kErasedFreq))
-        return std::nullopt;
-    const QString digits = TrimFixed(full).leftJustified(8, QLatin1Char('0'), true);
-    if (!IsDigitsOnly(digits))
-        return std::nullopt;
-    return digits.left(6).toInt();
 }
 
 void InitImage(MemoryImage& image)

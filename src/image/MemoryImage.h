@@ -39,10 +39,6 @@ void DecodeRogerSeqs(const MemoryImage& image, DataRecord& data);
 // channel, so the image carries no memory channel of those two groups.
 bool IsDtmfStorageSlot(int mode, int group, int slot);
 
-// The 100 Hz steps the image holds of a channel's stored frequency, written as six packed-
-// decimal digits; none when the field holds none, and the slot keeps its erased bytes.
-std::optional<int> ImageFrequencySteps(const ChannelFrequency& rxFreq);
-
 // The image addresses a setting's layout row covers, every element's, and the offsets inside a
 // channel slot a channel field's row covers (none for the bitmaps' bits and the slot number):
 // what a change to that field alone may touch.

@@ -51,7 +51,11 @@ ShownFrequency ShowStoredFrequency(const ChannelFrequency& stored, const Band& b
 
 CheckedFrequency CheckTypedFrequency(const QString& typed, const Band& band, DecimalMarks marks)
 {
-    const std::optional<TypedFrequency> value = ParseFrequency(typed, marks);
+    return CheckTypedFrequency(ParseFrequency(typed, marks), band);
+}
+
+CheckedFrequency CheckTypedFrequency(const std::optional<TypedFrequency>& value, const Band& band)
+{
     if (!value || !band.holds(*value))
         return {std::nullopt, {RuleOutcome::Warned, FrequencyMessage::OutOfBand}};
     return {band.snap(value->value), {}};
@@ -82,7 +86,7 @@ void RevalidateGroupReferences(RadioDocument& doc, int mode, int group)
     }
 }
 
-FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, int row, const QString& input)
+FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, int row, std::optional<Frequency> value)
 {
     FrequencyCommit result;
     RadioDocument& doc = ctx.doc;
@@ -92,14 +96,13 @@ FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, in
         row > (memoryView ? kMaxChannels - kNumberedChannels : kNumberedChannels))
         return result;
 
-    std::optional<Frequency> value;
-    if (!input.isEmpty()) {
-        const CheckedFrequency checked = CheckTypedFrequency(input, ctx.band);
-        value = checked.value;
-        result.verdict = checked.verdict;
-        // A refused text is told about and changes nothing: only an emptied cell deletes.
-        if (!value)
+    if (value) {
+        // A refused value is told about and changes nothing: only no value deletes.
+        if (!ctx.band.holds(TypedFrequency{*value, 0})) {
+            result.verdict = {RuleOutcome::Warned, FrequencyMessage::OutOfBand};
             return result;
+        }
+        value = ctx.band.snap(*value);
     }
 
     if (memoryView) {

@@ -42,19 +42,22 @@ struct CheckedFrequency {
     FrequencyVerdict verdict;
 };
 CheckedFrequency CheckTypedFrequency(const QString& typed, const Band& band, DecimalMarks marks = DecimalMarks::Point);
+// The same check of a text already parsed (none: no number at all).
+CheckedFrequency CheckTypedFrequency(const std::optional<TypedFrequency>& typed, const Band& band);
 
 struct FrequencyCommit {
     bool referencesChecked = false; // the group's channel references were re-validated
     bool groupInvalidated = false;  // the last numbered channel went and its group with it
     bool refused = false;           // clearing the work mode's last numbered channel was refused
     int referenceGroup = 0;         // the group whose references were checked
-    FrequencyVerdict verdict;       // about the typed text, told before anything else
+    FrequencyVerdict verdict;       // about the value, told before anything else
 };
 
-// Commits the text typed into row `row` (1..40, or 1..6 in the memory view `group` 11)
-// of the group shown: creates, changes or (for an empty text) deletes the row's channel; a text
-// outside the band is refused with its verdict and changes nothing.
-FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, int row, const QString& value);
+// Stores `value` as the frequency of row `row` (1..40, or 1..6 in the memory view `group` 11) of
+// the group shown: creates or changes the row's channel, or deletes it for no value. A value
+// outside the band is refused with its verdict and changes nothing; one inside it is put on the
+// band's raster (CheckTypedFrequency's values already are).
+FrequencyCommit SetChannelFrequency(const ChannelEditContext& ctx, int group, int row, std::optional<Frequency> value);
 
 // Keeps EmgCh1, EmgCh2, WorkCh, DwCh1 and DwCh2 of the group naming channels it holds.
 void RevalidateGroupReferences(RadioDocument& doc, int mode, int group);

@@ -19,7 +19,7 @@ RowsDeleted DeleteRowChannels(const ChannelEditContext& ctx, int group, const Gr
     for (int row : NormalizedRows(rows, group)) {
         if (!RowChannel(ctx.doc, group, row))
             continue;
-        const FrequencyCommit commit = SetChannelFrequency(ctx, group, row, QString());
+        const FrequencyCommit commit = SetChannelFrequency(ctx, group, row, std::nullopt);
         if (commit.refused)
             ++result.refused;
         else

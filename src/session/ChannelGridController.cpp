@@ -191,15 +191,20 @@ TypedCommit ChannelGridController::commitTyped(const QString& text)
     TypedCommit commit;
     if (editRow_ < 1 || editRow_ > rows() || editColumn_ != kGridFrequencyColumn)
         return commit;
-    // Left with a refused text: the channel stays as it was and the text waits for correction.
-    if (const auto refused = rejection(text)) {
-        commit.refused = true;
-        commit.change.notice = refused;
-        return commit;
+    // The text becomes a value here, once; an emptied cell is no value and deletes the channel.
+    std::optional<Frequency> value;
+    if (!text.isEmpty()) {
+        const CheckedFrequency checked = CheckTypedFrequency(text, app_.DocState.WorkBand);
+        // Left with a refused text: the channel stays as it was and the text waits for correction.
+        if (!checked.value) {
+            commit.refused = true;
+            commit.change.notice = verdictNotice(checked.verdict);
+            return commit;
+        }
+        value = checked.value;
+        commit.cellText = FormatFrequency(*value);
     }
-    if (const auto typed = ParseFrequency(text))
-        commit.cellText = FormatFrequency(typed->value);
-    const FrequencyCommit result = SetChannelFrequency(context(), group_, editRow_, text);
+    const FrequencyCommit result = SetChannelFrequency(context(), group_, editRow_, value);
     commit.change.notice = verdictNotice(result.verdict);
     commit.change.step = StepName(EditText::Frequency, language_, channelPlace(editRow_));
     commit.change.rows = {editRow_};

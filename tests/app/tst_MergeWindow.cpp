@@ -4,6 +4,7 @@
 #include "DocumentSnapshot.h"
 #include "FileBytes.h"
 #include "GuiTestSupport.h"
+#include "TypedMHz.h"
 
 #include "app/MergeWindow.h"
 #include "document/Conversions.h"
@@ -40,8 +41,8 @@ QAction* mergeItem(TestProgram& program)
 std::unique_ptr<RadioDocument> sourceOf(const RadioDocument& doc)
 {
     auto source = std::make_unique<RadioDocument>(doc);
-    AddChannel(*source, 5, kModeHF, kGroupA, QStringLiteral("28.1230"));
-    AddChannel(*source, 6, kModeHF, kGroupA, QStringLiteral("28.2450"));
+    AddChannel(*source, 5, kModeHF, kGroupA, MHz(QStringLiteral("28.1230")));
+    AddChannel(*source, 6, kModeHF, kGroupA, MHz(QStringLiteral("28.2450")));
     StoreAutodialCode(source->Data.Opt, 1, QStringLiteral("55*"));
     source->Channels[kModeHF][FindChannelSlot(*source, kModeHF, kGroupA, 5)][kGroupA].BotCode = 1;
     source->Channels[kModeHF][FindChannelSlot(*source, kModeHF, kGroupA, 6)][kGroupA].RogerTone = 3;

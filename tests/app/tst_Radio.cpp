@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "GuiTestSupport.h"
 #include "RadioSimulator.h"
+#include "TypedMHz.h"
 
 #include "app/ProgressWindow.h"
 #include "document/RadioDocumentOps.h"
@@ -174,7 +175,7 @@ void RadioTest::readReopensChannelWindow()
     const int mode = ActiveMode(onRadio.Data);
     const int group = onRadio.Data.CurGroup[mode];
     QVERIFY(group >= 1 && group <= 9);
-    AddChannel(onRadio, 17, mode, group, QStringLiteral("28.1234"));
+    AddChannel(onRadio, 17, mode, group, MHz(QStringLiteral("28.1234")));
     // An edit that Undo could take back until the read replaces the document.
     program.app.Doc.Data.Opt.TotTime = int16_t(program.app.Doc.Data.Opt.TotTime == 3 ? 6 : 3);
     emit w.documentEvents().documentEdited(QStringLiteral("TOT"));

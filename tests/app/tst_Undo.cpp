@@ -436,7 +436,7 @@ void UndoTest::everyKindOfChangeIsOneNamedStep()
     doc.Data.CurGroup[mode] = 1;
     for (int id : {1, 2})
         if (!FindChannelSlot(doc, mode, 1, id))
-            AddChannel(doc, id, mode, 1, DefaultGroupFrequency(1));
+            AddChannel(doc, id, mode, 1, DefaultGroupFrequency(1), ChannelFrequency::Form::Hertz);
     for (int k = 0; k <= 4; ++k)
         doc.Data.Opt.ModeEnable[k] = 1;
     emit main.documentEvents().documentRestored();
@@ -488,7 +488,7 @@ void UndoTest::undoShowsWhatItChanged()
         doc.Data.Opt.GroupValid[kModeCB][group] = 1;
         for (int id = 1; id <= 20; ++id)
             if (!FindChannelSlot(doc, kModeCB, group, id))
-                AddChannel(doc, id, kModeCB, group, DefaultGroupFrequency(group));
+                AddChannel(doc, id, kModeCB, group, DefaultGroupFrequency(group), ChannelFrequency::Form::Hertz);
     }
     emit main.documentEvents().documentRestored();
     emit main.documentEvents().documentEdited(QStringLiteral("setup"));

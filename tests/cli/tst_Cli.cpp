@@ -3,6 +3,7 @@
 #include "CliRunner.h"
 #include "FileBytes.h"
 #include "FixedClock.h"
+#include "TypedMHz.h"
 
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
@@ -136,11 +137,14 @@ private slots:
             QTest::newRow(name) << change << expected << carried;
         };
         // Lists hold channels 41..46 then 1, so channel 1 sits in position 7.
-        row("frequency", [](RadioDocument& d) { StoreChannelFrequency(d.Channels[0][7][1], "28.025"); },
+        row("frequency",
+            [](RadioDocument& d) { d.Channels[0][7][1].RxFreq = ChannelFrequency::of(MHz(QStringLiteral("28.025"))); },
             {"CB A 1: frequency 28.0150 -> 28.0250"});
-        row("memory channel", [](RadioDocument& d) { StoreChannelFrequency(d.Channels[0][2][1], "28.1"); },
+        row("memory channel",
+            [](RadioDocument& d) { d.Channels[0][2][1].RxFreq = ChannelFrequency::of(MHz(QStringLiteral("28.1"))); },
             {"CB A M2: frequency 28.1450 -> 28.1000"});
-        row("added channel", [](RadioDocument& d) { AddChannel(d, 7, 0, 1, "28.025"); }, {"CB A 7: (none) -> 28.0250"});
+        row("added channel", [](RadioDocument& d) { AddChannel(d, 7, 0, 1, MHz(QStringLiteral("28.025"))); },
+            {"CB A 7: (none) -> 28.0250"});
         row("removed channel", [](RadioDocument& d) { DeleteChannelSlot(d, 1, 1, 2); }, {"HF B M1: 28.0150 -> (none)"});
         row("same channels, other order", [](RadioDocument& d) { std::swap(d.Channels[0][1][1], d.Channels[0][7][1]); },
             {});
@@ -186,7 +190,7 @@ private slots:
         // Kept by the pair only
         row(
             "memory channel in a DTMF slot",
-            [](RadioDocument& d) { StoreChannelFrequency(d.Channels[1][1][9], "28.1"); },
+            [](RadioDocument& d) { d.Channels[1][1][9].RxFreq = ChannelFrequency::of(MHz(QStringLiteral("28.1"))); },
             {"HF I M1: frequency 28.0150 -> 28.1000"}, false);
         row(
             "digits below 100 Hz",

@@ -52,7 +52,7 @@ std::unique_ptr<RadioDocument> randomDocument(quint32 seed)
             doc->Data.ChannelCount[mode][group] = 0;
             std::vector<int> numbered;
             for (int id : ids) {
-                AddChannel(*doc, id, mode, group, FormatFixed(r(low, high) / 10000.0, 4));
+                AddChannel(*doc, id, mode, group, Frequency::fromHz(int64_t(r(low, high)) * 100));
                 ChannelRecord& ch = doc->Channels[mode][doc->Data.ChannelCount[mode][group]][group];
                 std::vector<int16_t> modes;
                 for (int m = 0; m <= (id > kNumberedChannels ? 3 : 4); ++m)

@@ -4,6 +4,7 @@
 #include "DocumentFixtures.h"
 #include "FileBytes.h"
 #include "StartupDocument.h"
+#include "TypedMHz.h"
 
 #include "files/DataFile.h"
 #include "files/MergeSource.h"
@@ -51,11 +52,11 @@ private slots:
     {
         useHomeIn(dir.path());
         auto doc = startupDocument();
-        AddChannel(*doc, 6, kModeHF, kGroupC, QStringLiteral("28.3000"));
+        AddChannel(*doc, 6, kModeHF, kGroupC, MHz(QStringLiteral("28.3000")));
         QVERIFY(WriteDocumentPair(path("in.dat"), *doc));
         auto source = startupDocument();
-        AddChannel(*source, 5, kModeHF, kGroupA, QStringLiteral("28.1230"));
-        AddChannel(*source, 6, kModeHF, kGroupA, QStringLiteral("28.2450"));
+        AddChannel(*source, 5, kModeHF, kGroupA, MHz(QStringLiteral("28.1230")));
+        AddChannel(*source, 6, kModeHF, kGroupA, MHz(QStringLiteral("28.2450")));
         QVERIFY(WriteDocumentPair(path("source.dat"), *source));
         QVERIFY(writeBytes(path("radio.img"), imageBytes(*source)));
         QVERIFY(QDir().mkpath(QFileInfo(backup()).absolutePath()));

@@ -4,6 +4,7 @@
 #include "CliRunner.h"
 #include "FileBytes.h"
 #include "StartupDocument.h"
+#include "TypedMHz.h"
 
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
@@ -43,7 +44,7 @@ class TestCliPlans : public QObject {
             doc->Data.ChannelCount[kModeCB][group] = 0;
         int row = 0;
         for (const auto& [mhz, modulation] : channels) {
-            AddChannel(*doc, ++row, kModeCB, 1, mhz);
+            AddChannel(*doc, ++row, kModeCB, 1, MHz(mhz));
             doc->Channels[kModeCB][row][1].Modulation = modulation;
         }
         auto saved = std::make_unique<RadioDocument>();

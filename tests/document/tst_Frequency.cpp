@@ -244,6 +244,24 @@ private slots:
         // What the grid writes, it shows again unchanged.
         QCOMPARE(FormatFrequency(f.value()), FormatFrequency(Frequency::fromSteps(steps)));
     }
+
+    // A field the program writes from a value holds what reading its bytes back gives, the
+    // value and the radio's steps alike, in both forms and for values no band holds.
+    void writtenFieldsReadBackAlike()
+    {
+        QRandomGenerator rng(42);
+        for (int i = 0; i < 20000; ++i) {
+            const qint64 steps = i % 4 == 0 ? rng.bounded(-20000000, 20000000) : rng.bounded(2500000, 3100000);
+            for (const auto form : {ChannelFrequency::Form::Typed, ChannelFrequency::Form::Hertz}) {
+                const ChannelFrequency written = ChannelFrequency::of(Frequency::fromSteps(steps), form);
+                const ChannelFrequency read = ChannelFrequency::fromField(written.field());
+                QCOMPARE(written.kind(), read.kind());
+                QCOMPARE(written.value(), read.value());
+                QCOMPARE(written.isSigned(), read.isSigned());
+                QCOMPARE(written.radioSteps(), read.radioSteps());
+            }
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestFrequency)

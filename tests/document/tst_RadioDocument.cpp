@@ -1,4 +1,5 @@
 #include "FixedClock.h"
+#include "TypedMHz.h"
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
 
@@ -39,28 +40,29 @@ private slots:
         QCOMPARE(doc.Data.Opt.VoltMax, int16_t(168));
     }
 
+    // The forms a channel's frequency is stored in: a typed value with four decimals, the
+    // start-up channels' in hertz, and no value as blanks.
     void freqToStored_data()
     {
-        QTest::addColumn<QString>("in");
+        using Form = ChannelFrequency::Form;
+        QTest::addColumn<QString>("in"); // MHz; empty: no value
+        QTest::addColumn<Form>("form");
         QTest::addColumn<QString>("out");
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("four decimals") << "28.5000"
-                                       << "285000";
-        QTest::newRow("six decimals") << "28.015000"
-                                      << "28015000";
-        QTest::newRow("whole") << "28"
-                               << "28";
-        QTest::newRow("one whole digit") << "8.5"
-                                         << "085";
+        QTest::newRow("empty") << "" << Form::Typed << "";
+        QTest::newRow("four decimals") << "28.5000" << Form::Typed << "285000";
+        QTest::newRow("six decimals") << "28.015000" << Form::Hertz << "28015000";
+        QTest::newRow("whole") << "28" << Form::Typed << "280000";
+        QTest::newRow("whole in hertz") << "28" << Form::Hertz << "28000000";
+        QTest::newRow("one whole digit") << "8.5" << Form::Typed << "085000";
     }
     void freqToStored()
     {
         QFETCH(QString, in);
+        QFETCH(ChannelFrequency::Form, form);
         QFETCH(QString, out);
-        QCOMPARE(ChannelFrequency::fromMhzText(in).field().text(), out.leftJustified(8, ' ', true));
         ChannelRecord r;
-        StoreChannelFrequency(r, in);
+        if (!in.isEmpty())
+            r.RxFreq = ChannelFrequency::of(MHz(in), form);
         QCOMPARE(r.RxFreq.field().text(), out.leftJustified(8, ' ', true));
     }
 
@@ -81,7 +83,7 @@ private slots:
         RadioDocument doc;
         DocumentState state;
         BuildDefaultDocument(doc, state, FixedClock());
-        AddChannel(doc, 5, 1, 2, "28.3000");
+        AddChannel(doc, 5, 1, 2, MHz(QStringLiteral("28.3000")));
         QCOMPARE(doc.Data.ChannelCount[1][2], int16_t(8));
         QCOMPARE(doc.Channels[1][8][2].ChId, int16_t(5));
         DeleteChannelSlot(doc, 1, 1, 2); // channel 41 goes, the rest move up in order
@@ -92,7 +94,7 @@ private slots:
         QCOMPARE(doc.Data.ChannelCount[1][2], int16_t(7));
         // a full list takes no more channels
         doc.Data.ChannelCount[0][1] = 46;
-        AddChannel(doc, 2, 0, 1, "28.1");
+        AddChannel(doc, 2, 0, 1, MHz(QStringLiteral("28.1")));
         QCOMPARE(doc.Data.ChannelCount[0][1], int16_t(46));
         QVERIFY(!AddGroupDefaultChannel(doc, 0, 11));
         QVERIFY(AddGroupDefaultChannel(doc, 0, 3));

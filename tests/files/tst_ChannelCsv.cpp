@@ -2,6 +2,7 @@
 // value, and all-or-nothing.
 
 #include "StartupDocument.h"
+#include "TypedMHz.h"
 #include "document/DocumentState.h"
 #include "document/RadioDocumentOps.h"
 #include "files/ChannelCsv.h"
@@ -59,7 +60,7 @@ private slots:
     void exportImportIntoTheSameDocumentChangesNothing()
     {
         auto doc = startupDocument();
-        AddChannel(*doc, 17, kModeHF, 3, QStringLiteral("29.1234"));
+        AddChannel(*doc, 17, kModeHF, 3, MHz(QStringLiteral("29.1234")));
         doc->Channels[kModeHF][8][3].EncCode = 99; // not in the list, kept by the import
         const auto before = std::make_unique<RadioDocument>(*doc);
         const ChannelCsvImport result = ImportChannelsFromCsv(ChannelsToCsv(*doc), *doc, kEnglish);

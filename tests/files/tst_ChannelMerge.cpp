@@ -7,6 +7,7 @@
 #include "FileBytes.h"
 #include "FixedClock.h"
 #include "StartupDocument.h"
+#include "TypedMHz.h"
 
 #include "document/Conversions.h"
 #include "document/RadioDocumentOps.h"
@@ -55,9 +56,9 @@ RogerSeqEntry sequence(int16_t freq, int16_t length, int16_t recycle)
 std::unique_ptr<RadioDocument> sourceDocument()
 {
     auto doc = startupDocument();
-    AddChannel(*doc, 5, kModeHF, kGroupA, QStringLiteral("28.1230"));
-    AddChannel(*doc, 6, kModeHF, kGroupA, QStringLiteral("28.2450"));
-    AddChannel(*doc, 40, kModeHF, kGroupA, QStringLiteral("29.5000"));
+    AddChannel(*doc, 5, kModeHF, kGroupA, MHz(QStringLiteral("28.1230")));
+    AddChannel(*doc, 6, kModeHF, kGroupA, MHz(QStringLiteral("28.2450")));
+    AddChannel(*doc, 40, kModeHF, kGroupA, MHz(QStringLiteral("29.5000")));
     StoreAutodialCode(doc->Data.Opt, 3, QStringLiteral("123#"));
     StoreAutodialCode(doc->Data.Opt, 4, QStringLiteral("999"));
     doc->Data.RogerSeq[6] = sequence(100, 10, 1);
@@ -82,8 +83,8 @@ std::unique_ptr<RadioDocument> sourceDocument()
 void prepareTarget(RadioDocument& doc)
 {
     doc = *startupDocument();
-    AddChannel(doc, 6, kModeHF, kGroupC, QStringLiteral("28.3000"));
-    AddChannel(doc, 7, kModeHF, kGroupC, QStringLiteral("28.3100"));
+    AddChannel(doc, 6, kModeHF, kGroupC, MHz(QStringLiteral("28.3000")));
+    AddChannel(doc, 7, kModeHF, kGroupC, MHz(QStringLiteral("28.3100")));
     doc.Data.Opt.GroupValid[kModeHF][kGroupC] = 0;
     StoreAutodialCode(doc.Data.Opt, 2, QStringLiteral("999"));
     doc.Data.Opt.PubBot = 1;
@@ -260,7 +261,7 @@ private slots:
     {
         QFETCH(int, field);
         auto doc = startupDocument();
-        AddChannel(*doc, 6, kModeHF, kGroupB, QStringLiteral("28.3000"));
+        AddChannel(*doc, 6, kModeHF, kGroupB, MHz(QStringLiteral("28.3000")));
         ChannelRecord& named = channel(*doc, kGroupB, 6);
         OptionRecord& opt = doc->Data.Opt;
         int16_t* const fields[] = {&named.BotCode, &named.EotCode, &named.CallCode,
@@ -286,10 +287,10 @@ private slots:
     {
         RadioDocument& doc = app_->Doc;
         for (int id = 2; id <= kNumberedChannels; ++id)
-            AddChannel(doc, id, kModeHF, kGroupB, QStringLiteral("28.5000"));
+            AddChannel(doc, id, kModeHF, kGroupB, MHz(QStringLiteral("28.5000")));
         auto source = startupDocument();
-        AddChannel(*source, 3, kModeHF, kGroupA, QStringLiteral("28.3000"));
-        AddChannel(*source, 4, kModeHF, kGroupA, QStringLiteral("28.4000"));
+        AddChannel(*source, 3, kModeHF, kGroupA, MHz(QStringLiteral("28.3000")));
+        AddChannel(*source, 4, kModeHF, kGroupA, MHz(QStringLiteral("28.4000")));
         channel(*source, kGroupA, 3).RxFreq = ChannelFrequency();
         channel(*source, kGroupA, 4).RxFreq = ChannelFrequency::of(Frequency::fromSteps(2600000)); // 26 MHz
 

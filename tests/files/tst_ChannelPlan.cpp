@@ -2,6 +2,7 @@
 // written here by hand from the published plan the file names, never read from the file.
 
 #include "StartupDocument.h"
+#include "TypedMHz.h"
 #include "document/ChannelFrequency.h"
 #include "files/ChannelPlan.h"
 #include "files/ChannelPlanLoad.h"
@@ -39,7 +40,7 @@ void fillAllGroups(RadioDocument& doc, int mode)
     const Band band = BandOf(WorkModeOf(mode));
     for (int group = 1; group <= groups; ++group)
         for (int row = 1; row <= kNumberedChannels; ++row)
-            SetChannelFrequency({doc, band}, group, row, text);
+            SetChannelFrequency({doc, band}, group, row, MHz(text));
     doc.Data.WorkMode = shown;
 }
 
@@ -210,7 +211,7 @@ private slots:
     {
         const PlanLibrary library = shippedPlans();
         auto doc = startupDocument();
-        SetChannelFrequency({*doc, BandOf(WorkMode::CB)}, 1, 2, "27.0000");
+        SetChannelFrequency({*doc, BandOf(WorkMode::CB)}, 1, 2, MHz(QStringLiteral("27.0000")));
         const int slot2 = FindChannelSlot(*doc, kModeCB, 1, 2);
         doc->Channels[kModeCB][slot2][1].Modulation = 3;                                // LSB, which the US plan allows
         doc->Channels[kModeCB][FindChannelSlot(*doc, kModeCB, 1, 1)][1].Modulation = 0; // FM, which it does not
@@ -274,7 +275,7 @@ private slots:
         for (int row = 1; row <= 40; ++row)
             QCOMPARE(cept->Channels[kModeCB][FindChannelSlot(*cept, kModeCB, 1, row)][1].TsqCode, int16_t(0));
         // A frequency typed into an empty row keeps a new channel's tone.
-        SetChannelFrequency({*cept, BandOf(WorkMode::CB)}, 2, 5, "27.0000");
+        SetChannelFrequency({*cept, BandOf(WorkMode::CB)}, 2, 5, MHz(QStringLiteral("27.0000")));
         QCOMPARE(cept->Channels[kModeCB][FindChannelSlot(*cept, kModeCB, 2, 5)][2].TsqCode, int16_t(8));
     }
 
@@ -414,8 +415,8 @@ private slots:
         LoadChannelPlan(*doc, *uk, {WorkMode::CB, 1, 1, 3});
         QVERIFY(CheckAgainstPlan(*doc, *uk).isEmpty());
         doc->Channels[kModeCB][FindChannelSlot(*doc, kModeCB, 1, 2)][1].Modulation = 1; // AM on a 27/81 channel
-        SetChannelFrequency({*doc, BandOf(WorkMode::CB)}, 1, 3, "27.6012");             // 100 Hz off
-        AddChannel(*doc, 41, kModeCB, 4, QStringLiteral("26.9650"));                    // M1 of group D, CEPT 1
+        SetChannelFrequency({*doc, BandOf(WorkMode::CB)}, 1, 3, MHz(QStringLiteral("27.6012"))); // 100 Hz off
+        AddChannel(*doc, 41, kModeCB, 4, MHz(QStringLiteral("26.9650"))); // M1 of group D, CEPT 1
         const QList<PlanViolation> found = CheckAgainstPlan(*doc, *uk);
         QStringList lines;
         for (const PlanViolation& v : found)
@@ -454,7 +455,7 @@ private slots:
             while (ChannelCountOf(*doc, mode, g) > 0)
                 DeleteChannelSlot(*doc, 1, mode, g);
         QVERIFY(CheckAgainstPlan(*doc, *checked).isEmpty());
-        AddChannel(*doc, 7, mode, group, outside);
+        AddChannel(*doc, 7, mode, group, MHz(outside));
         const QList<PlanViolation> found = CheckAgainstPlan(*doc, *checked);
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().group, group);
@@ -471,10 +472,10 @@ private slots:
         for (int mode : {kModeCB, kModeHF})
             for (int group = 1; group <= kGroupCount; ++group)
                 doc->Data.ChannelCount[mode][group] = 0;
-        AddChannel(*doc, 1, kModeCB, 1, QStringLiteral("26.9650"));
-        AddChannel(*doc, 2, kModeCB, 1, QStringLiteral("26.5650")); // German channel 41
-        AddChannel(*doc, 1, kModeHF, 1, QStringLiteral("29.6000"));
-        AddChannel(*doc, 2, kModeHF, 1, QStringLiteral("28.5000"));
+        AddChannel(*doc, 1, kModeCB, 1, MHz(QStringLiteral("26.9650")));
+        AddChannel(*doc, 2, kModeCB, 1, MHz(QStringLiteral("26.5650"))); // German channel 41
+        AddChannel(*doc, 1, kModeHF, 1, MHz(QStringLiteral("29.6000")));
+        AddChannel(*doc, 2, kModeHF, 1, MHz(QStringLiteral("28.5000")));
         const QStringList lines = LicenceCheckLines(CheckLicence(*doc, library, "cept-40"), kEnglish);
         QCOMPARE(lines, (QStringList{"Outside the licence plan (CEPT 40 for CB, 10 m FM for HF):",
                                      "CB A, channel 2, 26.5650 MHz: outside the plan CEPT 40",

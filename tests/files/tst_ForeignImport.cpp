@@ -2,6 +2,7 @@
 // report says which and why; an export in CHIRP's format comes back as the same channels.
 
 #include "StartupDocument.h"
+#include "TypedMHz.h"
 #include "document/ToneCodes.h"
 #include "files/ChirpExport.h"
 #include "files/DataFile.h"
@@ -425,8 +426,8 @@ private slots:
         QFETCH(int, group);
         auto doc = startupDocument();
         const QString base = mode == kModeCB ? QStringLiteral("26.") : QStringLiteral("29.");
-        AddChannel(*doc, 17, mode, group, base + QStringLiteral("5550"));
-        AddChannel(*doc, 40, mode, group, base + QStringLiteral("6001"));
+        AddChannel(*doc, 17, mode, group, MHz(base + QStringLiteral("5550")));
+        AddChannel(*doc, 40, mode, group, MHz(base + QStringLiteral("6001")));
         ChannelRecord& ch = doc->Channels[mode][doc->Data.ChannelCount[mode][group]][group];
         ch.TsqCode = 100;
         ch.RptShift = 1;

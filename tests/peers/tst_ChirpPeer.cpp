@@ -51,7 +51,7 @@ std::unique_ptr<RadioDocument> windowsDocument(quint32 seed)
             for (int id = 1; id <= kMaxChannels; ++id) {
                 if (rng.bounded(3) != 0 && id != 1)
                     continue;
-                AddChannel(*doc, id, mode, group, FormatFixed(r(low, high) / 10000.0, 4));
+                AddChannel(*doc, id, mode, group, Frequency::fromHz(int64_t(r(low, high)) * 100));
                 ChannelRecord& ch = doc->Channels[mode][doc->Data.ChannelCount[mode][group]][group];
                 std::vector<int16_t> modes;
                 for (int m = 0; m <= (id > kNumberedChannels ? 3 : 4); ++m)
@@ -217,10 +217,7 @@ private slots:
             {{{"freq", 29620000}, {"duplex", "-"}, {"offset", 10000}}, ImportOutcome::Changed, {0, 2, 0, 1}, {}},
             {{{"freq", 29600000}, {"duplex", "+"}, {"offset", 10000}}, ImportOutcome::Changed, {0, 1, 0, 1}, {}},
             // Two REP rows of the list need 10 kHz, the radio's Tx Offset: this one needs another.
-            {{{"freq", 29610000}, {"duplex", "-"}, {"offset", 100000}},
-             ImportOutcome::LeftOut,
-             {},
-             {shiftNote}},
+            {{{"freq", 29610000}, {"duplex", "-"}, {"offset", 100000}}, ImportOutcome::LeftOut, {}, {shiftNote}},
             {{{"freq", 29630000}, {"tmode", "Tone"}, {"rtone", 67.0}},
              ImportOutcome::Changed,
              {0, 0, 1, 1},

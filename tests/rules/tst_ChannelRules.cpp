@@ -1,4 +1,5 @@
 #include "FixedClock.h"
+#include "TypedMHz.h"
 #include "document/RadioDocumentOps.h"
 #include "rules/ChannelRules.h"
 #include "rules/FrequencyRules.h"
@@ -76,8 +77,8 @@ private slots:
     void referencesNameListedChannels()
     {
         RadioDocument doc = DefaultDocument(kModeCB);
-        AddChannel(doc, 9, 0, 2, QStringLiteral("27.0"));
-        AddChannel(doc, 3, 0, 2, QStringLiteral("27.1"));
+        AddChannel(doc, 9, 0, 2, MHz(QStringLiteral("27.0")));
+        AddChannel(doc, 3, 0, 2, MHz(QStringLiteral("27.1")));
         QCOMPARE(InitValidComboList(doc, 0, 2), QStringList({"1", "3", "9"}));
         doc.Data.Opt.EmgCh1[0][2] = 9;
         doc.Data.Opt.EmgCh2[0][2] = 200; // from a damaged image

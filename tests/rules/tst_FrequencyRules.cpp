@@ -1,4 +1,5 @@
 #include "FixedClock.h"
+#include "TypedMHz.h"
 #include "document/RadioDocumentOps.h"
 #include "rules/FrequencyRules.h"
 
@@ -137,7 +138,7 @@ private slots:
     {
         Fixture f(kModeHF);
         f.doc.Data.Opt.EmgCh1[1][2] = 33; // names no channel
-        const FrequencyCommit r = SetChannelFrequency(f.ctx(), 2, 12, QStringLiteral("28.5"));
+        const FrequencyCommit r = SetChannelFrequency(f.ctx(), 2, 12, MHz(QStringLiteral("28.5")));
         QVERIFY(r.referencesChecked);
         const ChannelRecord* ch = f.channel(1, 2, 12);
         QVERIFY(ch);
@@ -153,37 +154,37 @@ private slots:
     void memoryViewRowsAreGroupOneMemoryChannels()
     {
         Fixture f(kModeCB);
-        QVERIFY(SetChannelFrequency(f.ctx(), kMemoryView, 3, QString()).referencesChecked == false);
+        QVERIFY(SetChannelFrequency(f.ctx(), kMemoryView, 3, std::nullopt).referencesChecked == false);
         QVERIFY(!f.channel(0, 1, 43));
         QVERIFY(f.channel(0, 2, 43)); // other groups keep theirs
-        SetChannelFrequency(f.ctx(), kMemoryView, 3, QStringLiteral("26.5"));
+        SetChannelFrequency(f.ctx(), kMemoryView, 3, MHz(QStringLiteral("26.5")));
         QCOMPARE(f.channel(0, 1, 43)->RxFreq.field().text(), QStringLiteral("265000  "));
-        SetChannelFrequency(f.ctx(), kMemoryView, 3, QStringLiteral("27.1"));
+        SetChannelFrequency(f.ctx(), kMemoryView, 3, MHz(QStringLiteral("27.1")));
         QCOMPARE(f.channel(0, 1, 43)->RxFreq.field().text(), QStringLiteral("271000  "));
     }
 
     void clearingKeepsReferencesValid()
     {
         Fixture f(kModeCB);
-        SetChannelFrequency(f.ctx(), 1, 5, QStringLiteral("27.0"));
+        SetChannelFrequency(f.ctx(), 1, 5, MHz(QStringLiteral("27.0")));
         f.doc.Data.Opt.DwCh2[0][1] = 5;
         f.doc.Data.Opt.WorkCh[0][1] = 43; // a memory channel
-        SetChannelFrequency(f.ctx(), 1, 5, QString());
+        SetChannelFrequency(f.ctx(), 1, 5, std::nullopt);
         QVERIFY(!f.channel(0, 1, 5));
         QCOMPARE(f.doc.Data.Opt.DwCh2[0][1], int16_t(1));
         QCOMPARE(f.doc.Data.Opt.WorkCh[0][1], int16_t(43));
     }
 
-    // A text outside the band is refused and told about; the channel keeps its frequency (only an
-    // emptied cell deletes one), whoever calls the rule.
+    // A frequency outside the band is refused and told about; the channel keeps its frequency (only
+    // no value deletes one), whoever calls the rule. A text that is no number never becomes a value.
     void outOfRangeEntryChangesNothing()
     {
         Fixture f(kModeHF);
-        QCOMPARE(SetChannelFrequency(f.ctx(), 1, 2, QStringLiteral("28.2")).verdict, FrequencyVerdict{});
-        QCOMPARE(SetChannelFrequency(f.ctx(), 1, 2, QStringLiteral("30.0")).verdict, kOutOfBand);
+        QCOMPARE(SetChannelFrequency(f.ctx(), 1, 2, MHz(QStringLiteral("28.2"))).verdict, FrequencyVerdict{});
+        QCOMPARE(SetChannelFrequency(f.ctx(), 1, 2, MHz(QStringLiteral("30.0"))).verdict, kOutOfBand);
         QVERIFY(f.channel(1, 1, 2));
         QCOMPARE(FormatFrequency(f.channel(1, 1, 2)->RxFreq.value()), QStringLiteral("28.2000"));
-        QCOMPARE(SetChannelFrequency(f.ctx(), 1, 3, QStringLiteral("x")).verdict, kOutOfBand);
+        QCOMPARE(CheckTypedFrequency(QStringLiteral("x"), f.band).verdict, kOutOfBand);
         QVERIFY(!f.channel(1, 1, 3));
     }
 
@@ -195,13 +196,13 @@ private slots:
             f.doc.Data.Opt.GroupValid[1][g] = 0;
         f.doc.Data.Opt.GroupValid[1][10] = 1; // not a group of HF: does not count
         const RadioDocument before = f.doc;
-        const FrequencyCommit refused = SetChannelFrequency(f.ctx(), 1, 1, QString());
+        const FrequencyCommit refused = SetChannelFrequency(f.ctx(), 1, 1, std::nullopt);
         QVERIFY(refused.refused);
         QVERIFY(f.doc.Channels == before.Channels && f.doc.Data == before.Data);
         QCOMPARE(refused.verdict, FrequencyVerdict{});
 
         f.doc.Data.Opt.GroupValid[1][4] = 1;
-        const FrequencyCommit deleted = SetChannelFrequency(f.ctx(), 1, 1, QString());
+        const FrequencyCommit deleted = SetChannelFrequency(f.ctx(), 1, 1, std::nullopt);
         QVERIFY(deleted.groupInvalidated);
         QVERIFY(!f.channel(1, 1, 1));
         QCOMPARE(f.doc.Data.Opt.GroupValid[1][1], int16_t(0));
@@ -211,9 +212,9 @@ private slots:
     {
         Fixture f(kModeCB);
         const RadioDocument before = f.doc;
-        SetChannelFrequency(f.ctx(), 1, 41, QStringLiteral("27.0"));
-        SetChannelFrequency(f.ctx(), kMemoryView, 7, QStringLiteral("27.0"));
-        SetChannelFrequency(f.ctx(), 12, 1, QStringLiteral("27.0"));
+        SetChannelFrequency(f.ctx(), 1, 41, MHz(QStringLiteral("27.0")));
+        SetChannelFrequency(f.ctx(), kMemoryView, 7, MHz(QStringLiteral("27.0")));
+        SetChannelFrequency(f.ctx(), 12, 1, MHz(QStringLiteral("27.0")));
         QVERIFY(f.doc.Channels == before.Channels && f.doc.Data == before.Data);
     }
 };

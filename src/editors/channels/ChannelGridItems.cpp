@@ -36,7 +36,7 @@ void FixedColumnDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
     option->palette.setBrush(QPalette::Text, option->palette.buttonText());
 }
 
-ChannelGridItem::ChannelGridItem(AppState& app, const ChannelGridController& grid, int row)
+ChannelGridItem::ChannelGridItem(const AppState& app, const ChannelGridController& grid, int row)
     : app_(app), grid_(grid), row_(row)
 {
 }
@@ -44,7 +44,7 @@ ChannelGridItem::ChannelGridItem(AppState& app, const ChannelGridController& gri
 QVariant ChannelGridItem::data(int role) const
 {
     if (role == Qt::AccessibleTextRole)
-        return ChannelRowText(app_, grid_.group(), row_, text(), grid_.language());
+        return ChannelRowText(grid_, row_, text());
     if (role == Qt::ToolTipRole || role == Qt::DecorationRole) {
         // A channel outside the licence plan is marked and says why; it is a warning only.
         const ChannelRecord* ch = grid_.rowChannel(row_);
@@ -59,10 +59,11 @@ QVariant ChannelGridItem::data(int role) const
     return QTableWidgetItem::data(role);
 }
 
-QString ChannelRowText(AppState& app, int group, int row, const QString& frequencyText, int language)
+QString ChannelRowText(const ChannelGridController& grid, int row, const QString& frequencyText)
 {
-    const QString name = GetCHName(group == kMemoryView ? row + kNumberedChannels : row);
-    const ChannelRecord* ch = RowChannel(app.Doc, group, row);
+    const int language = grid.language();
+    const QString name = grid.rowName(row);
+    const ChannelRecord* ch = grid.rowChannel(row);
     if (!ch || frequencyText.isEmpty())
         return FillText(DesktopText::GridRowEmpty, language, {name});
     return FillText(DesktopText::GridRow, language,

@@ -21,14 +21,14 @@ protected:
 class ChannelGridItem final : public QTableWidgetItem {
 public:
     // The row of whatever group the grid shows when asked.
-    ChannelGridItem(AppState& app, const ChannelGridController& grid, int row);
+    ChannelGridItem(const AppState& app, const ChannelGridController& grid, int row);
     QVariant data(int role) const override;
 
 private:
-    AppState& app_;
+    const AppState& app_;
     const ChannelGridController& grid_;
     int row_;
 };
 
-// What a screen reader says for a grid row; frequencyText is the row's shown frequency.
-QString ChannelRowText(AppState& app, int group, int row, const QString& frequencyText, int language);
+// What a screen reader says for a row of the group on show; frequencyText is its shown frequency.
+QString ChannelRowText(const ChannelGridController& grid, int row, const QString& frequencyText);

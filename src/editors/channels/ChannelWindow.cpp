@@ -1,80 +1,190 @@
 #include "editors/channels/ChannelWindow.h"
 
 #include "document/Conversions.h"
+#include "editors/channels/ChannelCellEditor.h"
 #include "editors/channels/ChannelDetailPanel.h"
-#include "editors/channels/FrequencyEditor.h"
+#include "editors/channels/ChannelGridView.h"
 #include "editors/channels/GroupPanel.h"
 #include "i18n/ChannelTexts.h"
+#include "i18n/Texts.h"
 #include "session/AppState.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentHistory.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QTableWidget>
-#include <QTimer>
+#include <QVBoxLayout>
 
 ChannelWindow::ChannelWindow(AppState& app, UserPrompt& prompt, DocumentEvents& events, QWidget* parent)
-    : QWidget(parent), app_(app), prompt_(prompt), events_(events), controller_(app, app.Settings.LanguageIndex)
+    : QWidget(parent), prompt_(prompt), events_(events), controller_(app, app.Settings.LanguageIndex)
 {
     setObjectName(QStringLiteral("frmCommChInfo"));
     const QScopedValueRollback loading(loading_, true);
-    InitShowGrid();
-    ChangShowByLanguage();
+
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    outer->addLayout(left, 3);
+    outer->addLayout(right, 4);
+    buildSelectors();
+    left->addWidget(modeBox_);
+    grid_ = new ChannelGridView(app, controller_, prompt_);
+    left->addWidget(grid_, 1);
+    editor_ = new ChannelCellEditor(controller_, prompt_, *grid_);
+    groupPanel_ = new GroupPanel(controller_.language());
+    right->addWidget(groupPanel_);
+    detail_ = new ChannelDetailPanel(controller_.language());
+    detail_->hide();
+    right->addWidget(detail_);
+    right->addStretch(1);
+    closeButton_ = new QPushButton;
+    closeButton_->setObjectName(QStringLiteral("CommandClose"));
+    closeButton_->setAutoDefault(false);
+    right->addWidget(closeButton_, 0, Qt::AlignRight);
+    connectParts();
+    setTabOrder(modeCombo_, groupCombo_);
+    setTabOrder(groupCombo_, workGroupCombo_);
+    setTabOrder(workGroupCombo_, grid_);
+    setFocusProxy(grid_);
+    resize(760, 640);
+    setTexts();
+
     {
         const QSignalBlocker block(modeCombo_);
         modeCombo_->setCurrentIndex(controller_.mode());
     }
     onWorkModePicked(controller_.mode());
-    opened_ = true;
 
     connect(&events_, &DocumentEvents::dtmfCodesChanged, this, &ChannelWindow::ShowDTMF);
     connect(&events_, &DocumentEvents::rogerBeepsChanged, this, &ChannelWindow::ShowRB);
     connect(&events_, &DocumentEvents::enabledModesChanged, this, &ChannelWindow::RefreshModeList);
     connect(&events_, &DocumentEvents::documentRestored, this, &ChannelWindow::reloadFromDocument);
-    // Leaving the editor in any way commits it: to the grid, to a selector, to another window.
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (editor_->isVisible() && now != editor_)
-            SaveShowGridData();
-    });
+    editor_->start();
 }
 
 ChannelWindow::~ChannelWindow()
 {
     // Children lose their focus while they are destroyed: nothing may be committed then.
-    disconnect(focusWatch_);
-    opened_ = false;
+    editor_->stop();
 }
 
-void ChannelWindow::tell(const std::optional<GridNotice>& notice)
+void ChannelWindow::buildSelectors()
 {
-    if (notice)
-        prompt_.tell(notice->id, notice->text, notice->icon);
+    modeBox_ = new QGroupBox;
+    modeBox_->setObjectName(QStringLiteral("FrameWorkMode"));
+    auto* selectors = new QGridLayout(modeBox_);
+    modeCombo_ = new QComboBox;
+    modeCombo_->setObjectName(QStringLiteral("ComboWorkMode"));
+    groupCombo_ = new QComboBox;
+    groupCombo_->setObjectName(QStringLiteral("ComboGroup"));
+    workGroupCombo_ = new QComboBox;
+    workGroupCombo_->setObjectName(QStringLiteral("ComboWorkGroup"));
+    int row = 0;
+    for (QComboBox* combo : {modeCombo_, groupCombo_, workGroupCombo_}) {
+        auto* label = new QLabel;
+        label->setObjectName(combo->objectName() + QStringLiteral("Label"));
+        label->setBuddy(combo);
+        selectors->addWidget(label, row, 0);
+        selectors->addWidget(combo, row, 1);
+        ++row;
+    }
+    selectors->setColumnStretch(1, 1);
+}
+
+void ChannelWindow::setTexts()
+{
+    const int lang = controller_.language();
+    setWindowTitle(Text(ChannelText::WindowTitle, lang));
+    findChild<QLabel*>(QStringLiteral("ComboWorkModeLabel"))->setText(Text(ChannelText::WorkModeLabel, lang));
+    findChild<QLabel*>(QStringLiteral("ComboGroupLabel"))->setText(Text(ChannelText::GroupLabel, lang));
+    findChild<QLabel*>(QStringLiteral("ComboWorkGroupLabel"))->setText(Text(ChannelText::WorkGroupLabel, lang));
+    modeCombo_->addItems({Text(ChannelText::WorkModeCB, lang), Text(ChannelText::WorkModeHF, lang)});
+    closeButton_->setText(Text(Cap::Close, lang));
+    detail_->setRogerList(controller_.rogerList());
+    detail_->setCodeList(controller_.codeList());
+}
+
+void ChannelWindow::connectParts()
+{
+    connect(modeCombo_, &QComboBox::activated, this, [this](int index) { onWorkModePicked(index); });
+    connect(groupCombo_, &QComboBox::activated, this,
+            [this](int index) { onGroupPicked(GroupNumber(groupCombo_->itemText(index))); });
+    connect(workGroupCombo_, &QComboBox::activated, this,
+            [this](int index) { edited(controller_.pickWorkGroup(workGroupCombo_->itemText(index))); });
+
+    // Every action on rows stores a frequency still being typed first.
+    grid_->setCommitPending([this] { return editor_->commit(); });
+    connect(grid_, &ChannelGridView::rowsPicked, this, &ChannelWindow::showDetailOfSelection);
+    connect(grid_, &ChannelGridView::editRequested, editor_, &ChannelCellEditor::open);
+    connect(grid_, &ChannelGridView::changed, this, &ChannelWindow::present);
+    connect(editor_, &ChannelCellEditor::rowsStored, this, &ChannelWindow::showRows);
+    connect(editor_, &ChannelCellEditor::edited, this, &ChannelWindow::edited);
+    connect(detail_, &ChannelDetailPanel::picked, this, &ChannelWindow::onDetailPicked);
+    connect(groupPanel_, &GroupPanel::referencePicked, this, &ChannelWindow::onReferencePicked);
+    connect(groupPanel_, &GroupPanel::validPicked, this, &ChannelWindow::onValidPicked);
+    connect(closeButton_, &QPushButton::clicked, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
+}
+
+QTableWidget* ChannelWindow::grid() const
+{
+    return grid_;
+}
+
+FrequencyEditor* ChannelWindow::frequencyEditor() const
+{
+    return editor_->lineEdit();
+}
+
+int ChannelWindow::shownRows() const
+{
+    return controller_.rows();
+}
+
+int ChannelWindow::currentRow() const
+{
+    return grid_->cursorRow();
+}
+
+bool ChannelWindow::SaveShowGridData()
+{
+    return editor_->commit();
+}
+
+void ChannelWindow::EnterGridEdit()
+{
+    editor_->open(QString(), false);
 }
 
 void ChannelWindow::present(const GridChange& change)
 {
-    tell(change.notice);
+    if (change.notice)
+        prompt_.tell(change.notice->id, change.notice->text, change.notice->icon);
     if (!change.stored())
         return;
     showRows(change.rows);
     edited(change.step);
 }
 
-QString ChannelWindow::shownFrequency(const ChannelRecord& ch)
-{
-    const RowFrequency shown = controller_.rowFrequency(ch);
-    tell(shown.notice);
-    return shown.text;
-}
-
 void ChannelWindow::fault(ChannelFault which)
 {
     prompt_.tell(PromptId::EditorNotice, FaultText(which));
+}
+
+void ChannelWindow::edited(const QString& step)
+{
+    emit events_.documentEdited(step);
 }
 
 void ChannelWindow::onWorkModePicked(int picked)
@@ -152,15 +262,8 @@ void ChannelWindow::SetGridData()
         groupPanel_->selectValid(controller_.groupValidPosition());
         showGroupReferences();
     }
-
-    const QSignalBlocker block(grid_);
-    showRowNames();
-    for (const ShownChannel& shown : controller_.shownChannels())
-        grid_->item(shown.row - 1, kGridFrequencyColumn)->setText(shownFrequency(*shown.channel));
     const int current = controller_.currentChannelRow();
-    // The rows selected before (in another group, or before an undo) mean nothing here: the
-    // channel window shows one row selected, the one the document names.
-    goToRow(current);
+    grid_->showGroupRows(current);
     ShowChIfoDataOther(current);
     controller_.setEditRow(current);
 }
@@ -171,10 +274,10 @@ void ChannelWindow::ShowChIfoData(const ChannelRecord& ch, int row)
         fault(ChannelFault::ShowChIfoData);
         return;
     }
-    grid_->item(row - 1, kGridFrequencyColumn)->setText(shownFrequency(ch));
+    grid_->showChannel(row, ch);
     // Several selected rows show what they share, refreshed once by whoever changed them.
-    const GridRows rows = selectedRows();
-    if (rows.size() <= 1 && singleRow(rows) == row) {
+    const GridRows rows = grid_->selectedRows();
+    if (rows.size() <= 1 && grid_->singleRow(rows) == row) {
         const QScopedValueRollback loading(loading_, true);
         detail_->showChannel(ch, controller_.modeList());
         detail_->show();
@@ -200,47 +303,6 @@ void ChannelWindow::SetEditNoVisable()
     detail_->hide();
 }
 
-int ChannelWindow::shownRows() const
-{
-    return controller_.rows();
-}
-
-int ChannelWindow::currentRow() const
-{
-    return grid_->currentRow() + 1;
-}
-
-void ChannelWindow::onCellEntered(int tableRow, int tableColumn, int previousRow)
-{
-    if (tableRow < 0)
-        return;
-    if (tableColumn == kGridNameColumn) {
-        // The names are the fixed column: the cursor stays on the frequencies, with its row
-        // selected. After Home the view clears the selection once this signal is handled, so
-        // the row is selected again then; a row without a highlight would still take picks.
-        const int row = tableRow + 1;
-        goToRow(row);
-        QTimer::singleShot(0, this, [this, row] {
-            if (currentRow() == row && grid_->selectedItems().isEmpty())
-                goToRow(row);
-        });
-        return;
-    }
-    if (tableRow != previousRow)
-        showDetailOfSelection();
-    // An open editor here holds a refused text (any other was stored when the focus left it):
-    // the cursor goes back to its row once the click or key that moved it is done.
-    if (editor_->isVisible() && tableRow != controller_.editRow() - 1) {
-        QTimer::singleShot(0, this, [this] {
-            const int row = controller_.editRow();
-            if (!editor_->isVisible() || row < 1 || row > shownRows())
-                return;
-            goToRow(row);
-            editor_->setFocus();
-        });
-    }
-}
-
 void ChannelWindow::reShowGrid(int row)
 {
     if (row < 1 || row > shownRows()) {
@@ -255,27 +317,11 @@ void ChannelWindow::reShowGrid(int row)
         ShowChIfoData(*ch, row);
         return;
     }
-    grid_->item(row - 1, kGridFrequencyColumn)->setText(QString());
+    grid_->clearRow(row);
     editor_->clear();
     // The detail panel always shows the channel of the current row, and this row has none now.
     if (currentRow() == row)
         SetEditNoVisable();
-}
-
-GridRows ChannelWindow::selectedRows() const
-{
-    GridRows rows;
-    for (const QTableWidgetItem* item : grid_->selectedItems())
-        if (item->column() == kGridFrequencyColumn && !grid_->isRowHidden(item->row()))
-            rows.push_back(item->row() + 1);
-    if (rows.empty() && currentRow() >= 1)
-        rows.push_back(currentRow());
-    return NormalizedRows(rows, controller_.group());
-}
-
-int ChannelWindow::singleRow(const GridRows& rows) const
-{
-    return rows.empty() ? currentRow() : rows.front();
 }
 
 void ChannelWindow::showRows(const GridRows& rows)
@@ -290,9 +336,9 @@ void ChannelWindow::showRows(const GridRows& rows)
 
 void ChannelWindow::showDetailOfSelection()
 {
-    const GridRows rows = selectedRows();
+    const GridRows rows = grid_->selectedRows();
     if (rows.size() <= 1) {
-        ShowChIfoDataOther(singleRow(rows));
+        ShowChIfoDataOther(grid_->singleRow(rows));
         return;
     }
     const std::vector<ChannelRecord*> channels = controller_.rowChannels(rows);
@@ -305,123 +351,14 @@ void ChannelWindow::showDetailOfSelection()
     detail_->show();
 }
 
-void ChannelWindow::copySelectedRows()
-{
-    if (!SaveShowGridData())
-        return;
-    QApplication::clipboard()->setText(controller_.rowsText(selectedRows()));
-}
-
-void ChannelWindow::cutSelectedRows()
-{
-    if (!SaveShowGridData())
-        return;
-    const GridRows rows = selectedRows();
-    QApplication::clipboard()->setText(controller_.rowsText(rows));
-    present(controller_.cutRows(rows));
-}
-
-void ChannelWindow::pasteRows()
-{
-    if (!SaveShowGridData())
-        return;
-    PastePlan plan = controller_.preparePaste(QApplication::clipboard()->text(), currentRow());
-    if (plan.refusal) {
-        tell(plan.refusal);
-        return;
-    }
-    if (plan.question && prompt_.ask(plan.question->id, plan.question->text, PromptButtons::YesNo,
-                                     plan.question->icon) != PromptAnswer::Yes)
-        return;
-    const GridChange change = controller_.applyPaste(plan);
-    present(change);
-    // What came in is selected, ready to be given a setting together or taken out again.
-    if (change.stored())
-        selectRows(change.rows);
-}
-
-void ChannelWindow::selectRows(const GridRows& rows)
-{
-    if (rows.empty())
-        return;
-    goToRow(rows.front());
-    QItemSelection selection;
-    for (int row : rows) {
-        if (row < 1 || row > shownRows())
-            continue;
-        const QModelIndex cell = grid_->model()->index(row - 1, kGridFrequencyColumn);
-        selection.select(cell, cell);
-    }
-    // As the selection in the making, like a range dragged with the mouse: a Shift range from
-    // the cursor then replaces it, while Ctrl+click adds to it.
-    grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
-}
-
-void ChannelWindow::goToRow(int row)
-{
-    // Through the view, which makes the row the start of a Shift selection; while a key is
-    // still held (the cursor snapping back after a Shift+click) it would keep the old start,
-    // so the view takes the row as in single selection, where keys do not count. Then the row
-    // alone is selected.
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setCurrentCell(row - 1, kGridFrequencyColumn);
-    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grid_->selectionModel()->select(grid_->model()->index(row - 1, kGridFrequencyColumn),
-                                    QItemSelectionModel::ClearAndSelect);
-}
-
-void ChannelWindow::moveCurrentRow(int step)
-{
-    if (!SaveShowGridData())
-        return;
-    const int row = currentRow();
-    const GridChange change = controller_.moveRow(row, step);
-    if (!change.stored())
-        return;
-    // The cursor goes with the channel, so repeated moves carry it further.
-    goToRow(row + step);
-    present(change);
-}
-
-void ChannelWindow::moveUp()
-{
-    moveCurrentRow(-1);
-}
-
-void ChannelWindow::moveDown()
-{
-    moveCurrentRow(1);
-}
-
-void ChannelWindow::insertAtCurrentRow()
-{
-    if (!SaveShowGridData())
-        return;
-    present(controller_.insertAt(currentRow()));
-}
-
-void ChannelWindow::sortByFrequency()
-{
-    if (!SaveShowGridData())
-        return;
-    present(controller_.sortByFrequency());
-}
-
-void ChannelWindow::deleteSelectedRows()
-{
-    if (!SaveShowGridData())
-        return;
-    present(controller_.deleteRows(selectedRows()));
-}
-
 void ChannelWindow::onDetailPicked(DetailField field, int position, const QString& entry)
 {
     if (loading_)
         return;
     // Several selected rows take the pick together; else the row the panel shows.
-    const GridRows rows = selectedRows();
+    const GridRows rows = grid_->selectedRows();
     const DetailPick pick =
-        controller_.pickDetail(rows.size() > 1 ? rows : GridRows{singleRow(rows)}, field, position, entry);
+        controller_.pickDetail(rows.size() > 1 ? rows : GridRows{grid_->singleRow(rows)}, field, position, entry);
     if (pick.stored == 0)
         return;
     if (field == DetailField::Public)
@@ -476,11 +413,6 @@ void ChannelWindow::RefreshModeList()
                             detail_->shownText(DetailField::Mode));
 }
 
-void ChannelWindow::edited(const QString& step)
-{
-    emit events_.documentEdited(step);
-}
-
 void ChannelWindow::showChange(const ChangePlace& place)
 {
     if (!place.known() || place.mode != controller_.mode())
@@ -488,7 +420,7 @@ void ChannelWindow::showChange(const ChangePlace& place)
     const int entry = groupCombo_->findText(GroupLetter(static_cast<int16_t>(place.group)));
     // A value still being typed waits for correction; a group the selector does not offer (J
     // in HF) cannot be shown.
-    if (entry < 0 || (editor_->isVisible() && !SaveShowGridData()))
+    if (entry < 0 || (editor_->isOpen() && !SaveShowGridData()))
         return;
     if (place.group != controller_.group()) {
         {
@@ -504,15 +436,15 @@ void ChannelWindow::showChange(const ChangePlace& place)
             rows.push_back(row);
     if (rows.empty())
         return;
-    selectRows(rows);
-    grid_->scrollTo(grid_->model()->index(rows.front() - 1, kGridFrequencyColumn));
+    grid_->selectRows(rows);
+    grid_->scrollToRow(rows.front());
     showDetailOfSelection();
 }
 
 void ChannelWindow::reloadFromDocument()
 {
     // What was being typed belongs to the document that is gone.
-    editor_->hide();
+    editor_->discard();
     const QScopedValueRollback loading(loading_, true);
     detail_->setRogerList(controller_.rogerList());
     detail_->setCodeList(controller_.codeList());

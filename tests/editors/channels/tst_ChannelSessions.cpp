@@ -1,12 +1,16 @@
 // Long random sessions in the channel window: clicks, drags, keys, typing, picks in every
 // selector, the mouse wheel, row commands, Undo and Redo, saving, opening, New, Initial
-// Setting and an import in any order, in English and in Chinese. After every action the
-// document must be what the rules give for the action itself (this row, this field, this
-// value), every cell of the grid and every selector of the panels must show the document,
-// Edit > Undo and Redo must name the steps the session counted itself, and a typed text must
-// be stored, still in the editor on its own row, or thrown away by Escape.
+// Setting, an import, a channel plan's load and a merge in any order, in English and in
+// Chinese. After every action the document must be what the rules give for the action itself
+// (this row, this field, this value), every cell of the grid and every selector of the panels
+// must show the document, Edit > Undo and Redo must name the steps the session counted
+// itself, and a typed text must be stored, still in the editor on its own row, or thrown away
+// by Escape.
 #include "EditingSession.h"
 #include "ExpectedHistory.h"
+
+#include "app/MergeWindow.h"
+#include "app/PlanLoadWindow.h"
 
 #include "document/Conversions.h"
 #include "editors/channels/ChannelDetailPanel.h"
@@ -15,12 +19,18 @@
 #include "editors/channels/GroupPanel.h"
 #include "editors/features/DtmfWindow.h"
 #include "files/ChannelCsv.h"
+#include "files/ChannelMerge.h"
+#include "files/ChannelPlan.h"
+#include "files/ChannelPlanLoad.h"
 #include "files/DataFile.h"
+#include "files/MergeSource.h"
 #include "i18n/BackupTexts.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/ExchangeTexts.h"
 #include "i18n/GridTexts.h"
+#include "i18n/MergeTexts.h"
+#include "i18n/PlanTexts.h"
 #include "rules/ChannelRules.h"
 #include "rules/DtmfRules.h"
 #include "rules/FrequencyRules.h"
@@ -35,12 +45,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -95,13 +109,13 @@ void ShapeStart(RadioDocument& doc, quint64 seed)
                 continue;
             for (int k = RandomBelow(random, 12); k >= 0; --k) {
                 const QString text = RandomFrequencyText(random, band);
-                if (CheckTypedFrequency(text, band).value)
-                    SetChannelFrequency(ctx, group, 1 + RandomBelow(random, kNumberedChannels), text);
+                if (const std::optional<Frequency> value = CheckTypedFrequency(text, band).value)
+                    SetChannelFrequency(ctx, group, 1 + RandomBelow(random, kNumberedChannels), value);
             }
         }
         for (int row = 1; row <= RowsOfGroup(kMemoryView); ++row)
             if (RandomChance(random, 50))
-                SetChannelFrequency(ctx, kMemoryView, row, FormatFrequency(band.low));
+                SetChannelFrequency(ctx, kMemoryView, row, band.low);
         const QString off = Text(ChannelText::Off, kEnglish);
         for (int group = 1; group <= kGroupCount; ++group) {
             for (int slot = 1; slot <= ChannelCountOf(doc, mode, group); ++slot) {
@@ -158,6 +172,7 @@ public:
         history_.start(doc(), 1);
         openingUndo_ = action("mnuEditUndo")->text();
         files_.push_back({startPath(), std::make_unique<RadioDocument>(doc())});
+        planCount_ = int(ReadPlanLibrary(program().app.Paths.planFolder(), language()).plans.size());
         showFromDocument();
         QApplication::clipboard()->clear();
         // Pasting over channels is answered Yes; every other question is a message.
@@ -173,7 +188,7 @@ public:
         const auto n = [](int value) { return QString::number(value); };
         const QString how = RandomChance(random, 50) ? QStringLiteral("key") : QStringLiteral("mouse");
         const int row = nearRow(random);
-        switch (RandomBelow(random, 24)) {
+        switch (RandomBelow(random, 25)) {
         case 0:
         case 1:
         case 2: {
@@ -265,6 +280,31 @@ public:
                           {target, n(k), RandomChance(random, 50) ? QStringLiteral("up") : QStringLiteral("down"),
                            RandomChance(random, 40) ? QStringLiteral("focused") : QStringLiteral("unfocused")});
         }
+        case 23: {
+            // Rarely (their windows and the channel window opening again take time), a shipped
+            // channel plan or the channels of a file the session wrote, through the windows of
+            // the Edit menu; now and then left by Cancel.
+            if (!RandomChance(random, 40))
+                return action("click", {n(row), QStringLiteral("plain")});
+            const QString ending = RandomChance(random, 10) ? QStringLiteral("cancel") : how;
+            if (RandomChance(random, 50)) {
+                // The plan's channel to start from and how many (0: the whole plan, as offered);
+                // the first group as offered (-1) or another.
+                const int from = RandomBelow(random, kNumberedChannels);
+                const int count = RandomChance(random, 50) ? 0 : 1 + RandomBelow(random, 6);
+                const int group = RandomChance(random, 50) ? -1 : RandomBelow(random, kGroupCount);
+                return action("plan",
+                              {n(RandomBelow(random, planCount_)), n(group), n(from), n(count),
+                               RandomChance(random, 30) ? QStringLiteral("flip") : QStringLiteral("keep"), ending});
+            }
+            // The source work mode and group, the group that takes them (-1: as offered), what
+            // happens where a number is taken (skip, replace, next).
+            const int file = RandomBelow(random, int(files_.size()));
+            const int fromMode = RandomChance(random, 75) ? mode_ : 1 - mode_;
+            const int fromGroup = RandomBelow(random, kGroupCount);
+            const int toGroup = RandomChance(random, 50) ? -1 : RandomBelow(random, kGroupCount);
+            return action("merge", {n(file), n(fromMode), n(fromGroup), n(toGroup), n(RandomBelow(random, 3)), ending});
+        }
         default: {
             // Now and then a second editor beside the channel window, opened from the Edit menu.
             if (RandomChance(random, 25))
@@ -315,6 +355,12 @@ public:
         } else if (verb == QLatin1String("file")) {
             if (QString wrong = fileCommand(a.word(0), a.number(1), a.word(2) == QLatin1String("key"));
                 !wrong.isEmpty())
+                return wrong;
+        } else if (verb == QLatin1String("plan")) {
+            if (QString wrong = loadPlan(a); !wrong.isEmpty())
+                return wrong;
+        } else if (verb == QLatin1String("merge")) {
+            if (QString wrong = mergeFrom(a); !wrong.isEmpty())
                 return wrong;
         } else if (verb == QLatin1String("undo") || verb == QLatin1String("redo")) {
             if (QString wrong = restore(verb == QLatin1String("undo"), a.word(0) == QLatin1String("key"));
@@ -477,7 +523,10 @@ private:
                 selectOnly(typed_->row);
             return false;
         }
-        SetChannelFrequency(context(), group_, typed_->row, typed_->text);
+        // An emptied cell is no value; any other text passed the check above.
+        const std::optional<Frequency> value =
+            typed_->text.isEmpty() ? std::nullopt : CheckTypedFrequency(typed_->text, band_).value;
+        SetChannelFrequency(context(), group_, typed_->row, value);
         const int row = typed_->row;
         typed_.reset();
         settle();
@@ -1109,10 +1158,303 @@ private:
             } else {
                 showFromWindow();
                 if (result.isEmpty())
+                    result = checkFirstChange(*before);
+                if (result.isEmpty())
                     result = checkChangesSelected(*before);
             }
         }
         return result;
+    }
+    // Edit > Load Channel Plan: a plan picked in the list by keys or a click, the first group as
+    // the window offers it or another, a narrower range of its channels, the Tx Offset box as
+    // offered or flipped, then OK (Enter or a click) or Cancel. The load is one step, named
+    // after the plan, and the window ends on the first group it changed.
+    QString loadPlan(const SessionAction& a)
+    {
+        // A refused text waits in the editor; what the command does with it is not modelled.
+        if (typed_ && refused(typed_->text))
+            return QString();
+        const int lang = language();
+        const PlanLibrary library = ReadPlanLibrary(program().app.Paths.planFolder(), lang);
+        if (library.plans.isEmpty())
+            return QStringLiteral("no channel plan is installed");
+        const int index = std::clamp<int>(a.number(0), 0, int(library.plans.size()) - 1);
+        const ChannelPlan& plan = library.plans.at(index);
+        const int planMode = int(plan.mode);
+        PlanLoadRequest request;
+        request.mode = plan.mode;
+        request.firstChannel = plan.channels.first().number;
+        request.lastChannel = plan.channels.last().number;
+        if (const int count = a.number(3); count > 0) {
+            const int from = std::clamp<int>(a.number(2), 0, int(plan.channels.size()) - 1);
+            request.firstChannel = plan.channels.at(from).number;
+            request.lastChannel = plan.channels.at(std::min<int>(from + count, int(plan.channels.size())) - 1).number;
+        }
+        // The group on show when the plan is for the work mode on show, else A.
+        const int offered = planMode == mode_ && group_ <= GroupsOfMode(mode_) ? group_ : 1;
+        request.firstGroup = a.number(1, -1) < 0 ? offered : std::min(a.number(1), GroupsOfMode(planMode) - 1) + 1;
+        const bool byKey = a.word(5) == QLatin1String("key");
+        const bool cancel = a.word(5) == QLatin1String("cancel");
+        QString wrong;
+        bool accepted = false;
+        const auto act = [&](QWidget* modal) {
+            auto* window = qobject_cast<PlanLoadWindow*>(modal);
+            if (!window) {
+                wrong = QStringLiteral("Load Channel Plan opens %1").arg(modal->objectName());
+                modal->close();
+                return;
+            }
+            // As the window manager does; offscreen, a modal window is not always activated.
+            QApplication::setActiveWindow(window);
+            QListWidget* list = window->planList();
+            if (byKey) {
+                list->setFocus();
+                for (int guard = list->count(); guard > 0 && list->currentRow() != index; --guard)
+                    QTest::keyClick(list, index > list->currentRow() ? Qt::Key_Down : Qt::Key_Up);
+            } else if (QListWidgetItem* item = list->item(index)) {
+                list->scrollToItem(item);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            }
+            if (window->chosenPlan() == nullptr || window->chosenPlan()->id != plan.id)
+                wrong = QStringLiteral("the plan window picks another plan than %1").arg(plan.id);
+            else if (window->groupList()->currentIndex() != offered - 1)
+                wrong = QStringLiteral("the plan window offers group %1 for %2, the group on show being %3")
+                            .arg(window->groupList()->currentText(), GroupLetter(int16_t(offered)),
+                                 GroupLetter(int16_t(group_)));
+            pickInDialog(window->groupList(), request.firstGroup - 1, byKey);
+            if (a.number(3) > 0) {
+                window->firstChannel()->setValue(request.firstChannel);
+                window->lastChannel()->setValue(request.lastChannel);
+            }
+            QCheckBox* box = window->txOffsetBox();
+            if (box->isVisible() && a.word(4) == QLatin1String("flip"))
+                clickIndicator(box);
+            // What a person reads there: a ticked box sets the offset with the load.
+            request.setTxOffset = !box->isVisible() || box->isChecked();
+            accepted = endDialog(window, cancel, byKey);
+            if (window->isVisible()) {
+                wrong = QStringLiteral("the plan window stays open after %1").arg(cancel ? "Escape" : "OK");
+                window->reject();
+            }
+        };
+        const bool opened = runDialog(action("mnuEditLoadPlan"), act);
+        QCoreApplication::processEvents();
+        backFromDialog();
+        if (!opened)
+            return QStringLiteral("Load Channel Plan opens no window");
+        // What is typed goes into the document the plan goes into.
+        commitTyped();
+        if (!accepted)
+            return wrong;
+        auto before = std::make_unique<RadioDocument>(*model_);
+        auto loaded = std::make_unique<RadioDocument>(*model_);
+        if (!LoadChannelPlan(*loaded, plan, request).changed())
+            return QStringLiteral("the plan window takes OK for %1, which changes nothing").arg(plan.id);
+        *model_ = *loaded;
+        history_.replace(*before, *model_, Text(PlanText::LoadOf, lang).arg(plan.name), true);
+        return wrong.isEmpty() ? channelsReplaced(*before) : wrong;
+    }
+
+    // Edit > Merge Channels From...: File... takes a data file the session wrote (or opened),
+    // the source work mode and group and the group that takes them as picked, a choice for the
+    // numbers already held, then OK or Cancel. The merge is one step, named after its source.
+    QString mergeFrom(const SessionAction& a)
+    {
+        if (typed_ && refused(typed_->text))
+            return QString();
+        const int lang = language();
+        const QString path = files_.at(std::size_t(std::clamp<int>(a.number(0), 0, int(files_.size()) - 1))).first;
+        const int fromMode = std::clamp(a.number(1), 0, 1);
+        MergeRequest request;
+        request.mode = fromMode == kModeHF ? WorkMode::HF : WorkMode::CB;
+        request.fromGroup = std::min(std::max(a.number(2), 0), GroupsOfMode(fromMode) - 1) + 1;
+        // The group on show takes the channels unless told otherwise; its place in the list
+        // stays when the source work mode changes (clamped to that mode's groups).
+        const int shownOffer = group_ <= GroupsOfMode(mode_) ? group_ : 1;
+        const int offered = std::min(shownOffer, GroupsOfMode(fromMode));
+        request.toGroup = a.number(3, -1) < 0 ? offered : std::min(a.number(3), GroupsOfMode(fromMode) - 1) + 1;
+        static constexpr TakenNumber kTaken[] = {TakenNumber::Skip, TakenNumber::Replace, TakenNumber::Next};
+        request.taken = kTaken[std::clamp(a.number(4), 0, 2)];
+        const bool byKey = a.word(5) == QLatin1String("key");
+        const bool cancel = a.word(5) == QLatin1String("cancel");
+        ScriptedFiles& files = program().files;
+        files.names.clear();
+        QString wrong;
+        bool accepted = false;
+        const auto act = [&](QWidget* modal) {
+            auto* window = qobject_cast<MergeWindow*>(modal);
+            if (!window) {
+                wrong = QStringLiteral("Merge Channels From opens %1").arg(modal->objectName());
+                modal->close();
+                return;
+            }
+            QApplication::setActiveWindow(window);
+            if (window->groupList()->currentIndex() != shownOffer - 1)
+                wrong = QStringLiteral("the merge window offers group %1 for %2, the group on show being %3")
+                            .arg(window->groupList()->currentText(), GroupLetter(int16_t(shownOffer)),
+                                 GroupLetter(int16_t(group_)));
+            files.names << path;
+            QTest::mouseClick(window->fileButton(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            if (wrong.isEmpty() && !window->source().isRead())
+                wrong = QStringLiteral("the merge window cannot read %1, which the session wrote: %2")
+                            .arg(FileNameOf(path), window->source().problem);
+            pickInDialog(window->fromModeList(), fromMode, byKey);
+            pickInDialog(window->fromGroupList(), request.fromGroup - 1, byKey);
+            pickInDialog(window->groupList(), request.toGroup - 1, byKey);
+            clickIndicator(window->takenButton(request.taken));
+            accepted = endDialog(window, cancel, byKey);
+            if (window->isVisible()) {
+                wrong = QStringLiteral("the merge window stays open after %1").arg(cancel ? "Escape" : "OK");
+                window->reject();
+            }
+        };
+        const bool opened = runDialog(action("mnuEditMergeChannels"), act);
+        QCoreApplication::processEvents();
+        backFromDialog();
+        files.names.clear();
+        if (!opened)
+            return QStringLiteral("Merge Channels From opens no window");
+        commitTyped();
+        if (!accepted)
+            return wrong;
+        // The file as the core reads it, apart from the window.
+        const MergeSource source = ReadMergeSource(MergeSourceKind::DataFile, path, program().app.Versions, lang);
+        if (!source.isRead())
+            return QStringLiteral("%1, merged, cannot be read: %2").arg(FileNameOf(path), source.problem);
+        auto before = std::make_unique<RadioDocument>(*model_);
+        auto merged = std::make_unique<RadioDocument>(*model_);
+        if (!MergeChannels(*merged, *source.doc, request).changed())
+            return QStringLiteral("the merge window takes OK for a merge that changes nothing");
+        *model_ = *merged;
+        history_.replace(*before, *model_,
+                         Text(MergeText::StepName, lang).arg(MergeSourceLabel(MergeSourceKind::DataFile, path, lang)),
+                         true);
+        return wrong.isEmpty() ? channelsReplaced(*before) : wrong;
+    }
+    // Triggers `item` and runs `act` on the modal window it opens, while it is open. False when
+    // none opened; the watch ends with the command either way, so it never reaches a later one.
+    template <typename Act> static bool runDialog(QAction* item, const Act& act)
+    {
+        bool opened = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll.stop();
+                opened = true;
+                act(modal);
+            }
+        });
+        poll.start();
+        item->trigger();
+        return opened;
+    }
+    // The main window is active again once a dialog of its own has closed, as a window manager
+    // makes it; offscreen nobody does, and Ctrl+S and the other shortcuts would go nowhere.
+    void backFromDialog()
+    {
+        if (QApplication::activeWindow() != program().window.get()) {
+            QApplication::setActiveWindow(program().window.get());
+            QCoreApplication::processEvents();
+        }
+    }
+    // A pick in a list of a dialog: Up and Down with the focus, or as the popup's click leaves it.
+    static void pickInDialog(QComboBox* combo, int index, bool byKey)
+    {
+        index = std::clamp(index, 0, combo->count() - 1);
+        if (!byKey) {
+            combo->setCurrentIndex(index);
+            return;
+        }
+        combo->setFocus();
+        for (int guard = combo->count(); guard > 0 && combo->currentIndex() != index; --guard)
+            QTest::keyClick(combo, index > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    // A click on the box or the round button itself: a button stretched by its layout takes
+    // no click far right of its text.
+    static void clickIndicator(QAbstractButton* button)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const bool round = qobject_cast<QRadioButton*>(button) != nullptr;
+        const QRect indicator = button->style()->subElementRect(
+            round ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+    }
+    // OK by Enter where the focus is or by a click on it; Cancel by Escape, and whenever OK is
+    // greyed (the choice changes nothing). Whether the window took OK.
+    static bool endDialog(QDialog* window, bool cancel, bool byKey)
+    {
+        auto* ok = window->findChild<QPushButton*>(QStringLiteral("okButton"));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        if (cancel || !ok || !ok->isEnabled())
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else if (byKey)
+            QTest::keyClick(focus, Qt::Key_Return);
+        else
+            QTest::mouseClick(ok, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return !window->isVisible() && window->result() == QDialog::Accepted;
+    }
+    // After a plan's load or a merge the document is the core's result: the channel window
+    // opens again on the first group of the work mode on show it changed.
+    QString channelsReplaced(RadioDocument& before)
+    {
+        if (!DocumentHistory::SameContent(doc(), *model_))
+            return QStringLiteral("the document is not what the rules give: ") + differences(*model_, doc());
+        replacedOnTheWay();
+        model_->Data.CurGroup = doc().Data.CurGroup;
+        model_->Data.CurChannel = doc().Data.CurChannel;
+        keepBesideOpen();
+        showFromWindow();
+        if (QString wrong = checkFirstChange(before); !wrong.isEmpty())
+            return wrong;
+        return checkChangesSelected(before);
+    }
+    // The rows of `group` (in the work mode on show) whose channel differs from `before`.
+    std::set<int> changedRows(RadioDocument& before, int group) const
+    {
+        std::set<int> changed;
+        for (int row = 1; row <= RowsOfGroup(group); ++row) {
+            const ChannelRecord* was = RowChannel(before, group, row);
+            const ChannelRecord* now = RowChannel(*model_, group, row);
+            if (bool(was) != bool(now) || (was && !(*was == *now)))
+                changed.insert(row);
+        }
+        return changed;
+    }
+    // A change spread over several groups ends on the first of them, in the order the group
+    // selector offers them, with exactly its changed rows selected and the cursor on the first.
+    QString checkFirstChange(RadioDocument& before) const
+    {
+        if (!w_)
+            return QString();
+        const OptionRecord& was = before.Data.Opt;
+        const OptionRecord& now = model_->Data.Opt;
+        for (int group = 1; group <= GroupsOfMode(mode_); ++group) {
+            const std::set<int> rows = changedRows(before, group);
+            const bool settings = was.GroupValid[mode_][group] != now.GroupValid[mode_][group] ||
+                                  was.EmgCh1[mode_][group] != now.EmgCh1[mode_][group] ||
+                                  was.EmgCh2[mode_][group] != now.EmgCh2[mode_][group] ||
+                                  was.DwCh1[mode_][group] != now.DwCh1[mode_][group] ||
+                                  was.DwCh2[mode_][group] != now.DwCh2[mode_][group] ||
+                                  was.WorkCh[mode_][group] != now.WorkCh[mode_][group];
+            if (rows.empty() && !settings)
+                continue;
+            if (group_ != group)
+                return QStringLiteral("shows group %1 after the change; the first group it changed is %2")
+                    .arg(group_)
+                    .arg(group);
+            if (!rows.empty() && (selected_ != rows || current_ != *rows.begin()))
+                return QStringLiteral("cursor on row %1 with %2 rows selected; the change was to %3 rows from row %4")
+                    .arg(current_)
+                    .arg(selected_.size())
+                    .arg(rows.size())
+                    .arg(*rows.begin());
+            return QString();
+        }
+        return QString();
     }
     // After an import the window shows a group the command changed, with the rows it changed
     // selected: none of them may be left out of the selection.
@@ -1120,21 +1462,11 @@ private:
     {
         if (!w_)
             return QString();
-        const auto changedRows = [&](int group) {
-            std::set<int> changed;
-            for (int row = 1; row <= RowsOfGroup(group); ++row) {
-                const ChannelRecord* was = RowChannel(before, group, row);
-                const ChannelRecord* now = RowChannel(*model_, group, row);
-                if (bool(was) != bool(now) || (was && !(*was == *now)))
-                    changed.insert(row);
-            }
-            return changed;
-        };
-        const std::set<int> here = changedRows(group_);
+        const std::set<int> here = changedRows(before, group_);
         if (here.empty()) {
             // Changes in the work mode on show bring the window to one of their groups.
             for (int group = 1; group <= GroupsOfMode(mode_); ++group)
-                if (!changedRows(group).empty())
+                if (!changedRows(before, group).empty())
                     return QStringLiteral("shows group %1, unchanged, though group %2 changed").arg(group_).arg(group);
         }
         for (int row : here)
@@ -1390,7 +1722,11 @@ private:
             return QString();
         }
         showFromWindow();
-        return onChanges ? checkChangesSelected(*before) : QString();
+        if (!onChanges)
+            return QString();
+        if (QString wrong = checkFirstChange(*before); !wrong.isEmpty())
+            return wrong;
+        return checkChangesSelected(*before);
     }
 
     QString check()
@@ -1592,6 +1928,7 @@ private:
     QString saveFailure_;
     QString openingUndo_;        // the Undo item while only the opening is left to undo
     std::set<ChildKind> beside_; // the editor windows open beside the channel window
+    int planCount_ = 1;          // the channel plans installed
     // The rows on show were selected by the window (after Undo, Redo or an import), several of
     // them. What Shift and Ctrl do to such a selection is left out: Qt keeps the window's rows
     // under a Shift range but drops them on a Ctrl+click after an import, and which is right is
