@@ -11,7 +11,7 @@ class QObject;
 class QWidget;
 class TonePlayer;
 class UserPrompt;
-struct AppState;
+struct PlanLibrary;
 
 // The editor windows the main window can host. Each kind has one window name;
 // at most one window of a kind is open at a time.
@@ -21,11 +21,11 @@ QString ChildWindowName(ChildKind kind); // "frmCommChInfo", "FrmOptFeatures", "
 
 // What an editor window is given: the document's editing interface, through which it reads
 // the document, asks for changes and hears of the changes others made; the questions it asks;
-// and, for the channel window alone still, the program state.
+// and the installed channel plans, which mark the channels outside the licence plan.
 struct EditorServices {
-    AppState& app;
-    UserPrompt& prompt;
     DocumentEditor& editor;
+    UserPrompt& prompt;
+    const PlanLibrary& plans;
     // Makes the roger-beep preview's player; by default the machine's sound output.
     std::function<TonePlayer*(QObject* parent)> makeTonePlayer = {};
 };

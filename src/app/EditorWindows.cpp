@@ -12,7 +12,7 @@
 void RegisterEditorWindows(ChildWindows& windows)
 {
     windows.add(ChildKind::ChannelInfo,
-                {[](EditorServices& s) -> QWidget* { return new ChannelWindow(s.app, s.prompt, s.editor.events()); },
+                {[](EditorServices& s) -> QWidget* { return new ChannelWindow(s.editor, s.plans, s.prompt); },
                  [](QWidget* window) {
                      if (auto* channels = qobject_cast<ChannelWindow*>(window))
                          channels->SaveShowGridData();

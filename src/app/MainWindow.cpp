@@ -56,7 +56,8 @@ constexpr int kMinTreeWidthTwips = 300;
 
 MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), app_(app), services_(std::move(services)), session_(app),
-      editor_(app.Doc, app.Settings, documentEvents_), editorServices_{app_, services_.prompt, editor_}
+      editor_(app.Doc, app.DocState, app.Settings, documentEvents_), editorServices_{editor_, services_.prompt,
+                                                                                     app_.Plans}
 {
     // Every change a window asks for is a step of the document's history.
     editor_.setRecorder([this](const QString& step) { session_.recordEdit(step); });
@@ -99,10 +100,8 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
 
     // The channel window's work mode selector changes the band the caption names.
     connect(&documentEvents_, &DocumentEvents::workModeChanged, this, [this] { setMainCaption(); });
-    connect(&documentEvents_, &DocumentEvents::documentEdited, this, [this](const QString& description) {
-        session_.recordEdit(description);
-        updateUndoItems();
-    });
+    // The editing interface has made the change a step of the history: Undo names it.
+    connect(&documentEvents_, &DocumentEvents::documentEdited, this, [this] { updateUndoItems(); });
 
     placement_ = new NormalPlacementWatcher(*this);
     RestoreWindowPlacement(*this);

@@ -89,6 +89,8 @@ public:
     void setPortDevice(const QString& device);
     // The notices by which the open editor windows keep each other's lists current.
     DocumentEvents& documentEvents() { return documentEvents_; }
+    // The editing interface the editor windows are given.
+    DocumentEditor& documentEditor() { return editor_; }
     ProgressWindowHost& progressHost() const;
 
     // The menu items that open a dialog of their own (channel plan, merge, export, print,

@@ -4,11 +4,13 @@
 #include "rules/DtmfRules.h"
 #include "rules/OptionFeatureRules.h"
 #include "rules/RogerBeepRules.h"
+#include "session/ChannelGridController.h"
 #include "session/DocumentEvents.h"
 #include "settings/Settings.h"
 
-DocumentEditor::DocumentEditor(RadioDocument& doc, const AppSettings& settings, DocumentEvents& events)
-    : doc_(doc), settings_(settings), events_(events)
+DocumentEditor::DocumentEditor(RadioDocument& doc, DocumentState& state, const AppSettings& settings,
+                               DocumentEvents& events)
+    : doc_(doc), state_(state), settings_(settings), events_(events)
 {
 }
 
@@ -37,10 +39,25 @@ void DocumentEditor::announce(EditEffect effect)
 void DocumentEditor::edit(const QString& step, EditEffect effect, const std::function<void(RadioDocument&)>& change)
 {
     change(doc_);
+    commit(step, effect);
+}
+
+ChannelGridController DocumentEditor::channelGrid() const
+{
+    return ChannelGridController(doc_, state_, language());
+}
+
+void DocumentEditor::commit(const QString& step, EditEffect effect)
+{
     announce(effect);
     if (record_)
         record_(step);
     emit events_.documentEdited(step);
+}
+
+void DocumentEditor::workModeSwitched()
+{
+    emit events_.workModeChanged();
 }
 
 void DocumentEditor::settle(const std::function<void(RadioDocument&)>& change)

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+class ChannelGridController;
 class DocumentEvents;
 struct AppSettings;
+struct DocumentState;
 struct RadioDocument;
 enum class DtmfEncodeField;
 
@@ -34,8 +36,9 @@ constexpr bool operator&(EditEffect a, EditEffect b)
 // announcement are one call.
 class DocumentEditor {
 public:
-    // `doc` is the program's one document; the settings give the language of step names.
-    DocumentEditor(RadioDocument& doc, const AppSettings& settings, DocumentEvents& events);
+    // `doc` is the program's one document and `state` its file's state (the band it is in); the
+    // settings give the language of step names.
+    DocumentEditor(RadioDocument& doc, DocumentState& state, const AppSettings& settings, DocumentEvents& events);
     DocumentEditor(const DocumentEditor&) = delete;
     DocumentEditor& operator=(const DocumentEditor&) = delete;
 
@@ -46,11 +49,19 @@ public:
     const RadioDocument& document() const;
     // The language the windows show their texts in.
     int language() const;
+    const AppSettings& settings() const { return settings_; }
     DocumentEvents& events() const { return events_; }
 
     // One change: `change` alters the document, the lists `effect` names are rebuilt, and the
     // whole is one undo step named `step`.
     void edit(const QString& step, EditEffect effect, const std::function<void(RadioDocument&)>& change);
+    // The channel window's grid: its controller changes the channels, the group settings and
+    // the work mode as the window asks, and the window hands each change back to commit().
+    ChannelGridController channelGrid() const;
+    // A change the channel grid's controller has just made: announced, and one undo step.
+    void commit(const QString& step, EditEffect effect = EditEffect::Fields);
+    // The channel window switched the work mode, and with it the band captions name.
+    void workModeSwitched();
     // The writes a window makes as it opens (what it shows is what is stored): no undo step
     // and no announcement, as the document's first change takes them along.
     void settle(const std::function<void(RadioDocument&)>& change);
@@ -94,6 +105,7 @@ private:
     void announce(EditEffect effect);
 
     RadioDocument& doc_;
+    DocumentState& state_;
     const AppSettings& settings_;
     DocumentEvents& events_;
     std::function<void(const QString&)> record_;

@@ -39,7 +39,7 @@ struct Editors {
     }
     AppState app;
     DocumentEvents events;
-    DocumentEditor editor{app.Doc, app.Settings, events};
+    DocumentEditor editor{app.Doc, app.DocState, app.Settings, events};
 };
 
 template <typename T> T* child(QWidget* w, const QString& name)
