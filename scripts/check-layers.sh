@@ -165,7 +165,7 @@ owner_rule() {
     while IFS=: read -r number line; do
         code=${line%%//*}
         if [[ $code =~ (\.|->)($fields)([^[:alnum:]_][^=\;\(!\<\>]*)?([-+*/|\&^]?=)([^=]|$) ]] ||
-            [[ $code =~ (\+\+|--)[[:space:]]*[[:alnum:]_]+(\.|->)($fields)[^[:alnum:]_] ]] ||
+            [[ $code =~ (\+\+|--)[[:space:]]*[[:alnum:]_]([^\;=\)]|\(\))*(\.|->)($fields)([^[:alnum:]_]|$) ]] ||
             [[ $code =~ (\.|->)($fields)([^[:alnum:]_][^\;\(=]*)?(\+\+|--) ]]; then
             fail "$file:$number: a window assigns a field of the document (ask session/DocumentEditor for the change)"
         elif [[ $code =~ (^|[^[:alnum:]_])($records)[[:space:]]*[\&*] ]] && record=${BASH_REMATCH[2]} &&
