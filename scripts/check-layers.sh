@@ -150,8 +150,44 @@ if [[ -n $loop ]]; then
     fail "folders include each other in a circle: $(echo "$loop" | grep -v 'input contains a loop' | sed 's/^tsort: //' | tr '\n' ' ')"
 fi
 
+# One owner of the document: the windows (editors/, app/) read it and ask the document session's
+# editing interface (session/DocumentEditor) for every change, which makes the change one undo
+# step and announces it; a window that changed a field itself and forgot to announce it left
+# another window stale. So no window file assigns a field of the document, the saved copy,
+# the file's state or the image, holds a reference or pointer through which it could, casts
+# the const away from one, or names the program state writable except the main window and the
+# start-up, which own it.
+records='RadioDocument|DataRecord|OptionRecord|ChannelRecord|RogerSeqEntry|RogerTone|ChannelTable|DocumentState|MemoryImage'
+fields='Doc|Saved|DocState|Image|Data|Opt|Channels|RogerSeq|Tone|RssiLevel|CurGroup|CurChannel|ChannelCount'
+state_owners=' src/app/MainWindow.h src/app/MainWindow.cpp src/app/ModMain.h src/app/ModMain.cpp '
+owner_rule() {
+    local file=$1 number line code record
+    while IFS=: read -r number line; do
+        code=${line%%//*}
+        if [[ $code =~ (\.|->)($fields)([^[:alnum:]_][^=\;\(!\<\>]*)?([-+*/|\&^]?=)([^=]|$) ]] ||
+            [[ $code =~ (\+\+|--)[[:space:]]*[[:alnum:]_]([^\;=\)]|\(\))*(\.|->)($fields)([^[:alnum:]_]|$) ]] ||
+            [[ $code =~ (\.|->)($fields)([^[:alnum:]_][^\;\(=]*)?(\+\+|--) ]]; then
+            fail "$file:$number: a window assigns a field of the document (ask session/DocumentEditor for the change)"
+        elif [[ $code =~ (^|[^[:alnum:]_])($records)[[:space:]]*[\&*] ]] && record=${BASH_REMATCH[2]} &&
+            ! [[ $code =~ const[[:space:]]+($records)[[:space:]]*[\&*] ]]; then
+            fail "$file:$number: a window holds the document writable ($record); it reads a const view"
+        elif [[ $code =~ const_cast ]]; then
+            fail "$file:$number: a window casts const away"
+        elif [[ $code =~ (^|[^[:alnum:]_])AppState[[:space:]]*\& ]] && ! [[ $code =~ const[[:space:]]+AppState[[:space:]]*\& ]] &&
+            [[ $state_owners != *" $file "* ]]; then
+            fail "$file:$number: a window names the program state writable; it is given the editing interface or a const view"
+        fi
+    done < <(grep -nE "(\\.|->)($fields)|$records|const_cast|AppState" "$file")
+}
+for folder in "${windows[@]}"; do
+    [[ -d src/$folder ]] || continue
+    while IFS= read -r file; do
+        owner_rule "$file"
+    done < <(find "src/$folder" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+done
+
 if [[ $failures -gt 0 ]]; then
-    echo "check-layers: $failures include(s) against the layers"
+    echo "check-layers: $failures include(s) against the layers or write(s) past the document's owner"
     exit 1
 fi
-echo "check-layers: the folders keep their layers"
+echo "check-layers: the folders keep their layers, and only the document's owner writes it"

@@ -8,6 +8,7 @@
 #include "editors/channels/ChannelWindow.h"
 #include "editors/channels/FrequencyEditor.h"
 #include "session/AppState.h"
+#include "session/DocumentEditor.h"
 #include "session/DocumentEvents.h"
 
 #include <QApplication>
@@ -64,17 +65,18 @@ int main(int argc, char** argv)
     FillDocument(app);
     ScriptedPrompt prompt;
     DocumentEvents events;
+    DocumentEditor editor(app.Doc, app.DocState, app.Settings, events);
 
     std::vector<double> open;
     for (int i = 0; i < 30; ++i) {
         open.push_back(TimeMs([&] {
-            ChannelWindow window(app, prompt, events);
+            ChannelWindow window(editor, app.Plans, prompt);
             window.show();
             QCoreApplication::processEvents();
         }));
     }
 
-    ChannelWindow window(app, prompt, events);
+    ChannelWindow window(editor, app.Plans, prompt);
     window.show();
     QCoreApplication::processEvents();
     QComboBox* groups = window.groupSelector();

@@ -1,9 +1,9 @@
 #include "app/BackupsWindow.h"
 
+#include "document/DataRecord.h"
 #include "files/ImageBackup.h"
 #include "files/Paths.h"
 #include "i18n/BackupTexts.h"
-#include "session/AppState.h"
 #include "session/UserPrompt.h"
 #include "transfer/WritePreview.h"
 
@@ -23,11 +23,11 @@ enum Column { kWhen, kModel, kFirmware, kSize, kColumns };
 
 } // namespace
 
-BackupsWindow::BackupsWindow(const AppState& app, UserPrompt& prompt, std::function<bool(const QString&)> openBackup,
-                             QWidget* parent)
-    : QDialog(parent), app_(app), prompt_(prompt), openBackup_(std::move(openBackup))
+BackupsWindow::BackupsWindow(const RadioDocument& doc, int language, UserPrompt& prompt,
+                             std::function<bool(const QString&)> openBackup, QWidget* parent)
+    : QDialog(parent), doc_(doc), language_(language), prompt_(prompt), openBackup_(std::move(openBackup))
 {
-    const int lang = app_.Settings.LanguageIndex;
+    const int lang = language_;
     setObjectName(QStringLiteral("FrmBackups"));
     setWindowTitle(Text(BackupText::WindowTitle, lang));
 
@@ -94,7 +94,7 @@ void BackupsWindow::keyPressEvent(QKeyEvent* event)
 
 void BackupsWindow::refresh()
 {
-    const int lang = app_.Settings.LanguageIndex;
+    const int lang = language_;
     const QString folder = BackupFolder();
     folder_->setText(Text(BackupText::Folder, lang).arg(QDir::toNativeSeparators(folder)));
     QStringList selected;
@@ -133,7 +133,7 @@ QList<BackupEntry> BackupsWindow::selectedBackups() const
 
 void BackupsWindow::showSelected()
 {
-    const int lang = app_.Settings.LanguageIndex;
+    const int lang = language_;
     const QList<BackupEntry> selected = selectedBackups();
     open_->setEnabled(selected.size() == 1);
     delete_->setEnabled(!selected.isEmpty());
@@ -151,7 +151,7 @@ void BackupsWindow::showSelected()
         differences_->setPlainText(Text(BackupText::NotAnImage, lang).arg(FileNameOf(entry.path)).arg(entry.size));
         return;
     }
-    const QStringList lines = DifferencesFromImage(app_.Doc, *image, lang);
+    const QStringList lines = DifferencesFromImage(doc_, *image, lang);
     differences_->setPlainText(lines.isEmpty() ? Text(BackupText::NoDifference, lang) : lines.join(QLatin1Char('\n')));
 }
 
@@ -169,7 +169,7 @@ void BackupsWindow::deleteSelected()
     const QList<BackupEntry> selected = selectedBackups();
     if (selected.isEmpty())
         return;
-    const int lang = app_.Settings.LanguageIndex;
+    const int lang = language_;
     if (prompt_.ask(PromptId::DeleteBackups, Text(BackupText::DeleteConfirm, lang).arg(selected.size()),
                     PromptButtons::OkCancel, PromptIcon::Exclamation) != PromptAnswer::Ok)
         return;

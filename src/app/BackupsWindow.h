@@ -11,7 +11,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
-struct AppState;
+struct RadioDocument;
 class UserPrompt;
 
 // File > Backups...: the backups of every read, newest first, with what the selected one holds
@@ -21,8 +21,9 @@ class UserPrompt;
 class BackupsWindow final : public QDialog {
     Q_OBJECT
 public:
-    BackupsWindow(const AppState& app, UserPrompt& prompt, std::function<bool(const QString&)> openBackup,
-                  QWidget* parent = nullptr);
+    // `doc` is the open document, which the differences are measured against.
+    BackupsWindow(const RadioDocument& doc, int language, UserPrompt& prompt,
+                  std::function<bool(const QString&)> openBackup, QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return list_; }
     QPlainTextEdit* differences() const { return differences_; }
@@ -39,7 +40,8 @@ private:
     void deleteSelected();
     QList<BackupEntry> selectedBackups() const;
 
-    const AppState& app_;
+    const RadioDocument& doc_;
+    int language_;
     UserPrompt& prompt_;
     std::function<bool(const QString&)> openBackup_;
     QList<BackupEntry> backups_;

@@ -34,20 +34,16 @@ std::optional<GroupChoice> AskPrintedGroups(QWidget* parent, const QString& titl
     return window.choice();
 }
 
-std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& title, const AppState& app,
-                                              std::optional<int> shownGroup, std::unique_ptr<RadioDocument>& reference)
+std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& title, const RadioDocument& doc,
+                                              const RadioDocument* reference, int language,
+                                              std::optional<int> shownGroup)
 {
-    auto scratch = std::make_unique<AppState>(app);
-    reference.reset();
-    // Without it every valid group counts as changed.
-    if (LoadNewTemplate(*scratch))
-        reference = std::make_unique<RadioDocument>(scratch->Doc);
     std::optional<GroupChoice> current;
-    const int mode = ActiveMode(app.Doc.Data);
+    const int mode = ActiveMode(doc.Data);
     // The memory view holds no group of its own to print.
     if (shownGroup && *shownGroup >= 1 && *shownGroup <= GroupsOfMode(mode))
         current = GroupChoice{PrintedGroups::Current, mode, *shownGroup};
-    return AskPrintedGroups(parent, title, PrintOffer{app.Doc, reference.get(), current}, app.Settings.LanguageIndex);
+    return AskPrintedGroups(parent, title, PrintOffer{doc, reference, current}, language);
 }
 
 std::optional<QString> PrintChannelListWithPreview(QWidget* parent, const RadioDocument& doc, int language,

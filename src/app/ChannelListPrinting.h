@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-struct AppState;
 class FileChooser;
 class QWidget;
 class UserPrompt;
@@ -17,12 +16,13 @@ class UserPrompt;
 std::optional<GroupChoice> AskPrintedGroups(QWidget* parent, const QString& title, const PrintOffer& offer,
                                             int language);
 // The same for the open document: the changed groups are those New would not give, measured
-// against the new-document template of the document's band, read afresh so the list follows
-// the installed one; shownGroup is the channel window's group, offered as the current one.
-// The choice of changed groups points at the template, which `reference` keeps for as long as
-// the choice is used.
-std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& title, const AppState& app,
-                                              std::optional<int> shownGroup, std::unique_ptr<RadioDocument>& reference);
+// against `reference`, the new-document template of the document's band (read afresh so the
+// list follows the installed one; without it every valid group counts as changed); shownGroup
+// is the channel window's group, offered as the current one. The choice of changed groups
+// points at the template, which the caller keeps for as long as the choice is used.
+std::optional<GroupChoice> AskPrintedGroupsOf(QWidget* parent, const QString& title, const RadioDocument& doc,
+                                              const RadioDocument* reference, int language,
+                                              std::optional<int> shownGroup);
 // File > Print Channel List...: the printed list of the chosen groups in a print preview, from
 // which it is printed as a job titled `jobTitle` (the queue lists it by that name). Where it
 // went, for the status bar; nothing when the user closed the preview without printing.

@@ -2,7 +2,7 @@
 
 #include "app/ChildWindowFit.h"
 #include "app/ControlHelp.h"
-#include "session/AppState.h"
+#include "session/DocumentEditor.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -72,7 +72,7 @@ void ChildWindowArea::show(ChildKind kind)
     if (!window)
         return;
     window->setObjectName(ChildWindowName(kind));
-    ExplainAbbreviations(*window, services_.app.Settings.LanguageIndex);
+    ExplainAbbreviations(*window, services_.editor.language());
     // The size a window gave itself (room for more grid rows) is what it prefers; fitting
     // takes it where the area has room.
     const bool sized = window->testAttribute(Qt::WA_Resized);

@@ -6,12 +6,12 @@
 #include <map>
 #include <vector>
 
-class DocumentEvents;
+class DocumentEditor;
 class QObject;
 class QWidget;
 class TonePlayer;
 class UserPrompt;
-struct AppState;
+struct PlanLibrary;
 
 // The editor windows the main window can host. Each kind has one window name;
 // at most one window of a kind is open at a time.
@@ -19,12 +19,13 @@ enum class ChildKind { ChannelInfo, OptFeatures, ToneTips, DTMF };
 
 QString ChildWindowName(ChildKind kind); // "frmCommChInfo", "FrmOptFeatures", "FrmToneTips", "FrmDTMF"
 
-// What an editor window is given: the program state it edits in place, the questions it
-// asks, and the notices by which the open editors keep each other's lists current.
+// What an editor window is given: the document's editing interface, through which it reads
+// the document, asks for changes and hears of the changes others made; the questions it asks;
+// and the installed channel plans, which mark the channels outside the licence plan.
 struct EditorServices {
-    AppState& app;
+    DocumentEditor& editor;
     UserPrompt& prompt;
-    DocumentEvents& events;
+    const PlanLibrary& plans;
     // Makes the roger-beep preview's player; by default the machine's sound output.
     std::function<TonePlayer*(QObject* parent)> makeTonePlayer = {};
 };

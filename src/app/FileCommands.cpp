@@ -217,7 +217,8 @@ void FileCommands::mergeChannels()
     // Whatever is still being typed belongs to the document the channels go into, and the
     // preview shows it.
     session_.commitPendingEdits(PendingEdits::All);
-    MergeWindow window(session_.app(), services_.files, BackupFolder(), window_);
+    MergeWindow window(session_.app().Doc, session_.app().Versions, language(), services_.files, BackupFolder(),
+                       window_);
     if (window.exec() != QDialog::Accepted || !window.source().isRead())
         return;
     MergeReport report;
@@ -227,7 +228,7 @@ void FileCommands::mergeChannels()
 void FileCommands::showBackups()
 {
     BackupsWindow window(
-        session_.app(), services_.prompt,
+        session_.app().Doc, language(), services_.prompt,
         [this](const QString& path) {
             const SessionResult result = session_.openImage(path);
             present_(result);

@@ -33,7 +33,7 @@ const QString kRecordKey = QStringLiteral("RecordFile");
 
 } // namespace
 
-FleetWindow::FleetWindow(AppState& app, UserPrompt& prompt, FileChooser& files, const Clock& clock,
+FleetWindow::FleetWindow(const AppState& app, UserPrompt& prompt, FileChooser& files, const Clock& clock,
                          std::function<QList<PortEntry>()> listPorts, QWidget* parent)
     : QDialog(parent), app_(app), prompt_(prompt), files_(files), clock_(clock), listPorts_(std::move(listPorts))
 {

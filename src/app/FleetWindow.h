@@ -25,7 +25,7 @@ struct WriteFailure;
 class FleetWindow final : public QDialog {
     Q_OBJECT
 public:
-    FleetWindow(AppState& app, UserPrompt& prompt, FileChooser& files, const Clock& clock,
+    FleetWindow(const AppState& app, UserPrompt& prompt, FileChooser& files, const Clock& clock,
                 std::function<QList<PortEntry>()> listPorts, QWidget* parent = nullptr);
     ~FleetWindow() override;
 
@@ -53,7 +53,7 @@ private:
     QString recordFailedText(const WriteFailure& failure, const QString& separator) const;
     void showRecordFile();
 
-    AppState& app_;
+    const AppState& app_;
     UserPrompt& prompt_;
     FileChooser& files_;
     const Clock& clock_;

@@ -55,9 +55,12 @@ constexpr int kMinTreeWidthTwips = 300;
 } // namespace
 
 MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* parent)
-    : QMainWindow(parent), app_(app), services_(std::move(services)),
-      session_(app), editorServices_{app_, services_.prompt, documentEvents_}
+    : QMainWindow(parent), app_(app), services_(std::move(services)), session_(app),
+      editor_(app.Doc, app.DocState, app.Settings, documentEvents_), editorServices_{editor_, services_.prompt,
+                                                                                     app_.Plans}
 {
+    // Every change a window asks for is a step of the document's history.
+    editor_.setRecorder([this](const QString& step) { session_.recordEdit(step); });
     // No window may go on showing a document that is replaced as a whole.
     session_.setBeforeReplace([this] { CloseOtherWindows(); });
     setObjectName(QStringLiteral("frmMain"));
@@ -97,10 +100,8 @@ MainWindow::MainWindow(AppState& app, MainWindowServices services, QWidget* pare
 
     // The channel window's work mode selector changes the band the caption names.
     connect(&documentEvents_, &DocumentEvents::workModeChanged, this, [this] { setMainCaption(); });
-    connect(&documentEvents_, &DocumentEvents::documentEdited, this, [this](const QString& description) {
-        session_.recordEdit(description);
-        updateUndoItems();
-    });
+    // The editing interface has made the change a step of the history: Undo names it.
+    connect(&documentEvents_, &DocumentEvents::documentEdited, this, [this] { updateUndoItems(); });
 
     placement_ = new NormalPlacementWatcher(*this);
     RestoreWindowPlacement(*this);
@@ -242,8 +243,9 @@ std::optional<GroupChoice> MainWindow::askPrintedGroups(const QAction& item)
     std::optional<int> shownGroup;
     if (const auto* channels = qobject_cast<const ChannelWindow*>(childWindow(ChildKind::ChannelInfo)))
         shownGroup = channels->shownGroup();
-    return AskPrintedGroupsOf(this, WithoutAccessKey(item.text()).remove(QStringLiteral("...")), app_, shownGroup,
-                              printReference_);
+    printReference_ = session_.newDocumentTemplate();
+    return AskPrintedGroupsOf(this, WithoutAccessKey(item.text()).remove(QStringLiteral("...")), app_.Doc,
+                              printReference_.get(), app_.Settings.LanguageIndex, shownGroup);
 }
 
 void MainWindow::updateUndoItems()

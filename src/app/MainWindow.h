@@ -7,6 +7,7 @@
 #include "app/WindowPlacement.h"
 #include "document/Clock.h"
 #include "files/ChirpExport.h"
+#include "session/DocumentEditor.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentSession.h"
 #include "settings/PortDirectory.h"
@@ -88,6 +89,8 @@ public:
     void setPortDevice(const QString& device);
     // The notices by which the open editor windows keep each other's lists current.
     DocumentEvents& documentEvents() { return documentEvents_; }
+    // The editing interface the editor windows are given.
+    DocumentEditor& documentEditor() { return editor_; }
     ProgressWindowHost& progressHost() const;
 
     // The menu items that open a dialog of their own (channel plan, merge, export, print,
@@ -173,6 +176,7 @@ private:
     MainWindowServices services_;
     DocumentEvents documentEvents_;
     DocumentSession session_;
+    DocumentEditor editor_;
     EditorServices editorServices_;
     MainMenus menus_;
     TreePanel* treePanel_ = nullptr;

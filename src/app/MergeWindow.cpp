@@ -1,14 +1,14 @@
 #include "app/MergeWindow.h"
 
 #include "app/DialogParts.h"
-
 #include "app/FileChooser.h"
+#include "document/DataRecord.h"
 #include "document/GroupNames.h"
 #include "files/BackupCatalog.h"
+#include "files/VersionTable.h"
 #include "i18n/MergeTexts.h"
 #include "i18n/Texts.h"
 #include "rules/ChannelRules.h"
-#include "session/AppState.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -35,8 +35,9 @@ QLabel* mergeLabel(const QString& text, QWidget* buddy, QWidget* parent)
 
 } // namespace
 
-MergeWindow::MergeWindow(const AppState& app, FileChooser& files, const QString& backupFolder, QWidget* parent)
-    : QDialog(parent), app_(app), files_(files), language_(app.Settings.LanguageIndex)
+MergeWindow::MergeWindow(const RadioDocument& doc, const VersionTable& versions, int language, FileChooser& files,
+                         const QString& backupFolder, QWidget* parent)
+    : QDialog(parent), doc_(doc), versions_(versions), files_(files), language_(language)
 {
     setObjectName(QStringLiteral("FrmMergeChannels"));
     setWindowTitle(Text(MergeText::Title, language_));
@@ -57,7 +58,7 @@ MergeWindow::MergeWindow(const AppState& app, FileChooser& files, const QString&
     fromMode_ = new QComboBox(this);
     fromMode_->setObjectName(QStringLiteral("fromModeList"));
     fromMode_->addItems({WorkModeName(kModeCB), WorkModeName(kModeHF)});
-    fromMode_->setCurrentIndex(ActiveMode(app.Doc.Data));
+    fromMode_->setCurrentIndex(ActiveMode(doc.Data));
     fromGroup_ = new QComboBox(this);
     fromGroup_->setObjectName(QStringLiteral("fromGroupList"));
     toGroup_ = new QComboBox(this);
@@ -106,7 +107,7 @@ MergeWindow::MergeWindow(const AppState& app, FileChooser& files, const QString&
 
     fillGroups();
     // The group on show in the channel window takes the channels, unless the user says otherwise.
-    const int shown = app.Doc.Data.CurGroup[fromMode_->currentIndex()];
+    const int shown = doc_.Data.CurGroup[fromMode_->currentIndex()];
     toGroup_->setCurrentIndex(shown >= 1 && shown <= toGroup_->count() ? shown - 1 : 0);
 
     connect(sources_, &QComboBox::currentIndexChanged, this, [this] {
@@ -173,7 +174,7 @@ void MergeWindow::readSource()
         return;
     }
     source_ = ReadMergeSource(MergeSourceKind(sources_->itemData(at, kSourceKindRole).toInt()),
-                              sources_->itemData(at).toString(), app_.Versions, language_);
+                              sources_->itemData(at).toString(), versions_, language_);
 }
 
 void MergeWindow::fillGroups()
@@ -194,7 +195,7 @@ void MergeWindow::updatePreview()
         preview_->setPlainText(source_.problem);
         return;
     }
-    auto trial = std::make_unique<RadioDocument>(app_.Doc);
+    auto trial = std::make_unique<RadioDocument>(doc_);
     const MergeRequest merge = request();
     const MergeReport report = MergeChannels(*trial, *source_.doc, merge);
     preview_->setPlainText(MergeReportLines(report, merge, source_.label, language_).join(QLatin1Char('\n')));

@@ -10,7 +10,8 @@ class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-struct AppState;
+struct RadioDocument;
+struct VersionTable;
 
 // The window of Edit > Merge Channels From...: the source (a backup of a read from the list, or
 // a data file or image chosen with File...), its work mode and group, the group of the document
@@ -19,7 +20,10 @@ struct AppState;
 class MergeWindow final : public QDialog {
     Q_OBJECT
 public:
-    MergeWindow(const AppState& app, FileChooser& files, const QString& backupFolder, QWidget* parent = nullptr);
+    // `doc` is the open document, which takes the channels; `versions` tells which data files
+    // this program reads.
+    MergeWindow(const RadioDocument& doc, const VersionTable& versions, int language, FileChooser& files,
+                const QString& backupFolder, QWidget* parent = nullptr);
 
     // The source picked, read; isRead() is false when none is picked or it cannot be read.
     const MergeSource& source() const { return source_; }
@@ -40,7 +44,8 @@ private:
     void fillGroups();
     void updatePreview();
 
-    const AppState& app_;
+    const RadioDocument& doc_;
+    const VersionTable& versions_;
     FileChooser& files_;
     int language_;
     MergeSource source_;

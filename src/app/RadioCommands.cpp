@@ -20,7 +20,8 @@ constexpr int kWriteDelayMs = 20;
 RadioCommands::RadioCommands(DocumentSession& session, MainWindowServices& services, QWidget* window)
     : QObject(window), session_(session), services_(services), window_(window)
 {
-    AppState& app = session_.app();
+    const AppSettings& settings = session_.app().Settings;
+    const ProgramPaths& paths = session_.app().Paths;
     timerWrite_ = new QTimer(this);
     timerWrite_->setObjectName(QStringLiteral("TimerWrite"));
     timerWrite_->setSingleShot(true);
@@ -33,12 +34,12 @@ RadioCommands::RadioCommands(DocumentSession& session, MainWindowServices& servi
     if (!services_.link)
         services_.link = new QtSerialLink(this);
     if (!services_.listPorts) {
-        services_.listPorts = [&app] {
-            PortDirectory directory(app.Paths.settingsFile());
+        services_.listPorts = [&paths] {
+            PortDirectory directory(paths.settingsFile());
             return ListPorts(directory);
         };
     }
-    progress_ = std::make_unique<ProgressWindowHost>(app.Settings, window_);
+    progress_ = std::make_unique<ProgressWindowHost>(settings, window_);
     LinkTimer* waitTimer = services_.waitTimer ? services_.waitTimer : new QtLinkTimer(this);
     transfer_ = new RadioTransfer(session_, *services_.link, *waitTimer, *progress_, services_.prompt,
                                   services_.launcher, this);
@@ -93,9 +94,8 @@ void RadioCommands::start(LinkOperationKind operation)
 {
     if (transfer_->isBusy())
         return;
-    AppState& app = session_.app();
-    const QString device = portDeviceSet_ ? portDevice_ : RadioPortDevice(app);
-    transfer_->start(operation, device, app.Settings.VerifyWrite == 1, clock());
+    const QString device = portDeviceSet_ ? portDevice_ : RadioPortDevice(session_.app());
+    transfer_->start(operation, device, session_.app().Settings.VerifyWrite == 1, clock());
 }
 
 void RadioCommands::writeToSeveral()
@@ -116,7 +116,9 @@ void RadioCommands::writeToSeveral()
 
 void RadioCommands::setVerifyWrite(bool on)
 {
-    AppState& app = session_.app();
-    app.Settings.VerifyWrite = on ? 1 : 0;
-    WriteSetting(app.Paths.settingsFile(), QStringLiteral("VerifyWrite"), QString::number(app.Settings.VerifyWrite));
+    // A setting of the program, kept in the settings file; the document stays as it is.
+    AppSettings& settings = session_.app().Settings;
+    settings.VerifyWrite = on ? 1 : 0;
+    WriteSetting(session_.app().Paths.settingsFile(), QStringLiteral("VerifyWrite"),
+                 QString::number(settings.VerifyWrite));
 }

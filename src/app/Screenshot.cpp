@@ -90,9 +90,10 @@ void waitForNextLine(const QString& name)
 }
 
 // The write confirmation as a write asks it, with its details unfolded.
-bool savePlanLoadWindow(const AppState& app, QWidget* parent, const QString& path)
+bool savePlanLoadWindow(const PlanLibrary& plans, const RadioDocument& doc, int language, QWidget* parent,
+                        const QString& path)
 {
-    PlanLoadWindow window(app.Plans, app.Doc, app.Settings.LanguageIndex, parent);
+    PlanLoadWindow window(plans, doc, language, parent);
     for (int row = 0; row < window.planList()->count(); ++row)
         if (window.planList()->item(row)->text().startsWith(QLatin1String("CEPT 40")))
             window.planList()->setCurrentRow(row);
@@ -100,9 +101,10 @@ bool savePlanLoadWindow(const AppState& app, QWidget* parent, const QString& pat
     return saveShown(window, path);
 }
 
-bool saveMergeWindow(const AppState& app, FileChooser& files, QWidget* parent, const QString& path)
+bool saveMergeWindow(const RadioDocument& doc, const VersionTable& versions, int language, FileChooser& files,
+                     QWidget* parent, const QString& path)
 {
-    MergeWindow window(app, files, BackupFolder(), parent);
+    MergeWindow window(doc, versions, language, files, BackupFolder(), parent);
     window.fromModeList()->setCurrentIndex(kModeHF);
     window.groupList()->setCurrentIndex(1);
     window.takenButton(TakenNumber::Next)->setChecked(true);
@@ -110,7 +112,7 @@ bool saveMergeWindow(const AppState& app, FileChooser& files, QWidget* parent, c
 }
 
 // The import window of a club's CHIRP list into CB group C: a row of each kind in the report.
-bool saveForeignImportWindow(const AppState& app, QWidget* parent, const QString& path)
+bool saveForeignImportWindow(const RadioDocument& doc, int language, QWidget* parent, const QString& path)
 {
     const QByteArray club = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
                             "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment\n"
@@ -120,17 +122,17 @@ bool saveForeignImportWindow(const AppState& app, QWidget* parent, const QString
                             "4,,29.620000,-,0.100000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,\n"
                             "5,,28.060000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,CW,5.00,,,\n"
                             "6,,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,\n";
-    const ForeignTable table = ReadForeignTable(club, app.Settings.LanguageIndex);
+    const ForeignTable table = ReadForeignTable(club, language);
     const QList<ForeignChannel> channels = ForeignChannels(table, GuessColumnMap(table.headers));
-    ForeignImportWindow window(channels, table.format, app.Doc, app.Settings.LanguageIndex, parent);
+    ForeignImportWindow window(channels, table.format, doc, language, parent);
     window.workModeList()->setCurrentIndex(kModeCB);
     window.groupList()->setCurrentIndex(2);
     return saveShown(window, path);
 }
 
-bool saveWriteConfirmation(const AppState& app, UserPrompt& prompt, const QString& path)
+// `preview` is what the write would change on the radio of the chosen port.
+bool saveWriteConfirmation(const QString& preview, int language, UserPrompt& prompt, const QString& path)
 {
-    const int language = app.Settings.LanguageIndex;
     bool saved = false;
     QTimer::singleShot(300, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -145,16 +147,15 @@ bool saveWriteConfirmation(const AppState& app, UserPrompt& prompt, const QStrin
         saved = save(box, path);
         box->reject();
     });
-    prompt.askWithDetails(PromptId::WriteConfirm, Text(Msg::WriteConfirm, language),
-                          WritePreviewOfDevice(app, RadioPortDevice(app)), PromptButtons::OkCancel,
+    prompt.askWithDetails(PromptId::WriteConfirm, Text(Msg::WriteConfirm, language), preview, PromptButtons::OkCancel,
                           PromptIcon::Question);
     return saved;
 }
 
-bool saveBackupsWindow(const AppState& app, UserPrompt& prompt, QWidget* parent, const QString& path)
+bool saveBackupsWindow(const RadioDocument& doc, int language, UserPrompt& prompt, QWidget* parent, const QString& path)
 {
     BackupsWindow window(
-        app, prompt, [](const QString&) { return false; }, parent);
+        doc, language, prompt, [](const QString&) { return false; }, parent);
     return saveShown(window, path);
 }
 
@@ -246,15 +247,16 @@ int main(int argc, char** argv)
             const QString path = request.section(QLatin1Char('='), 1);
             bool shown = false;
             if (name == QLatin1String("FrmBackups"))
-                shown = saveBackupsWindow(app, prompt, &frmMain, path);
+                shown = saveBackupsWindow(app.Doc, app.Settings.LanguageIndex, prompt, &frmMain, path);
             if (name == QLatin1String("WriteConfirm"))
-                shown = saveWriteConfirmation(app, prompt, path);
+                shown = saveWriteConfirmation(WritePreviewOfDevice(app, RadioPortDevice(app)),
+                                              app.Settings.LanguageIndex, prompt, path);
             if (name == QLatin1String("FrmLoadPlan"))
-                shown = savePlanLoadWindow(app, &frmMain, path);
+                shown = savePlanLoadWindow(app.Plans, app.Doc, app.Settings.LanguageIndex, &frmMain, path);
             if (name == QLatin1String("FrmMergeChannels"))
-                shown = saveMergeWindow(app, files, &frmMain, path);
+                shown = saveMergeWindow(app.Doc, app.Versions, app.Settings.LanguageIndex, files, &frmMain, path);
             if (name == QLatin1String("FrmImportForeign"))
-                shown = saveForeignImportWindow(app, &frmMain, path);
+                shown = saveForeignImportWindow(app.Doc, app.Settings.LanguageIndex, &frmMain, path);
             for (ChildKind kind : frmMain.childKinds()) {
                 if (ChildWindowName(kind) != name)
                     continue;

@@ -154,6 +154,12 @@ GroupValidOutcome PickGroupValid(RadioDocument& doc, int mode, int group, int po
     return GroupValidOutcome::Stored;
 }
 
+int16_t DetailValue(const ChannelRecord& ch, DetailField field)
+{
+    ChannelRecord copy = ch;
+    return DetailValue(copy, field);
+}
+
 int16_t& DetailValue(ChannelRecord& ch, DetailField field)
 {
     switch (field) {

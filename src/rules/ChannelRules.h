@@ -61,6 +61,7 @@ constexpr int kDetailFieldCount = 14;
 // The caption of a field's selector in the detail panel.
 ChannelText DetailCaption(DetailField field);
 int16_t& DetailValue(ChannelRecord& ch, DetailField field);
+int16_t DetailValue(const ChannelRecord& ch, DetailField field);
 // Selectors whose list is fixed show the entry at the field's position; these are the others.
 bool IsNumberedList(DetailField field); // Roger, BOT, EOT, Call: entries named by number
 // The entries of a selector whose list is fixed, in one language (the position is the stored

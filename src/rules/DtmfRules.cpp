@@ -157,6 +157,11 @@ int16_t& DtmfEncodeFieldOf(OptionRecord& opt, DtmfEncodeField field)
     return opt.DtmfDKey;
 }
 
+int16_t DtmfEncodeFieldOf(const OptionRecord& opt, DtmfEncodeField field)
+{
+    return DtmfEncodeFieldOf(const_cast<OptionRecord&>(opt), field);
+}
+
 void NormalizeDtmfEncode(OptionRecord& opt)
 {
     for (DtmfEncodeField field :

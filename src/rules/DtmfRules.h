@@ -39,6 +39,7 @@ int DtmfEncodeItemIndex(DtmfEncodeField field, int16_t stored);
 // The value the item at index stores.
 int16_t DtmfEncodeStoredValue(DtmfEncodeField field, int index);
 int16_t& DtmfEncodeFieldOf(OptionRecord& opt, DtmfEncodeField field);
+int16_t DtmfEncodeFieldOf(const OptionRecord& opt, DtmfEncodeField field);
 // Opening the window stores what each selector shows, so a value without an item becomes
 // the value of the first item.
 void NormalizeDtmfEncode(OptionRecord& opt);

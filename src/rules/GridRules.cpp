@@ -38,10 +38,10 @@ std::vector<ChannelRecord*> RowChannels(RadioDocument& doc, int group, const Gri
     return channels;
 }
 
-std::optional<int16_t> SharedDetailValue(const std::vector<ChannelRecord*>& channels, DetailField field)
+std::optional<int16_t> SharedDetailValue(const std::vector<const ChannelRecord*>& channels, DetailField field)
 {
     std::optional<int16_t> shared;
-    for (ChannelRecord* ch : channels) {
+    for (const ChannelRecord* ch : channels) {
         const int16_t value = DetailValue(*ch, field);
         if (shared && *shared != value)
             return std::nullopt;

@@ -26,7 +26,7 @@ RowsDeleted DeleteRowChannels(const ChannelEditContext& ctx, int group, const Gr
 std::vector<ChannelRecord*> RowChannels(RadioDocument& doc, int group, const GridRows& rows);
 // The value a detail field has on every one of the channels; none when they differ or there
 // are none.
-std::optional<int16_t> SharedDetailValue(const std::vector<ChannelRecord*>& channels, DetailField field);
+std::optional<int16_t> SharedDetailValue(const std::vector<const ChannelRecord*>& channels, DetailField field);
 // A pick stored into each channel as a pick on one of them stores it; returns how many.
 int StoreDetailOnAll(const std::vector<ChannelRecord*>& channels, DetailField field, int position,
                      const QString& entry);

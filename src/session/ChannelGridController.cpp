@@ -1,5 +1,6 @@
 #include "session/ChannelGridController.h"
 
+#include "document/DocumentState.h"
 #include "document/GroupNames.h"
 #include "document/ModulationNames.h"
 #include "files/ChannelCsv.h"
@@ -9,20 +10,22 @@
 #include "i18n/Texts.h"
 #include "rules/FrequencyRules.h"
 #include "rules/ModulationRules.h"
-#include "session/AppState.h"
 
 #include <algorithm>
 
-ChannelGridController::ChannelGridController(AppState& app, int language) : app_(app), language_(language) {}
+ChannelGridController::ChannelGridController(RadioDocument& doc, DocumentState& state, int language)
+    : doc_(doc), state_(state), language_(language)
+{
+}
 
 int ChannelGridController::mode() const
 {
-    return ActiveMode(app_.Doc.Data);
+    return ActiveMode(doc_.Data);
 }
 
 ChannelEditContext ChannelGridController::context() const
 {
-    return ChannelEditContext{app_.Doc, app_.DocState.WorkBand};
+    return ChannelEditContext{doc_, state_.WorkBand};
 }
 
 GridRows ChannelGridController::allRows() const
@@ -47,7 +50,7 @@ std::optional<GridNotice> ChannelGridController::verdictNotice(const FrequencyVe
         // The band's limits on a line of their own say what would have been taken.
         return GridNotice{PromptId::InvalidInput,
                           Text(Msg::FreqOutOfRange, language_) + QLatin1Char('\n') +
-                              Text(GridText::BandLimits, language_).arg(BandText(app_.DocState.WorkBand)),
+                              Text(GridText::BandLimits, language_).arg(BandText(state_.WorkBand)),
                           PromptIcon::Exclamation};
     case FrequencyMessage::StoredNotNumeric:
         return GridNotice{PromptId::EditorNotice, Text(ChannelText::NotIsNumeric, language_), PromptIcon::None};
@@ -61,8 +64,8 @@ bool ChannelGridController::switchWorkMode(int picked, bool store)
         return false;
     if (!store || picked == mode())
         return false;
-    app_.Doc.Data.WorkMode = static_cast<int16_t>(picked);
-    app_.DocState.WorkBand = BandOf(WorkModeOf(picked));
+    doc_.Data.WorkMode = static_cast<int16_t>(picked);
+    state_.WorkBand = BandOf(WorkModeOf(picked));
     return true;
 }
 
@@ -73,7 +76,7 @@ QString ChannelGridController::workModeStep() const
 
 int ChannelGridController::rememberedGroup(int mode) const
 {
-    return ShownGroup(mode, app_.Doc.Data.CurGroup[mode]);
+    return ShownGroup(mode, doc_.Data.CurGroup[mode]);
 }
 
 bool ChannelGridController::showGroup(int group, bool store)
@@ -81,22 +84,22 @@ bool ChannelGridController::showGroup(int group, bool store)
     if (group < 1 || group > kMemoryView)
         return false;
     if (store)
-        app_.Doc.Data.CurGroup[mode()] = static_cast<int16_t>(group);
+        doc_.Data.CurGroup[mode()] = static_cast<int16_t>(group);
     group_ = group;
     return true;
 }
 
 WorkGroupChoice ChannelGridController::settleWorkGroup()
 {
-    WorkGroupChoice choice = InitComboWorkGroup(app_.Doc);
+    WorkGroupChoice choice = InitComboWorkGroup(doc_);
     if (choice.selected >= 0)
-        StoreWorkGroup(app_.Doc, choice.letters.at(choice.selected));
+        StoreWorkGroup(doc_, choice.letters.at(choice.selected));
     return choice;
 }
 
 QString ChannelGridController::pickWorkGroup(const QString& letter)
 {
-    StoreWorkGroup(app_.Doc, letter);
+    StoreWorkGroup(doc_, letter);
     return StepName(EditText::WorkGroup, language_, WorkModeText(mode()));
 }
 
@@ -106,10 +109,10 @@ std::vector<ShownChannel> ChannelGridController::shownChannels() const
     // not shown there, nor memory channels in a numbered group.
     const int m = mode();
     const int listGroup = memoryView() ? 1 : group_;
-    const int count = ChannelCountOf(app_.Doc, m, listGroup);
+    const int count = ChannelCountOf(doc_, m, listGroup);
     std::vector<ShownChannel> shown;
     for (int slot = 1; slot <= count; ++slot) {
-        const ChannelRecord& ch = app_.Doc.Channels[m][slot][listGroup];
+        const ChannelRecord& ch = doc_.Channels[m][slot][listGroup];
         const int row = memoryView() ? ch.ChId - kNumberedChannels : ch.ChId;
         if (row >= 1 && row <= rows())
             shown.push_back({row, &ch});
@@ -119,53 +122,54 @@ std::vector<ShownChannel> ChannelGridController::shownChannels() const
 
 int ChannelGridController::currentChannelRow() const
 {
-    return std::clamp<int>(app_.Doc.Data.CurChannel[mode()][group_], 1, rows());
+    return std::clamp<int>(doc_.Data.CurChannel[mode()][group_], 1, rows());
 }
 
 RowFrequency ChannelGridController::rowFrequency(const ChannelRecord& ch) const
 {
-    const ShownFrequency shown = ShowStoredFrequency(ch.RxFreq, app_.DocState.WorkBand);
+    const ShownFrequency shown = ShowStoredFrequency(ch.RxFreq, state_.WorkBand);
     return RowFrequency{shown.text, verdictNotice(shown.verdict)};
 }
 
 const ChannelRecord* ChannelGridController::rowChannel(int row) const
 {
-    return RowChannel(app_.Doc, group_, row);
+    return RowChannel(doc_, group_, row);
 }
 
-std::vector<ChannelRecord*> ChannelGridController::rowChannels(const GridRows& rows)
+std::vector<const ChannelRecord*> ChannelGridController::rowChannels(const GridRows& rows) const
 {
-    return RowChannels(app_.Doc, group_, rows);
+    const std::vector<ChannelRecord*> found = RowChannels(doc_, group_, rows);
+    return {found.begin(), found.end()};
 }
 
 int ChannelGridController::groupValidPosition() const
 {
-    return FixedListPosition(app_.Doc.Data.Opt.GroupValid[mode()][group_], 2);
+    return FixedListPosition(doc_.Data.Opt.GroupValid[mode()][group_], 2);
 }
 
 QStringList ChannelGridController::referenceNames() const
 {
-    return InitValidComboList(app_.Doc, mode(), group_);
+    return InitValidComboList(doc_, mode(), group_);
 }
 
 std::array<QString, 4> ChannelGridController::references(bool store)
 {
-    return ShowValidComboText(app_.Doc, mode(), group_, store);
+    return ShowValidComboText(doc_, mode(), group_, store);
 }
 
 QStringList ChannelGridController::modeList() const
 {
-    return ModeList(app_.Doc.Data, memoryView());
+    return ModeList(doc_.Data, memoryView());
 }
 
 QStringList ChannelGridController::rogerList() const
 {
-    return RogerList(app_.Doc.Data, Text(ChannelText::Off, language_));
+    return RogerList(doc_.Data, Text(ChannelText::Off, language_));
 }
 
 QStringList ChannelGridController::codeList() const
 {
-    return CodeList(app_.Doc.Data, Text(ChannelText::Off, language_));
+    return CodeList(doc_.Data, Text(ChannelText::Off, language_));
 }
 
 bool ChannelGridController::beginEdit(int row, int column)
@@ -174,7 +178,7 @@ bool ChannelGridController::beginEdit(int row, int column)
         return false;
     editRow_ = row;
     editColumn_ = column;
-    app_.Doc.Data.CurChannel[mode()][group_] = static_cast<int16_t>(row);
+    doc_.Data.CurChannel[mode()][group_] = static_cast<int16_t>(row);
     return true;
 }
 
@@ -182,7 +186,7 @@ std::optional<GridNotice> ChannelGridController::rejection(const QString& text) 
 {
     if (text.isEmpty())
         return std::nullopt;
-    const CheckedFrequency checked = CheckTypedFrequency(text, app_.DocState.WorkBand);
+    const CheckedFrequency checked = CheckTypedFrequency(text, state_.WorkBand);
     if (checked.value)
         return std::nullopt;
     return verdictNotice(checked.verdict);
@@ -196,7 +200,7 @@ TypedCommit ChannelGridController::commitTyped(const QString& text)
     // The text becomes a value here, once; an emptied cell is no value and deletes the channel.
     std::optional<Frequency> value;
     if (!text.isEmpty()) {
-        const CheckedFrequency checked = CheckTypedFrequency(text, app_.DocState.WorkBand);
+        const CheckedFrequency checked = CheckTypedFrequency(text, state_.WorkBand);
         // Left with a refused text: the channel stays as it was and the text waits for correction.
         if (!checked.value) {
             commit.refused = true;
@@ -218,7 +222,7 @@ QString ChannelGridController::rowsText(const GridRows& rows) const
     std::vector<int> ids;
     for (int row : rows)
         ids.push_back(memoryView() ? row + kNumberedChannels : row);
-    return ChannelRowsToText(app_.Doc, mode(), memoryView() ? 1 : group_, ids);
+    return ChannelRowsToText(doc_, mode(), memoryView() ? 1 : group_, ids);
 }
 
 GridChange ChannelGridController::deleteRows(const GridRows& rows)
@@ -238,7 +242,7 @@ GridChange ChannelGridController::cutRows(const GridRows& rows)
 PastePlan ChannelGridController::preparePaste(const QString& text, int firstRow) const
 {
     PastePlan plan;
-    plan.work = std::make_unique<RadioDocument>(app_.Doc);
+    plan.work = std::make_unique<RadioDocument>(doc_);
     const ChannelPaste paste =
         PasteChannelRows(text.toUtf8(), *plan.work, language_, PasteTarget{mode(), group_, firstRow});
     if (!paste.import.imported) {
@@ -259,21 +263,21 @@ GridChange ChannelGridController::applyPaste(PastePlan& plan)
 {
     if (!plan.work)
         return {};
-    app_.Doc = *plan.work;
+    doc_ = *plan.work;
     plan.work.reset();
     return GridChange{Text(GridText::PasteStep, language_).arg(groupPlace()), plan.rows, std::nullopt};
 }
 
 GridChange ChannelGridController::moveRow(int row, int step)
 {
-    if (MoveRowChannel(app_.Doc, mode(), group_, row, step) != RenumberOutcome::Done)
+    if (MoveRowChannel(doc_, mode(), group_, row, step) != RenumberOutcome::Done)
         return {};
     return GridChange{Text(GridText::MoveStep, language_).arg(channelPlace(row)), {row, row + step}, std::nullopt};
 }
 
 GridChange ChannelGridController::insertAt(int row)
 {
-    switch (InsertAtRow(app_.Doc, mode(), group_, row)) {
+    switch (InsertAtRow(doc_, mode(), group_, row)) {
     case RenumberOutcome::Refused:
         return GridChange{QString(), {}, GridNotice{PromptId::EditorNotice, Text(GridText::InsertRefused, language_)}};
     case RenumberOutcome::Nothing:
@@ -286,7 +290,7 @@ GridChange ChannelGridController::insertAt(int row)
 
 GridChange ChannelGridController::sortByFrequency()
 {
-    if (SortByFrequency(app_.Doc, mode(), group_) != RenumberOutcome::Done)
+    if (SortByFrequency(doc_, mode(), group_) != RenumberOutcome::Done)
         return {};
     return GridChange{Text(GridText::SortStep, language_).arg(groupPlace()), allRows(), std::nullopt};
 }
@@ -297,14 +301,14 @@ DetailPick ChannelGridController::pickDetail(const GridRows& rows, DetailField f
     const QString caption = Text(DetailCaption(field), language_);
     if (rows.size() > 1) {
         // One pick for every selected channel, each through the same rule as a single pick.
-        const int stored = StoreDetailOnAll(rowChannels(rows), field, position, entry);
+        const int stored = StoreDetailOnAll(RowChannels(doc_, group_, rows), field, position, entry);
         if (stored == 0)
             return {};
         return DetailPick{stored, Text(GridText::SelectedStep, language_).arg(caption).arg(stored).arg(groupPlace())};
     }
     if (rows.empty())
         return {};
-    ChannelRecord* ch = RowChannel(app_.Doc, group_, rows.front());
+    ChannelRecord* ch = RowChannel(doc_, group_, rows.front());
     if (!ch)
         return {};
     StoreDetail(*ch, field, position, entry);
@@ -313,12 +317,12 @@ DetailPick ChannelGridController::pickDetail(const GridRows& rows, DetailField f
 
 QString ChannelGridController::offeredMode(const QString& shown) const
 {
-    return ModeName(CoerceMode(app_.Doc.Data.Opt, ModeIndex(shown)));
+    return ModeName(CoerceMode(doc_.Data.Opt, ModeIndex(shown)));
 }
 
 void ChannelGridController::rewriteMode(int row, int position, const QString& entry)
 {
-    if (ChannelRecord* ch = RowChannel(app_.Doc, group_, row))
+    if (ChannelRecord* ch = RowChannel(doc_, group_, row))
         StoreDetail(*ch, DetailField::Mode, position, entry);
 }
 
@@ -326,7 +330,7 @@ QString ChannelGridController::pickReference(GroupReference ref, const QString& 
 {
     if (memoryView())
         return {};
-    StoreReference(app_.Doc, ref, mode(), group_, name);
+    StoreReference(doc_, ref, mode(), group_, name);
     return StepName(EditText::FieldOf, language_, ReferenceCaption(ref, language_), groupPlace());
 }
 
@@ -336,7 +340,7 @@ ValidPick ChannelGridController::pickValid(int position)
     ValidPick pick;
     if (memoryView())
         return pick;
-    pick.outcome = PickGroupValid(app_.Doc, mode(), group_, position);
+    pick.outcome = PickGroupValid(doc_, mode(), group_, position);
     if (pick.outcome == GroupValidOutcome::SnappedBack)
         return pick;
     pick.change.step = StepName(EditText::FieldOf, language_, Text(ChannelText::GroupValid, language_), groupPlace());

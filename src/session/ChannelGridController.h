@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-struct AppState;
+struct DocumentState;
 
 // The channel grid's columns: the fixed column of names, then the frequency, the one column
 // that is typed into.
@@ -84,7 +84,10 @@ struct ValidPick {
 // window presents every answer.
 class ChannelGridController {
 public:
-    ChannelGridController(AppState& app, int language);
+    // `doc` is the document the grid edits and `state` its file's state (the band it is in).
+    ChannelGridController(RadioDocument& doc, DocumentState& state, int language);
+
+    const RadioDocument& document() const { return doc_; }
 
     int language() const { return language_; }
     int mode() const;
@@ -118,7 +121,7 @@ public:
     int currentChannelRow() const;
     RowFrequency rowFrequency(const ChannelRecord& ch) const;
     const ChannelRecord* rowChannel(int row) const;
-    std::vector<ChannelRecord*> rowChannels(const GridRows& rows);
+    std::vector<const ChannelRecord*> rowChannels(const GridRows& rows) const;
     int groupValidPosition() const;
     QStringList referenceNames() const;
     // The entry each reference selects; a reference naming no listed channel becomes the
@@ -170,7 +173,8 @@ private:
     ChannelEditContext context() const;
     std::optional<GridNotice> verdictNotice(const FrequencyVerdict& verdict) const;
 
-    AppState& app_;
+    RadioDocument& doc_;
+    DocumentState& state_;
     int language_;
     int group_ = 1;
     int editRow_ = 0;

@@ -298,7 +298,7 @@ SessionResult DocumentSession::mergeChannels(const RadioDocument& source, const 
 
 SessionResult DocumentSession::adoptRead(const RadioIdentity& radio, const Clock& clock, const ReadPort& port)
 {
-    return adoptRead(app_.Image, KeepReadBackup(app_, radio, clock, port));
+    return adoptRead(app_.Image, KeepReadBackup(app_.Image, radio, clock, port));
 }
 
 SessionResult DocumentSession::adoptRead(const MemoryImage& image, const BackupResult& backup)
@@ -334,6 +334,15 @@ SessionResult DocumentSession::openImage(const QString& path)
     ForgetDocumentFile(app_.DocState, true);
     replaced(before, Text(BackupText::StepOpenBackup, lang).arg(FileNameOf(path)));
     return replacedResult();
+}
+
+std::unique_ptr<RadioDocument> DocumentSession::newDocumentTemplate() const
+{
+    // Read into a copy of the state, so the document and its file stay as they are.
+    auto scratch = std::make_unique<AppState>(app_);
+    if (!LoadNewTemplate(*scratch))
+        return nullptr;
+    return std::make_unique<RadioDocument>(scratch->Doc);
 }
 
 bool DocumentSession::recordEdit(const QString& name)

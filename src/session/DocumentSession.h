@@ -111,6 +111,9 @@ public:
     // The name Save As proposes: the document's file, or for a document without one other than
     // a new one (a read, the factory settings) the model and the day, "MH5120-20261213.dat".
     QString suggestedFileName(const Clock& clock) const;
+    // The new-document template of the document's band as it is installed now, which New would
+    // give; nothing when it cannot be read.
+    std::unique_ptr<RadioDocument> newDocumentTemplate() const;
     // The channel list as CSV; the list read from path replaces the channels of every group it
     // names, as one change of the document that can be undone.
     SessionResult exportChannels(const QString& path);

@@ -3,14 +3,8 @@
 #include "document/Clock.h"
 #include "files/WriteFailureText.h"
 #include "i18n/SafeguardTexts.h"
-#include "session/AppState.h"
 
 #include <QDir>
-
-BackupResult KeepReadBackup(const AppState& app, const RadioIdentity& radio, const Clock& clock, const ReadPort& port)
-{
-    return KeepReadBackup(app.Image, radio, clock, port);
-}
 
 BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio, const Clock& clock,
                             const ReadPort& port)

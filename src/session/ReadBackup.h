@@ -6,17 +6,14 @@
 
 #include <QString>
 
-struct AppState;
 class Clock;
 
 // Every read is kept, so that nothing a radio held is lost unnoticed.
 
-// After a successful read: keeps the image the radio gave (app.Image) in BackupFolder(),
-// named by the time and the radio's identity, with the port it came through beside it. A
-// failure is for the caller to report; it never undoes the read.
-BackupResult KeepReadBackup(const AppState& app, const RadioIdentity& radio, const Clock& clock,
-                            const ReadPort& port = {});
-// The same for an image read into a buffer of its own (one radio of several).
+// After a successful read: keeps the image the radio gave (the program's image, or the buffer
+// of one radio of several) in BackupFolder(), named by the time and the radio's identity, with
+// the port it came through beside it. A failure is for the caller to report; it never undoes
+// the read.
 BackupResult KeepReadBackup(const MemoryImage& image, const RadioIdentity& radio, const Clock& clock,
                             const ReadPort& port = {});
 // The warning for a backup that could not be written, in the current language, with the file

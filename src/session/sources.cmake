@@ -4,6 +4,8 @@ target_sources(trk5120core PRIVATE
   session/AppState.h
   session/ChannelGridController.cpp
   session/ChannelGridController.h
+  session/DocumentEditor.cpp
+  session/DocumentEditor.h
   session/DocumentEvents.h
   session/DocumentFiles.cpp
   session/DocumentFiles.h

@@ -47,7 +47,7 @@ struct FleetTransfer::Member final : LinkProgress {
     std::unique_ptr<CloneEngine> engine;
 };
 
-FleetTransfer::FleetTransfer(AppState& app, UserPrompt& prompt, const Clock& clock, QObject* parent)
+FleetTransfer::FleetTransfer(const AppState& app, UserPrompt& prompt, const Clock& clock, QObject* parent)
     : QObject(parent), app_(app), prompt_(prompt), clock_(clock),
       makeLink_([] { return std::make_unique<QtSerialLink>(); }),
       makeTimer_([] { return std::make_unique<QtLinkTimer>(); })

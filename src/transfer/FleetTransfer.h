@@ -62,7 +62,7 @@ public:
     using TimerMaker = std::function<std::unique_ptr<LinkTimer>()>;
 
     // By default each radio gets a serial port and a WaitTimer of the event loop.
-    FleetTransfer(AppState& app, UserPrompt& prompt, const Clock& clock, QObject* parent = nullptr);
+    FleetTransfer(const AppState& app, UserPrompt& prompt, const Clock& clock, QObject* parent = nullptr);
     ~FleetTransfer() override;
     void setLinkMakers(LinkMaker links, TimerMaker timers);
 
@@ -98,7 +98,7 @@ private:
     void end(Member& member, FleetOutcome outcome);
     int indexOf(const Member& member) const;
 
-    AppState& app_;
+    const AppState& app_;
     UserPrompt& prompt_;
     const Clock& clock_;
     LinkMaker makeLink_;

@@ -62,7 +62,8 @@ ReadPort RadioPortOf(const QString& device)
 
 QString WritePreviewOfDevice(const AppState& app, const QString& device)
 {
-    return WritePreviewText(PreviewWriteToPort(app, RadioPortOf(device), RadioPortLabel(app, device)),
+    return WritePreviewText(PreviewWriteToPort(app.Doc, app.DocState, app.Settings.LanguageIndex, RadioPortOf(device),
+                                               RadioPortLabel(app, device)),
                             app.Settings.LanguageIndex);
 }
 

@@ -30,7 +30,7 @@ bool RadioTransfer::start(LinkOperationKind operation, const QString& device, bo
 void RadioTransfer::onEngineFinished(bool success)
 {
     if (verification_.isRunning()) {
-        finishWrite(verification_.finish(session_.app(), success));
+        finishWrite(verification_.finish(session_.app().Image, success));
         return;
     }
     if (!success) {
@@ -53,7 +53,7 @@ void RadioTransfer::startReadBack()
 {
     emit readBackStarting();
     // A port that no longer opens gives a read-back that did not complete.
-    if (!verification_.begin(session_.app(), engine_, device_))
+    if (!verification_.begin(session_.app().Image, engine_, device_))
         finishWrite(VerifyOutcome{});
 }
 

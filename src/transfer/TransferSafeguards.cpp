@@ -3,7 +3,6 @@
 #include "document/Clock.h"
 #include "files/WriteFailureText.h"
 #include "i18n/SafeguardTexts.h"
-#include "session/AppState.h"
 
 #include <QDir>
 
@@ -22,16 +21,6 @@ QString VerifyReport(const VerifyOutcome& outcome, int language)
     return SafeguardText(SafeguardMsg::VerifyDifferent, language)
         .arg(outcome.differingBytes)
         .arg(addresses.join(QStringLiteral(", ")));
-}
-
-bool WriteVerification::begin(AppState& app, CloneEngine& engine, const QString& device)
-{
-    return begin(app.Image, engine, device);
-}
-
-VerifyOutcome WriteVerification::finish(AppState& app, bool success)
-{
-    return finish(app.Image, success);
 }
 
 bool WriteVerification::begin(MemoryImage& image, CloneEngine& engine, const QString& device)

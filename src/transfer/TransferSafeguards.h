@@ -11,7 +11,6 @@
 
 #include <optional>
 
-struct AppState;
 class Clock;
 class UserPrompt;
 
@@ -24,17 +23,15 @@ class UserPrompt;
 QString VerifyReport(const VerifyOutcome& outcome, int language);
 
 // The read-back after a write: begin() keeps the image just sent and starts reading the
-// radio into the engine's image (app.Image, or the buffer of one radio of several) over the
+// radio into the engine's image (the program's image, or the buffer of one radio of several) over the
 // same port, with no question first (the user already agreed to the write); finish()
 // compares and puts the sent image back, so the image is left as the write left it.
 class WriteVerification {
 public:
     // False when the engine cannot start (the port no longer opens); finish() is then not
     // needed and the outcome is a read-back that did not complete.
-    bool begin(AppState& app, CloneEngine& engine, const QString& device);
     bool begin(MemoryImage& image, CloneEngine& engine, const QString& device);
     // With the engine's finished() result.
-    VerifyOutcome finish(AppState& app, bool success);
     VerifyOutcome finish(MemoryImage& image, bool success);
     bool isRunning() const { return sent_.has_value(); }
 

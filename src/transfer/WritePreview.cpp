@@ -7,7 +7,6 @@
 #include "files/Paths.h"
 #include "i18n/BackupTexts.h"
 #include "link/LinkFrames.h"
-#include "session/AppState.h"
 #include "transfer/TransferSafeguards.h"
 
 #include <algorithm>
@@ -53,10 +52,11 @@ WritePreview PreviewWrite(const RadioDocument& doc, const BackupEntry& against, 
     return preview;
 }
 
-WritePreview PreviewWriteToPort(const AppState& app, const ReadPort& port, const QString& portLabel)
+WritePreview PreviewWriteToPort(const RadioDocument& doc, const DocumentState& state, int language,
+                                const ReadPort& port, const QString& portLabel)
 {
     WritePreview preview;
-    preview.model = LinkFrame::ModelText(app.DocState.CurModel);
+    preview.model = LinkFrame::ModelText(state.CurModel);
     preview.portLabel = portLabel;
     preview.portChosen = port.known();
     if (!port.known())
@@ -72,7 +72,7 @@ WritePreview PreviewWriteToPort(const AppState& app, const ReadPort& port, const
         preview.otherModel = true;
         return preview;
     }
-    WritePreview compared = PreviewWrite(app.Doc, *found.newest, app.Settings.LanguageIndex);
+    WritePreview compared = PreviewWrite(doc, *found.newest, language);
     compared.model = preview.model;
     compared.portLabel = portLabel;
     compared.withoutPort = preview.withoutPort;

@@ -10,8 +10,6 @@
 
 #include <optional>
 
-struct AppState;
-
 // What a write will change on a radio, told before it starts, against what the radio held at
 // its last read: the backup of that read. Used by the write confirmation and by
 // `trk5120-cli write --dry-run`.
@@ -43,7 +41,9 @@ WritePreview PreviewWrite(const RadioDocument& doc, const BackupEntry& against, 
 // The same against the newest backup in BackupFolder() of a read through `port`, the radio the
 // write goes to; a backup that does not record its port is of no known radio and never counts.
 // portLabel names the port in the text.
-WritePreview PreviewWriteToPort(const AppState& app, const ReadPort& port, const QString& portLabel);
+// `state` gives the model the document is for.
+WritePreview PreviewWriteToPort(const RadioDocument& doc, const DocumentState& state, int language,
+                                const ReadPort& port, const QString& portLabel);
 // The preview as the write confirmation's details and the command-line tool show it: a line
 // naming the read compared with (or saying plainly that none is known), then one change a line.
 QString WritePreviewText(const WritePreview& preview, int language);

@@ -220,7 +220,8 @@ private slots:
         TestProgram program(install);
         program.showAndActivate();
         QDir(folder_).removeRecursively();
-        BackupsWindow window(program.app, program.prompt, [](const QString&) { return true; });
+        BackupsWindow window(program.app.Doc, program.app.Settings.LanguageIndex, program.prompt,
+                             [](const QString&) { return true; });
         QCOMPARE(window.list()->topLevelItemCount(), 0);
         QCOMPARE(window.differences()->toPlainText(), Text(BackupText::NoBackups, kEnglish));
         QVERIFY(!window.findChild<QPushButton*>("openButton")->isEnabled());

@@ -2,6 +2,7 @@
 // title bar, Ctrl+S, the Window menu's list of open windows, a theme, windows that fit the
 // screen, tooltips for abbreviations, Qt's own dialogs in the program's language.
 #include "GuiTestSupport.h"
+#include "session/DocumentEditor.h"
 
 #include "app/ContrastCheck.h"
 #include "app/Theme.h"
@@ -60,7 +61,7 @@ void DesktopChromeTest::titleMarksUnsavedChanges()
     QVERIFY(!w.isWindowModified());
 
     program.app.Doc.Data.Opt.VoxFunction = program.app.Doc.Data.Opt.VoxFunction ? 0 : 1;
-    emit w.documentEvents().documentEdited(QStringLiteral("VOX"));
+    w.documentEditor().commit(QStringLiteral("VOX"));
     QVERIFY(w.isWindowModified());
 
     // Undo brings the saved state back, and with it the clean title.

@@ -204,7 +204,8 @@ private slots:
         const QString notes = install.filePath("notes.dat");
         QVERIFY(writeBytes(notes, "V2x0 and more"));
         program.files.names << notes;
-        MergeWindow window(program.app, program.files, BackupFolder());
+        MergeWindow window(program.app.Doc, program.app.Versions, program.app.Settings.LanguageIndex, program.files,
+                           BackupFolder());
         QTest::mouseClick(window.fileButton(), Qt::LeftButton);
         QCOMPARE(window.sourceList()->currentText(), QString::fromUtf8("数据文件notes.dat"));
         // The program's own message, then the file and the reason.

@@ -2,6 +2,7 @@
 #include "GuiTestSupport.h"
 #include "RadioSimulator.h"
 #include "TypedMHz.h"
+#include "session/DocumentEditor.h"
 
 #include "app/ProgressWindow.h"
 #include "document/RadioDocumentOps.h"
@@ -178,7 +179,7 @@ void RadioTest::readReopensChannelWindow()
     AddChannel(onRadio, 17, mode, group, MHz(QStringLiteral("28.1234")));
     // An edit that Undo could take back until the read replaces the document.
     program.app.Doc.Data.Opt.TotTime = int16_t(program.app.Doc.Data.Opt.TotTime == 3 ? 6 : 3);
-    emit w.documentEvents().documentEdited(QStringLiteral("TOT"));
+    w.documentEditor().commit(QStringLiteral("TOT"));
     QVERIFY(w.history().canUndo());
     const auto edited = std::make_unique<RadioDocument>(program.app.Doc);
     line.radio.memory = ImageOf(onRadio);

@@ -1,6 +1,7 @@
 // Edit > Undo and Redo over the real editor windows inside the real main window.
 #include "DocumentSnapshot.h"
 #include "GuiTestSupport.h"
+#include "session/DocumentEditor.h"
 
 #include "document/GroupNames.h"
 #include "document/RadioDocumentOps.h"
@@ -442,7 +443,7 @@ void UndoTest::everyKindOfChangeIsOneNamedStep()
     emit main.documentEvents().documentRestored();
     for (ChildKind kind : {ChildKind::OptFeatures, ChildKind::DTMF, ChildKind::ToneTips})
         main.ShowChildWindow(kind);
-    emit main.documentEvents().documentEdited(QStringLiteral("setup"));
+    main.documentEditor().commit(QStringLiteral("setup"));
     const RadioDocument before = doc;
 
     QWidget* found = nullptr;
@@ -491,7 +492,7 @@ void UndoTest::undoShowsWhatItChanged()
                 AddChannel(doc, id, kModeCB, group, DefaultGroupFrequency(group), ChannelFrequency::Form::Hertz);
     }
     emit main.documentEvents().documentRestored();
-    emit main.documentEvents().documentEdited(QStringLiteral("setup"));
+    main.documentEditor().commit(QStringLiteral("setup"));
     ChannelWindow* w = channels(program);
     QVERIFY(w);
 

@@ -52,7 +52,7 @@ void typeChannels(AppState& app)
     };
     for (const Typed& t : typed) {
         app.Doc.Data.WorkMode = static_cast<int16_t>(1 - t.mode);
-        ChannelGridController grid(app, kEnglish);
+        ChannelGridController grid(app.Doc, app.DocState, kEnglish);
         QVERIFY(grid.switchWorkMode(t.mode, true));
         QVERIFY(grid.showGroup(t.group, true));
         QVERIFY(grid.beginEdit(t.row, kGridFrequencyColumn));

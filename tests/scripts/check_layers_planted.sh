@@ -1,6 +1,7 @@
 #!/bin/bash
 # Plants one include against the layers at a time into a copy of the source tree and checks that
-# scripts/check-layers.sh names it and fails; the unchanged copy passes.
+# scripts/check-layers.sh names it and fails; the unchanged copy passes. The same for a window
+# that writes the document past its owner, the document session's editing interface.
 #
 #   check_layers_planted.sh PROJECT_ROOT
 set -u
@@ -46,6 +47,21 @@ expect_caught src/editors/features/DtmfWindow.cpp '#include "../channels/Channel
     "the feature editors including the channel editors"
 expect_caught src/rules/ChannelRules.cpp '#include <QDialog>' "a Widgets header in the core"
 expect_caught tools/cli/CliContext.cpp '#include <app/MainWindow.h>' "a window included by a tool"
+
+# Writes past the document's owner: a window assigning a field itself, however it reaches it.
+expect_caught src/editors/features/DtmfWindow.cpp 'void planted(AppState& app) { app.Doc.Data.Opt.Beep = 1; }' \
+    "a window assigning an option"
+expect_caught src/editors/features/OptionFeaturesWindow.cpp 'static void planted(QWidget* w, AppState* app) { app->Doc.Data.TxOffset += 10; }' \
+    "a window adding to a field through a pointer"
+expect_caught src/editors/features/RogerBeepWindow.cpp 'static void planted(DocumentEditor& e) { const_cast<RadioDocument&>(e.document()).Data.RogerSeq[1].Recycle = 0; }' \
+    "a window casting the editor's view writable"
+expect_caught src/app/FileCommands.cpp 'static void planted(RadioDocument& doc) { SaveOptFeat(doc.Data, 102, 1, {}); }' \
+    "a window holding the document writable"
+expect_caught src/app/FileCommands.cpp 'static void planted(DocumentSession& s) { ++s.app().Saved.Data.WorkMode; }' \
+    "a window counting a field up"
+expect_caught src/app/MergeWindow.h 'void planted(AppState& app);' "a window given the program state writable"
+expect_caught src/editors/channels/ChannelWindow.h 'inline void planted(OptionRecord* opt) { (void)opt; }' \
+    "a channel window holding an option record writable"
 
 if [[ $failures -gt 0 ]]; then
     echo "$failures planted include(s) went through the layer check"

@@ -38,7 +38,7 @@ QString frequencyOf(const AppState& app, int mode, int group, int id)
 ChannelGridController showing(AppState& app, int mode, int group)
 {
     app.Doc.Data.WorkMode = static_cast<int16_t>(1 - mode);
-    ChannelGridController grid(app, kEnglish);
+    ChannelGridController grid(app.Doc, app.DocState, kEnglish);
     const bool switched = grid.switchWorkMode(mode, true);
     Q_ASSERT(switched);
     grid.showGroup(group, true);
@@ -250,7 +250,7 @@ void ChannelGridControllerTest::groupSwitchAndEditCell()
     auto app = fixture();
     app->Doc.Data.CurGroup[kModeCB] = 3;
     app->Doc.Data.CurChannel[kModeCB][kMemoryView] = 9;
-    ChannelGridController grid(*app, kEnglish);
+    ChannelGridController grid(app->Doc, app->DocState, kEnglish);
 
     // Filling the window shows a group without storing it; a pick stores it.
     QVERIFY(!grid.switchWorkMode(kModeCB, true)); // already the work mode

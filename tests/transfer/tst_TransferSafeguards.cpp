@@ -109,8 +109,9 @@ void TestTransferSafeguards::backupIsKeptInTheDataFolder()
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     AppState app;
     app.Image = Pattern(3);
-    const BackupResult result = KeepReadBackup(app, RadioIdentity{QStringLiteral("MH5120"), QStringLiteral("V200")},
-                                               FixedClock(QDate(2026, 1, 15), QTime(8, 5, 9)));
+    const BackupResult result =
+        KeepReadBackup(app.Image, RadioIdentity{QStringLiteral("MH5120"), QStringLiteral("V200")},
+                       FixedClock(QDate(2026, 1, 15), QTime(8, 5, 9)));
     QVERIFY(result.written);
     QCOMPARE(result.path, home.path() + QStringLiteral("/TRK5120/backups/20260115-080509_MH5120_V200.img"));
     QCOMPARE(fileBytes(result.path), Bytes(app.Image));
@@ -284,11 +285,11 @@ void TestTransferSafeguards::readBack()
     silent = !answering;
     prompt.setStandingAnswer(PromptAnswer::Cancel);
     WriteVerification verification;
-    QVERIFY(verification.begin(app, engine, QStringLiteral("fake")));
+    QVERIFY(verification.begin(app.Image, engine, QStringLiteral("fake")));
     QVERIFY(verification.isRunning());
     QVERIFY(drive());
     QCOMPARE(finished.size(), 2);
-    const VerifyOutcome outcome = verification.finish(app, finished.last());
+    const VerifyOutcome outcome = verification.finish(app.Image, finished.last());
     QVERIFY(!verification.isRunning());
     QCOMPARE(outcome.verified(), verified);
     QCOMPARE(outcome.readBack, answering);

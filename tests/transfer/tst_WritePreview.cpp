@@ -82,7 +82,8 @@ private slots:
 
         app_->Doc.Data.Opt.TotTime = 9;
         app_->Doc.Data.Opt.Rtix = 300; // kept in the document only: no change on the radio
-        const WritePreview preview = PreviewWriteToPort(*app_, com2_, com2Label_);
+        const WritePreview preview =
+            PreviewWriteToPort(app_->Doc, app_->DocState, app_->Settings.LanguageIndex, com2_, com2Label_);
         QVERIFY(preview.against);
         QCOMPARE(preview.against->path, newest);
         // From what the radio holds now to what it will hold.
@@ -95,13 +96,15 @@ private slots:
                     .startsWith(QString::fromUtf8("与 2026-02-01 09:30:05 通过 COM2 (/dev/ttyUSB1) 的读取")));
 
         // Written to the second radio, the same document would bring it the channels it lacks.
-        const WritePreview toSecond = PreviewWriteToPort(*app_, com1_, QStringLiteral("COM1 (/dev/ttyUSB0)"));
+        const WritePreview toSecond = PreviewWriteToPort(app_->Doc, app_->DocState, app_->Settings.LanguageIndex, com1_,
+                                                         QStringLiteral("COM1 (/dev/ttyUSB0)"));
         QCOMPARE(toSecond.against->when, QDateTime(QDate(2026, 3, 1), QTime(21, 2)));
         QVERIFY(toSecond.changes.size() > 1);
         QCOMPARE(toSecond.changes.filter(QRegularExpression(QStringLiteral("^HF A 1: \\(none\\) -> 2"))).size(), 1);
 
         app_->Doc.Data.Opt.TotTime = startupDocument()->Data.Opt.TotTime;
-        const WritePreview same = PreviewWriteToPort(*app_, com2_, com2Label_);
+        const WritePreview same =
+            PreviewWriteToPort(app_->Doc, app_->DocState, app_->Settings.LanguageIndex, com2_, com2Label_);
         QVERIFY(same.changes.isEmpty());
         QCOMPARE(WritePreviewText(same, kEnglish),
                  QStringLiteral("Compared with the read of COM2 (/dev/ttyUSB1) at 2026-02-01 09:30:05 (backup "
@@ -164,12 +167,13 @@ private slots:
     // short: said plainly, in both languages.
     void nothingToCompareWith()
     {
-        const WritePreview noPort = PreviewWriteToPort(*app_, {}, {});
+        const WritePreview noPort = PreviewWriteToPort(app_->Doc, app_->DocState, app_->Settings.LanguageIndex, {}, {});
         QVERIFY(!noPort.against);
         QCOMPARE(WritePreviewText(noPort, kEnglish),
                  QStringLiteral("No port is chosen, so what the write changes on the radio cannot be shown."));
 
-        const WritePreview none = PreviewWriteToPort(*app_, com2_, com2Label_);
+        const WritePreview none =
+            PreviewWriteToPort(app_->Doc, app_->DocState, app_->Settings.LanguageIndex, com2_, com2Label_);
         QVERIFY(!none.against);
         QCOMPARE(WritePreviewText(none, kEnglish),
                  QStringLiteral("No read through COM2 (/dev/ttyUSB1) is known, so what the write changes on the "
@@ -179,7 +183,8 @@ private slots:
 
         keepBackup(app_->Doc, QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
         keepBackup(app_->Doc, QDateTime(QDate(2026, 1, 2), QTime(8, 0)), com1_);
-        const WritePreview unknownPorts = PreviewWriteToPort(*app_, com2_, com2Label_);
+        const WritePreview unknownPorts =
+            PreviewWriteToPort(app_->Doc, app_->DocState, app_->Settings.LanguageIndex, com2_, com2Label_);
         QVERIFY(!unknownPorts.against);
         QCOMPARE(WritePreviewText(unknownPorts, kEnglish),
                  QStringLiteral("No read through COM2 (/dev/ttyUSB1) is known, so what the write changes on the "
@@ -187,7 +192,8 @@ private slots:
                                 "through and are not compared with."));
 
         keepBackup(app_->Doc, QDateTime(QDate(2026, 1, 3), QTime(8, 0)), com2_, QStringLiteral("XR4000"));
-        const WritePreview other = PreviewWriteToPort(*app_, com2_, com2Label_);
+        const WritePreview other =
+            PreviewWriteToPort(app_->Doc, app_->DocState, app_->Settings.LanguageIndex, com2_, com2Label_);
         QVERIFY(other.otherModel);
         QVERIFY(other.changes.isEmpty());
         QCOMPARE(WritePreviewText(other, kEnglish),
@@ -204,7 +210,9 @@ private slots:
         QVERIFY(WritePreviewText(cut, kEnglish).startsWith(QStringLiteral("The backup ")));
         // A short file is not the newest read of anything.
         QVERIFY(writeBytes(BackupPortFile(path), BackupPortText(com2_)));
-        QCOMPARE(PreviewWriteToPort(*app_, com2_, com2Label_).against->model, QStringLiteral("XR4000"));
+        QCOMPARE(PreviewWriteToPort(app_->Doc, app_->DocState, app_->Settings.LanguageIndex, com2_, com2Label_)
+                     .against->model,
+                 QStringLiteral("XR4000"));
     }
 
     // A write sends 0x0000-0x3F3F: the radio keeps its own bytes above.

@@ -51,17 +51,17 @@ QString repeaterShift(int value)
     }
 }
 
-void printHeader(QTextStream& out, const AppState& app)
+void printHeader(QTextStream& out, const RadioDocument& doc, const DocumentState& state)
 {
-    const DataRecord& d = app.Doc.Data;
-    out << "File: " << PrintablePath(app.DocState.DocPath) << '\n';
+    const DataRecord& d = doc.Data;
+    out << "File: " << PrintablePath(state.DocPath) << '\n';
     out << "DataVersion: " << printable(d.DataVersion) << '\n';
     out << "Model: " << printable(d.ModelName) << " (ModelShort " << printable(d.ModelShort) << ", ModelCode "
         << d.ModelCode << ", ModelKind " << d.ModelKind << ")\n";
     out << "CreateDate: " << printable(d.CreateDate) << '\n';
     out << "SoftVersion: " << printable(d.SoftVersion) << '\n';
-    out << "WorkMode: " << d.WorkMode << " (" << WorkModeName(ActiveMode(d)) << "), band "
-        << BandText(app.DocState.WorkBand) << ", BandCode " << d.BandCode << ", ModelBand " << d.ModelBand << '\n';
+    out << "WorkMode: " << d.WorkMode << " (" << WorkModeName(ActiveMode(d)) << "), band " << BandText(state.WorkBand)
+        << ", BandCode " << d.BandCode << ", ModelBand " << d.ModelBand << '\n';
     out << "CurGroup: CB " << GroupLetter(d.CurGroup[0]) << ", HF " << GroupLetter(d.CurGroup[1]) << '\n';
 }
 
@@ -194,7 +194,7 @@ int CommandShow(CliContext& ctx, const CliArguments& arguments)
     if (!OpenForReading(ctx, arguments.files[0]))
         return kExitFailed;
     QTextStream out(stdout);
-    printHeader(out, ctx.app);
+    printHeader(out, ctx.app.Doc, ctx.app.DocState);
     printOptions(out, ctx.app.Doc.Data);
     printChannels(out, ctx.app.Doc);
     printDtmf(out, ctx.app.Doc.Data);

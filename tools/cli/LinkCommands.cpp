@@ -111,7 +111,8 @@ int PrintWritePreview(CliContext& ctx, const QString& against, const QString& po
     if (against.isEmpty()) {
         PortDirectory directory(ctx.app.Paths.settingsFile());
         const QString device = port.isEmpty() ? RadioPortDevice(ctx.app) : ResolvePortArgument(port, directory);
-        preview = PreviewWriteToPort(ctx.app, RadioPortOf(device), RadioPortLabel(ctx.app, device));
+        preview = PreviewWriteToPort(ctx.app.Doc, ctx.app.DocState, ctx.app.Settings.LanguageIndex, RadioPortOf(device),
+                                     RadioPortLabel(ctx.app, device));
     } else {
         preview = PreviewWrite(ctx.app.Doc, BackupEntryOf(against), language);
         if (!preview.readable)

@@ -106,7 +106,7 @@ QSize ChannelDetailPanel::minimumSizeHint() const
     return QWidget::minimumSizeHint();
 }
 
-void ChannelDetailPanel::showChannels(const std::vector<ChannelRecord*>& channels, const QStringList& modes)
+void ChannelDetailPanel::showChannels(const std::vector<const ChannelRecord*>& channels, const QStringList& modes)
 {
     if (channels.empty())
         return;

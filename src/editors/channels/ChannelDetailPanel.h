@@ -21,7 +21,7 @@ public:
     void showChannel(const ChannelRecord& ch, const QStringList& modes);
     // Several channels at once: each selector shows the value they share and is blank where
     // they differ; the title names them all.
-    void showChannels(const std::vector<ChannelRecord*>& channels, const QStringList& modes);
+    void showChannels(const std::vector<const ChannelRecord*>& channels, const QStringList& modes);
     void applyPublicLock(bool locked);
     // New lists for "Roger" or for "BOT", "EOT" and "Call": the shown entry stays when it
     // is still offered, else the first entry is shown.

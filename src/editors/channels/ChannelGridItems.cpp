@@ -5,8 +5,8 @@
 #include "files/ChannelPlanLoad.h"
 #include "i18n/DesktopTexts.h"
 #include "rules/ChannelRules.h"
-#include "session/AppState.h"
 #include "session/ChannelGridController.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -36,8 +36,9 @@ void FixedColumnDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
     option->palette.setBrush(QPalette::Text, option->palette.buttonText());
 }
 
-ChannelGridItem::ChannelGridItem(const AppState& app, const ChannelGridController& grid, int row)
-    : app_(app), grid_(grid), row_(row)
+ChannelGridItem::ChannelGridItem(const PlanLibrary& plans, const AppSettings& settings,
+                                 const ChannelGridController& grid, int row)
+    : plans_(plans), settings_(settings), grid_(grid), row_(row)
 {
 }
 
@@ -48,7 +49,7 @@ QVariant ChannelGridItem::data(int role) const
     if (role == Qt::ToolTipRole || role == Qt::DecorationRole) {
         // A channel outside the licence plan is marked and says why; it is a warning only.
         const ChannelRecord* ch = grid_.rowChannel(row_);
-        const QString why = ch ? LicenceReason(*ch, app_.Doc.Data, grid_.mode(), app_.Plans, app_.Settings.LicencePlan,
+        const QString why = ch ? LicenceReason(*ch, grid_.document().Data, grid_.mode(), plans_, settings_.LicencePlan,
                                                grid_.language())
                                : QString();
         if (!why.isEmpty())

@@ -4,7 +4,8 @@
 #include <QTableWidgetItem>
 
 class ChannelGridController;
-struct AppState;
+struct AppSettings;
+struct PlanLibrary;
 
 // The fixed column of channel names: drawn in the palette's button colours, as a header is,
 // so it reads in a dark palette as in a light one and follows a palette change at once.
@@ -21,11 +22,13 @@ protected:
 class ChannelGridItem final : public QTableWidgetItem {
 public:
     // The row of whatever group the grid shows when asked.
-    ChannelGridItem(const AppState& app, const ChannelGridController& grid, int row);
+    // The plans and the settings give the licence plan the channel is checked against.
+    ChannelGridItem(const PlanLibrary& plans, const AppSettings& settings, const ChannelGridController& grid, int row);
     QVariant data(int role) const override;
 
 private:
-    const AppState& app_;
+    const PlanLibrary& plans_;
+    const AppSettings& settings_;
     const ChannelGridController& grid_;
     int row_;
 };

@@ -16,9 +16,10 @@ namespace {
 constexpr int kGridRowsInSight = 10;
 } // namespace
 
-ChannelGridView::ChannelGridView(const AppState& app, ChannelGridController& controller, UserPrompt& prompt,
-                                 QWidget* parent)
-    : QTableWidget(kNumberedChannels, 2, parent), app_(app), controller_(controller), prompt_(prompt)
+ChannelGridView::ChannelGridView(const PlanLibrary& plans, const AppSettings& settings,
+                                 ChannelGridController& controller, UserPrompt& prompt, QWidget* parent)
+    : QTableWidget(kNumberedChannels, 2, parent), plans_(plans), settings_(settings), controller_(controller),
+      prompt_(prompt)
 {
     setObjectName(QStringLiteral("MSFlexGrid1"));
     verticalHeader()->hide();
@@ -110,7 +111,8 @@ void ChannelGridView::showGroupRows(int cursorRow)
         for (int c : {kGridNameColumn, kGridFrequencyColumn}) {
             QTableWidgetItem* cell = item(r - 1, c);
             if (!cell) {
-                cell = c == kGridNameColumn ? new QTableWidgetItem : new ChannelGridItem(app_, controller_, r);
+                cell = c == kGridNameColumn ? new QTableWidgetItem
+                                            : new ChannelGridItem(plans_, settings_, controller_, r);
                 cell->setTextAlignment(Qt::AlignCenter);
                 if (c == kGridNameColumn) {
                     cell->setFlags(Qt::ItemIsEnabled);

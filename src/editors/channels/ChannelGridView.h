@@ -8,7 +8,8 @@
 #include <QTableWidget>
 
 class UserPrompt;
-struct AppState;
+struct AppSettings;
+struct PlanLibrary;
 
 // The grid MSFlexGrid1 of the group on show: a row per channel, its name and its frequency.
 // It owns what is selected and where the cursor is, the keys and the right-click menu of
@@ -19,9 +20,10 @@ class ChannelGridView final : public QTableWidget {
     Q_OBJECT
 public:
     // The document is only read, to describe rows to a screen reader and to mark channels
-    // outside the licence plan; every change goes through the controller.
-    ChannelGridView(const AppState& app, ChannelGridController& controller, UserPrompt& prompt,
-                    QWidget* parent = nullptr);
+    // outside the licence plan (the installed plans, the one the settings name); every change
+    // goes through the controller.
+    ChannelGridView(const PlanLibrary& plans, const AppSettings& settings, ChannelGridController& controller,
+                    UserPrompt& prompt, QWidget* parent = nullptr);
 
     // Stores a frequency still being typed; false when it was refused, and the action waits.
     void setCommitPending(std::function<bool()> commit) { commitPending_ = std::move(commit); }
@@ -77,7 +79,8 @@ private:
     void insertAtCurrentRow();
     void sortByFrequency();
 
-    const AppState& app_;
+    const PlanLibrary& plans_;
+    const AppSettings& settings_;
     ChannelGridController& controller_;
     UserPrompt& prompt_;
     std::function<bool()> commitPending_;

@@ -7,7 +7,7 @@
 #include "editors/channels/GroupPanel.h"
 #include "i18n/ChannelTexts.h"
 #include "i18n/Texts.h"
-#include "session/AppState.h"
+#include "session/DocumentEditor.h"
 #include "session/DocumentEvents.h"
 #include "session/DocumentHistory.h"
 
@@ -22,8 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-ChannelWindow::ChannelWindow(AppState& app, UserPrompt& prompt, DocumentEvents& events, QWidget* parent)
-    : QWidget(parent), prompt_(prompt), events_(events), controller_(app, app.Settings.LanguageIndex)
+ChannelWindow::ChannelWindow(DocumentEditor& editor, const PlanLibrary& plans, UserPrompt& prompt, QWidget* parent)
+    : QWidget(parent), prompt_(prompt), document_(editor), controller_(editor.channelGrid())
 {
     setObjectName(QStringLiteral("frmCommChInfo"));
     const QScopedValueRollback loading(loading_, true);
@@ -35,7 +35,7 @@ ChannelWindow::ChannelWindow(AppState& app, UserPrompt& prompt, DocumentEvents& 
     outer->addLayout(right, 4);
     buildSelectors();
     left->addWidget(modeBox_);
-    grid_ = new ChannelGridView(app, controller_, prompt_);
+    grid_ = new ChannelGridView(plans, document_.settings(), controller_, prompt_);
     left->addWidget(grid_, 1);
     editor_ = new ChannelCellEditor(controller_, prompt_, *grid_);
     groupPanel_ = new GroupPanel(controller_.language());
@@ -62,10 +62,10 @@ ChannelWindow::ChannelWindow(AppState& app, UserPrompt& prompt, DocumentEvents& 
     }
     onWorkModePicked(controller_.mode());
 
-    connect(&events_, &DocumentEvents::dtmfCodesChanged, this, &ChannelWindow::ShowDTMF);
-    connect(&events_, &DocumentEvents::rogerBeepsChanged, this, &ChannelWindow::ShowRB);
-    connect(&events_, &DocumentEvents::enabledModesChanged, this, &ChannelWindow::RefreshModeList);
-    connect(&events_, &DocumentEvents::documentRestored, this, &ChannelWindow::reloadFromDocument);
+    connect(&document_.events(), &DocumentEvents::dtmfCodesChanged, this, &ChannelWindow::ShowDTMF);
+    connect(&document_.events(), &DocumentEvents::rogerBeepsChanged, this, &ChannelWindow::ShowRB);
+    connect(&document_.events(), &DocumentEvents::enabledModesChanged, this, &ChannelWindow::RefreshModeList);
+    connect(&document_.events(), &DocumentEvents::documentRestored, this, &ChannelWindow::reloadFromDocument);
     editor_->start();
 }
 
@@ -184,7 +184,7 @@ void ChannelWindow::fault(ChannelFault which)
 
 void ChannelWindow::edited(const QString& step)
 {
-    emit events_.documentEdited(step);
+    document_.commit(step);
 }
 
 void ChannelWindow::onWorkModePicked(int picked)
@@ -199,7 +199,7 @@ void ChannelWindow::onWorkModePicked(int picked)
         return;
     const bool switched = controller_.switchWorkMode(picked, !loading_);
     if (switched)
-        emit events_.workModeChanged();
+        document_.workModeSwitched();
     modeBox_->setTitle(modeCombo_->itemText(picked));
     {
         const QSignalBlocker block(groupCombo_);
@@ -341,7 +341,7 @@ void ChannelWindow::showDetailOfSelection()
         ShowChIfoDataOther(grid_->singleRow(rows));
         return;
     }
-    const std::vector<ChannelRecord*> channels = controller_.rowChannels(rows);
+    const std::vector<const ChannelRecord*> channels = controller_.rowChannels(rows);
     if (channels.empty()) {
         SetEditNoVisable();
         return;

@@ -11,14 +11,14 @@
 class ChannelCellEditor;
 class ChannelDetailPanel;
 class ChannelGridView;
-class DocumentEvents;
+class DocumentEditor;
 class FrequencyEditor;
 class GroupPanel;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
 class UserPrompt;
-struct AppState;
+struct PlanLibrary;
 struct ChangePlace;
 enum class ChannelFault;
 struct ChannelRecord;
@@ -30,7 +30,8 @@ struct ChannelRecord;
 class ChannelWindow final : public QWidget {
     Q_OBJECT
 public:
-    ChannelWindow(AppState& app, UserPrompt& prompt, DocumentEvents& events, QWidget* parent = nullptr);
+    // Every change goes through `editor`; the plans mark the channels outside the licence plan.
+    ChannelWindow(DocumentEditor& editor, const PlanLibrary& plans, UserPrompt& prompt, QWidget* parent = nullptr);
     ~ChannelWindow() override;
 
     // Stores a frequency still being typed; nothing when the editor is closed. False when the
@@ -96,7 +97,7 @@ private:
     void edited(const QString& step);
 
     UserPrompt& prompt_;
-    DocumentEvents& events_;
+    DocumentEditor& document_;
     ChannelGridController controller_;
     // While the window opens, changes work mode or fills a panel, nothing is written back.
     bool loading_ = false;

@@ -1,11 +1,12 @@
 #include "editors/features/DtmfWindow.h"
 
+#include "document/DataRecord.h"
 #include "editors/features/FeatureForm.h"
 #include "i18n/EditTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/Texts.h"
 #include "rules/DtmfRules.h"
-#include "session/AppState.h"
+#include "session/DocumentEditor.h"
 #include "session/DocumentEvents.h"
 
 #include <QCheckBox>
@@ -29,8 +30,8 @@ constexpr int kAutodialPage = 2;
 constexpr int kCodeColumn = 1;
 } // namespace
 
-DtmfWindow::DtmfWindow(AppState& app, DocumentEvents& events, QWidget* parent)
-    : QWidget(parent), app_(app), events_(events), language_(app.Settings.LanguageIndex)
+DtmfWindow::DtmfWindow(DocumentEditor& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor), language_(editor.language())
 {
     setWindowTitle(Text(FeatureText::DtmfCaption, language_));
     pages_ = new QTabWidget;
@@ -57,7 +58,7 @@ DtmfWindow::DtmfWindow(AppState& app, DocumentEvents& events, QWidget* parent)
     layout->addLayout(buttons);
     // Room for the sixteen memories where the screen has it; the area shrinks it where not.
     resize(380, 500);
-    connect(&events_, &DocumentEvents::documentRestored, this, &DtmfWindow::reloadFromDocument);
+    connect(&editor_.events(), &DocumentEvents::documentRestored, this, &DtmfWindow::reloadFromDocument);
 }
 
 QWidget* DtmfWindow::buildEncodePage()
@@ -72,14 +73,13 @@ QWidget* DtmfWindow::buildEncodePage()
         {DtmfEncodeField::StarHashTone, {"DtmfStarHashTone", FeatureText::DtmfStarHashTone}},
         {DtmfEncodeField::DKey, {"DtmfDKey", FeatureText::DtmfDKeyAssignment}},
     };
-    OptionRecord& opt = app_.Doc.Data.Opt;
+    const OptionRecord& opt = editor_.document().Data.Opt;
     for (const auto& [field, def] : rows) {
         QComboBox* combo = NewSelector(QLatin1String(def.first));
         combo->addItems(DtmfEncodeItems(field, language_));
         combo->setCurrentIndex(DtmfEncodeItemIndex(field, DtmfEncodeFieldOf(opt, field)));
         connect(combo, &QComboBox::activated, this, [this, field = field, caption = def.second](int index) {
-            DtmfEncodeFieldOf(app_.Doc.Data.Opt, field) = DtmfEncodeStoredValue(field, index);
-            emit events_.documentEdited(Text(caption, language_));
+            editor_.setDtmfEncode(field, index, Text(caption, language_));
         });
         selectors_[field] = combo;
         auto* label = new QLabel(Text(def.second, language_));
@@ -87,14 +87,12 @@ QWidget* DtmfWindow::buildEncodePage()
         form->addRow(label, combo);
     }
     // Showing a value stores it: a value without an item becomes that of the item shown.
-    NormalizeDtmfEncode(opt);
+    editor_.normalizeDtmfEncode();
     display_ = new QCheckBox(Text(FeatureText::DtmfDisplay, language_));
     display_->setObjectName(QStringLiteral("DtmfDisplay"));
     display_->setChecked(opt.DtmfDisplay == 1);
-    connect(display_, &QCheckBox::clicked, this, [this](bool on) {
-        app_.Doc.Data.Opt.DtmfDisplay = on ? 1 : 0;
-        emit events_.documentEdited(Text(FeatureText::DtmfDisplay, language_));
-    });
+    connect(display_, &QCheckBox::clicked, this,
+            [this](bool on) { editor_.setDtmfDisplay(on, Text(FeatureText::DtmfDisplay, language_)); });
     form->addRow(display_);
     auto* outer = new QVBoxLayout(page);
     outer->addLayout(form);
@@ -122,7 +120,7 @@ QWidget* DtmfWindow::buildAutodialPage()
         number->setTextAlignment(Qt::AlignCenter);
         number->setFlags(Qt::ItemIsEnabled);
         grid_->setItem(row, 0, number);
-        auto* code = new QTableWidgetItem(AutodialText(app_.Doc.Data.Opt, row + 1));
+        auto* code = new QTableWidgetItem(AutodialText(editor_.document().Data.Opt, row + 1));
         code->setTextAlignment(Qt::AlignCenter);
         code->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         grid_->setItem(row, kCodeColumn, code);
@@ -210,28 +208,21 @@ void DtmfWindow::commitEdit()
     if (editRow_ < 1)
         return;
     grid_->item(editRow_ - 1, kCodeColumn)->setText(editBox_->text());
-    StoreAutodialCode(app_.Doc.Data.Opt, editRow_, editBox_->text());
     // The references dropped from channels and the public channel belong to the same step.
-    SetDTMFList();
-    emit events_.documentEdited(StepName(EditText::DtmfCode, language_, QString::number(editRow_)));
+    editor_.storeAutodialCode(editRow_, editBox_->text(),
+                              StepName(EditText::DtmfCode, language_, QString::number(editRow_)));
 }
 
 void DtmfWindow::reloadFromDocument()
 {
     filling_ = true;
-    const OptionRecord& opt = app_.Doc.Data.Opt;
+    const OptionRecord& opt = editor_.document().Data.Opt;
     for (const auto& [field, combo] : selectors_)
-        combo->setCurrentIndex(DtmfEncodeItemIndex(field, DtmfEncodeFieldOf(app_.Doc.Data.Opt, field)));
+        combo->setCurrentIndex(DtmfEncodeItemIndex(field, DtmfEncodeFieldOf(opt, field)));
     display_->setChecked(opt.DtmfDisplay == 1);
     for (int row = 1; row <= kAutodialCount; ++row)
         grid_->item(row - 1, kCodeColumn)->setText(AutodialText(opt, row));
     if (editRow_ >= 1)
         editBox_->setText(grid_->item(editRow_ - 1, kCodeColumn)->text());
     filling_ = false;
-}
-
-void DtmfWindow::SetDTMFList()
-{
-    RevalidateDtmfReferences(app_.Doc);
-    emit events_.dtmfCodesChanged();
 }

@@ -4,13 +4,12 @@
 
 #include <map>
 
-class DocumentEvents;
+class DocumentEditor;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
-struct AppState;
 enum class DtmfEncodeField;
 
 // FrmDTMF: the DTMF encoder timings and the sixteen autodial code memories. Every keystroke
@@ -19,7 +18,7 @@ enum class DtmfEncodeField;
 class DtmfWindow final : public QWidget {
     Q_OBJECT
 public:
-    DtmfWindow(AppState& app, DocumentEvents& events, QWidget* parent = nullptr);
+    explicit DtmfWindow(DocumentEditor& editor, QWidget* parent = nullptr);
 
     QTableWidget* grid() const { return grid_; }
     QLineEdit* editBox() const { return editBox_; }
@@ -36,10 +35,8 @@ private:
     QWidget* buildEncodePage();
     QWidget* buildAutodialPage();
     void commitEdit();
-    void SetDTMFList();
 
-    AppState& app_;
-    DocumentEvents& events_;
+    DocumentEditor& editor_;
     int language_;
     QTabWidget* pages_ = nullptr;
     std::map<DtmfEncodeField, QComboBox*> selectors_;

@@ -7,7 +7,7 @@
 #include "i18n/Texts.h"
 #include "rules/OptionFeatureRules.h"
 #include "rules/SettingFields.h"
-#include "session/AppState.h"
+#include "session/DocumentEditor.h"
 #include "session/DocumentEvents.h"
 
 #include <QCheckBox>
@@ -30,11 +30,11 @@ const FeatureText kModeEnableCaptions[] = {FeatureText::FmEnable, FeatureText::A
                                            FeatureText::LsbEnable, FeatureText::PaEnable};
 } // namespace
 
-OptionFeaturesWindow::OptionFeaturesWindow(AppState& app, DocumentEvents& events, QWidget* parent)
-    : QWidget(parent), app_(app), events_(events), language_(app.Settings.LanguageIndex)
+OptionFeaturesWindow::OptionFeaturesWindow(DocumentEditor& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor), language_(editor.language())
 {
     setWindowTitle(Text(FeatureText::OptFeaturesCaption, language_));
-    LimitClarifiers(app_.Doc.Data.Opt);
+    editor_.limitClarifiers();
 
     // Three columns over the two RSSI groups side by side: short enough for a 1366x768
     // screen and for a 1920x1080 one at twice the scale, without scrolling.
@@ -58,9 +58,10 @@ OptionFeaturesWindow::OptionFeaturesWindow(AppState& app, DocumentEvents& events
     layout->addLayout(buttons);
 
     showValues();
-    connect(&events_, &DocumentEvents::dtmfCodesChanged, this, &OptionFeaturesWindow::ShowDTMF);
-    connect(&events_, &DocumentEvents::rogerBeepsChanged, this, &OptionFeaturesWindow::ShowRB);
-    connect(&events_, &DocumentEvents::documentRestored, this, &OptionFeaturesWindow::reloadFromDocument);
+    DocumentEvents& events = editor_.events();
+    connect(&events, &DocumentEvents::dtmfCodesChanged, this, &OptionFeaturesWindow::ShowDTMF);
+    connect(&events, &DocumentEvents::rogerBeepsChanged, this, &OptionFeaturesWindow::ShowRB);
+    connect(&events, &DocumentEvents::documentRestored, this, &OptionFeaturesWindow::reloadFromDocument);
     loaded_ = true;
 }
 
@@ -80,7 +81,7 @@ QComboBox* OptionFeaturesWindow::addSelector(int id)
 {
     QComboBox* combo = NewSelector(QLatin1String(SettingOfEditor(id)->name));
     selectors_[id] = combo;
-    combo->addItems(OptSelectorItems(id, app_.Doc.Data, language_));
+    combo->addItems(OptSelectorItems(id, editor_.document().Data, language_));
     connect(combo, &QComboBox::activated, this, [this, id] { selectionMade(id); });
     return combo;
 }
@@ -102,8 +103,7 @@ QCheckBox* OptionFeaturesWindow::addCheck(int id, const char* name, const QStrin
         connect(box, &QCheckBox::clicked, this, [this, id](bool on) {
             if (!loaded_)
                 return;
-            SaveOptFeat(app_.Doc.Data, id, on ? 1 : 0, QString());
-            edited(stepNames_.at(id));
+            editor_.setOptionFeature(id, on ? 1 : 0, QString(), stepNames_.at(id));
         });
     return box;
 }
@@ -219,7 +219,7 @@ QWidget* OptionFeaturesWindow::buildPublicColumn()
 
 void OptionFeaturesWindow::showValues()
 {
-    const DataRecord& data = app_.Doc.Data;
+    const DataRecord& data = editor_.document().Data;
     for (auto& [id, combo] : selectors_) {
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
@@ -227,7 +227,7 @@ void OptionFeaturesWindow::showValues()
         combo->setCurrentIndex(OptShownIndex(id, data, items));
     }
     for (auto& [id, box] : checks_) {
-        const int16_t* field = OptFeatField(std::as_const(app_.Doc.Data), id);
+        const int16_t* field = OptFeatField(data, id);
         // Any value but 0 shows checked.
         box->setChecked(field && *field != 0);
     }
@@ -244,15 +244,14 @@ void OptionFeaturesWindow::selectionMade(int id)
     if (!loaded_)
         return;
     QComboBox* combo = selectors_.at(id);
-    SaveOptFeat(app_.Doc.Data, id, combo->currentIndex(), combo->currentText());
-    edited(stepNames_.at(id));
+    editor_.setOptionFeature(id, combo->currentIndex(), combo->currentText(), stepNames_.at(id));
 }
 
 void OptionFeaturesWindow::rebuildSelector(int id)
 {
     QComboBox* combo = selectors_.at(id);
     combo->clear();
-    combo->addItems(OptSelectorItems(id, app_.Doc.Data, language_));
+    combo->addItems(OptSelectorItems(id, editor_.document().Data, language_));
 }
 
 void OptionFeaturesWindow::modeEnableClicked(int mode, bool checked)
@@ -260,19 +259,13 @@ void OptionFeaturesWindow::modeEnableClicked(int mode, bool checked)
     if (!loaded_)
         return;
     QCheckBox* box = checks_.at(OptId::FmEnable + mode);
-    const bool stays = ApplyModeEnable(app_.Doc, mode, checked);
-    if (stays != checked)
-        box->setChecked(stays);
     QComboBox* pubMode = selectors_.at(OptId::PubMode);
-    const QString remembered = pubMode->currentText();
+    const DocumentEditor::ModeEnableResult r =
+        editor_.enableMode(mode, checked, pubMode->currentText(), stepNames_.at(OptId::FmEnable + mode));
+    if (r.enabled != checked)
+        box->setChecked(r.enabled);
     rebuildSelector(OptId::PubMode);
-    QStringList items;
-    for (int i = 0; i < pubMode->count(); ++i)
-        items << pubMode->itemText(i);
-    pubMode->setCurrentIndex(ReselectPublicMode(app_.Doc.Data, items, remembered));
-    // The channel window puts its shown channel on an enabled mode: the same step.
-    emit events_.enabledModesChanged();
-    edited(stepNames_.at(OptId::FmEnable + mode));
+    pubMode->setCurrentIndex(r.publicModeIndex);
 }
 
 void OptionFeaturesWindow::ShowDTMF()
@@ -289,7 +282,7 @@ void OptionFeaturesWindow::ShowRB()
 {
     rebuildSelector(OptId::PubRoger);
     QComboBox* combo = selectors_.at(OptId::PubRoger);
-    combo->setCurrentIndex(std::max(0, combo->findText(QString::number(app_.Doc.Data.Opt.PubRoger))));
+    combo->setCurrentIndex(std::max(0, combo->findText(QString::number(editor_.document().Data.Opt.PubRoger))));
 }
 
 void OptionFeaturesWindow::commitPendingEdits()
@@ -307,9 +300,8 @@ void OptionFeaturesWindow::leaveSwrMax()
 {
     const SwrMaxResult r = LeaveSwrMax(swrMax_->text());
     swrMax_->setText(r.text);
-    app_.Doc.Data.Opt.SwrMax = r.swrMax;
-    edited(StepName(EditText::FieldOf, language_, Text(FeatureText::SwrMax, language_),
-                    Text(FeatureText::SwrProtect, language_)));
+    editor_.setSwrMax(r.swrMax, StepName(EditText::FieldOf, language_, Text(FeatureText::SwrMax, language_),
+                                         Text(FeatureText::SwrProtect, language_)));
 }
 
 void OptionFeaturesWindow::leaveVolt(bool leftMin)
@@ -317,31 +309,25 @@ void OptionFeaturesWindow::leaveVolt(bool leftMin)
     const VoltResult r = LeaveVolt(voltMin_->text(), voltMax_->text(), leftMin);
     voltMin_->setText(r.minText);
     voltMax_->setText(r.maxText);
-    app_.Doc.Data.Opt.VoltMin = r.voltMin;
-    app_.Doc.Data.Opt.VoltMax = r.voltMax;
     const FeatureText field = leftMin ? FeatureText::VoltMin : FeatureText::VoltMax;
-    edited(StepName(EditText::FieldOf, language_, Text(field, language_), Text(FeatureText::VoltProtect, language_)));
+    editor_.setVoltLimits(
+        r.voltMin, r.voltMax,
+        StepName(EditText::FieldOf, language_, Text(field, language_), Text(FeatureText::VoltProtect, language_)));
 }
 
 void OptionFeaturesWindow::leaveTxOffset()
 {
     const TxOffsetResult r = LeaveTxOffset(txOffset_->text());
     txOffset_->setText(r.text);
-    app_.Doc.Data.TxOffset = r.txOffset;
-    edited(Text(FeatureText::TxOffset, language_));
+    editor_.setTxOffset(r.txOffset, Text(FeatureText::TxOffset, language_));
 }
 
 void OptionFeaturesWindow::leaveRssi(int field)
 {
     QLineEdit* edit = rssi_[std::size_t(field)];
-    edit->setText(LeaveRssi(app_.Doc.Data, field, edit->text()));
-    edited(Text(field < 6 ? FeatureText::RssiFmAm : FeatureText::RssiUsbLsb, language_) + QLatin1Char(' ') +
-           QLatin1String(kRssiLabels[field % 6]));
-}
-
-void OptionFeaturesWindow::edited(const QString& step)
-{
-    emit events_.documentEdited(step);
+    edit->setText(editor_.setRssiLevel(field, edit->text(),
+                                       Text(field < 6 ? FeatureText::RssiFmAm : FeatureText::RssiUsbLsb, language_) +
+                                           QLatin1Char(' ') + QLatin1String(kRssiLabels[field % 6])));
 }
 
 void OptionFeaturesWindow::reloadFromDocument()

@@ -6,11 +6,10 @@
 #include <functional>
 #include <map>
 
-class DocumentEvents;
+class DocumentEditor;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-struct AppState;
 
 // FrmOptFeatures: the radio-wide options, the public channel, the enabled modes, the
 // protection thresholds, the transmit offset and the RSSI meter thresholds. Every change is
@@ -18,7 +17,7 @@ struct AppState;
 class OptionFeaturesWindow final : public QWidget {
     Q_OBJECT
 public:
-    OptionFeaturesWindow(AppState& app, DocumentEvents& events, QWidget* parent = nullptr);
+    explicit OptionFeaturesWindow(DocumentEditor& editor, QWidget* parent = nullptr);
     ~OptionFeaturesWindow() override;
 
     // Rebuild the "BOT", "EOT" and "CALL" lists after a code memory changed.
@@ -51,11 +50,8 @@ private:
     void leaveVolt(bool leftMin);
     void leaveTxOffset();
     void leaveRssi(int field);
-    // Announces a stored change under the name of its undo step.
-    void edited(const QString& step);
 
-    AppState& app_;
-    DocumentEvents& events_;
+    DocumentEditor& editor_;
     int language_;
     bool loaded_ = false;
     std::map<int, QComboBox*> selectors_;

@@ -1,12 +1,13 @@
 #include "editors/features/RogerBeepWindow.h"
 
+#include "document/DataRecord.h"
 #include "editors/features/FeatureForm.h"
 #include "i18n/DesktopTexts.h"
 #include "i18n/EditTexts.h"
 #include "i18n/FeatureTexts.h"
 #include "i18n/Texts.h"
 #include "rules/RogerBeepRules.h"
-#include "session/AppState.h"
+#include "session/DocumentEditor.h"
 #include "session/DocumentEvents.h"
 #include "tone/TonePlayer.h"
 
@@ -37,8 +38,8 @@ QLabel* rightAligned(const QString& text, QWidget* buddy = nullptr)
 }
 } // namespace
 
-RogerChart::RogerChart(const AppState& app, const int& current, int language, QWidget* parent)
-    : QWidget(parent), app_(app), current_(current), language_(language)
+RogerChart::RogerChart(const RadioDocument& doc, const int& current, int language, QWidget* parent)
+    : QWidget(parent), doc_(doc), current_(current), language_(language)
 {
     setObjectName(QStringLiteral("rogerChart"));
     setMinimumSize(sizeForPlot(QSize(300, 60)));
@@ -95,7 +96,7 @@ void RogerChart::paintEvent(QPaintEvent*)
     const QRect plot = plotArea();
     const QFontMetrics fm = fontMetrics();
     // Drawn as the lists show the sequence, which is also what Play sounds.
-    const RogerSeqEntry seq = ShownSequence(app_.Doc.Data.RogerSeq[current_]);
+    const RogerSeqEntry seq = ShownSequence(doc_.Data.RogerSeq[current_]);
     const std::vector<ChartBar> bars = ChartBars(seq, plot.size(), kMargin);
     painter.setPen(pal.color(QPalette::Text));
 
@@ -158,7 +159,7 @@ QString RogerChart::stepTipAt(int x) const
 {
     const QRect plot = plotArea();
     // Drawn as the lists show the sequence, which is also what Play sounds.
-    const RogerSeqEntry seq = ShownSequence(app_.Doc.Data.RogerSeq[current_]);
+    const RogerSeqEntry seq = ShownSequence(doc_.Data.RogerSeq[current_]);
     for (const ChartBar& bar : ChartBars(seq, plot.size(), kMargin)) {
         const QRect r = bar.rect.translated(plot.topLeft());
         if (x < r.left() || x > r.right())
@@ -176,7 +177,7 @@ QString RogerChart::stepTipAt(int x) const
 QString RogerChart::describe() const
 {
     // Drawn as the lists show the sequence, which is also what Play sounds.
-    const RogerSeqEntry seq = ShownSequence(app_.Doc.Data.RogerSeq[current_]);
+    const RogerSeqEntry seq = ShownSequence(doc_.Data.RogerSeq[current_]);
     QStringList steps;
     for (int i = 1; i <= kRogerSteps; ++i) {
         const RogerTone& tone = seq.Tone[i];
@@ -205,8 +206,8 @@ bool RogerChart::event(QEvent* event)
     return QWidget::event(event);
 }
 
-RogerBeepWindow::RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlayer* player, QWidget* parent)
-    : QWidget(parent), app_(app), events_(events), player_(player), language_(app.Settings.LanguageIndex)
+RogerBeepWindow::RogerBeepWindow(DocumentEditor& editor, TonePlayer* player, QWidget* parent)
+    : QWidget(parent), editor_(editor), player_(player), language_(editor.language())
 {
     player_->setParent(this);
     setWindowTitle(RogerBeepCaption(kCaptionWindow, language_));
@@ -263,21 +264,18 @@ RogerBeepWindow::RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlay
             grid->addWidget(freq, k + 2, col + 1);
             grid->addWidget(length, k + 2, col + 2);
             connect(freq, &QComboBox::activated, this, [this, step](int index) {
-                app_.Doc.Data.RogerSeq[current_].Tone[step].Freq = FrequencyCodeOf(index);
+                editor_.setRogerFrequency(current_, step, index, stepName(step));
                 chart_->update();
-                edited(stepName(step));
             });
             connect(length, &QComboBox::activated, this, [this, step](int index) { lengthChosen(step, index); });
         }
     }
     grid->setColumnMinimumWidth(3, 16);
     connect(recycle_, &QComboBox::activated, this, &RogerBeepWindow::recycleChosen);
-    connect(interTime_, &QComboBox::activated, this, [this](int index) {
-        app_.Doc.Data.RogerSeq[current_].InterTime = int16_t(index);
-        edited(settingName(kCaptionInterTime));
-    });
+    connect(interTime_, &QComboBox::activated, this,
+            [this](int index) { editor_.setRogerInterTime(current_, index, settingName(kCaptionInterTime)); });
 
-    chart_ = new RogerChart(app_, current_, language_);
+    chart_ = new RogerChart(editor_.document(), current_, language_);
     play_ = new QPushButton(RogerBeepCaption(kCaptionPlay, language_));
     play_->setObjectName(QStringLiteral("CommandPlay"));
     stop_ = new QPushButton(RogerBeepCaption(kCaptionStop, language_));
@@ -321,14 +319,13 @@ RogerBeepWindow::RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlay
         if (index + 1 == current_)
             return;
         current_ = index + 1;
-        showSequence();
-        // Values the lists cannot show were replaced by what they show: a change like a pick,
+        // Values the lists cannot show are replaced by what they show: a change like a pick,
         // which Undo takes back (an announcement that changed nothing makes no step). The first
         // sequence, shown as the window opens, goes with the first change made in it.
-        edited(StepName(EditText::RogerShown, language_, QString::number(current_)));
+        showSequence(StepName(EditText::RogerShown, language_, QString::number(current_)));
     });
-    connect(&events_, &DocumentEvents::documentRestored, this, &RogerBeepWindow::reloadFromDocument);
-    showSequence();
+    connect(&editor_.events(), &DocumentEvents::documentRestored, this, &RogerBeepWindow::reloadFromDocument);
+    showSequence(QString());
 }
 
 RogerBeepWindow::~RogerBeepWindow()
@@ -338,11 +335,15 @@ RogerBeepWindow::~RogerBeepWindow()
     player_->abort();
 }
 
-void RogerBeepWindow::showSequence()
+void RogerBeepWindow::showSequence(const QString& step)
 {
-    if (ApplyShownSequence(app_.Doc, current_))
-        sequencesMayHaveChanged();
+    editor_.showRogerSequence(current_, step);
     fillSequence();
+}
+
+const RogerSeqEntry& RogerBeepWindow::sequence() const
+{
+    return editor_.document().Data.RogerSeq[current_];
 }
 
 void RogerBeepWindow::reloadFromDocument()
@@ -352,7 +353,7 @@ void RogerBeepWindow::reloadFromDocument()
 
 void RogerBeepWindow::fillSequence()
 {
-    const RogerSeqEntry& seq = app_.Doc.Data.RogerSeq[current_];
+    const RogerSeqEntry& seq = sequence();
     recycle_->setCurrentIndex(ItemIndexOf(seq.Recycle, kRecycleItems));
     interTime_->setCurrentIndex(ItemIndexOf(seq.InterTime, kTenMsItems));
     for (int step = 1; step <= kRogerSteps; ++step) {
@@ -365,7 +366,7 @@ void RogerBeepWindow::fillSequence()
 
 void RogerBeepWindow::showStoredValues()
 {
-    const QStringList values = ValuesWithoutItem(app_.Doc.Data.RogerSeq[current_], language_);
+    const QStringList values = ValuesWithoutItem(sequence(), language_);
     storedValues_->setText(values.isEmpty()
                                ? QString()
                                : FillText(DesktopText::StoredValues, language_, {values.join(QStringLiteral(", "))}));
@@ -374,33 +375,22 @@ void RogerBeepWindow::showStoredValues()
 
 void RogerBeepWindow::recycleChosen(int index)
 {
-    RogerSeqEntry& seq = app_.Doc.Data.RogerSeq[current_];
-    if (index == seq.Recycle)
-        return;
-    if (RefusesRecycle(app_.Doc.Data, current_, index)) {
-        recycle_->setCurrentIndex(ItemIndexOf(seq.Recycle, kRecycleItems));
+    if (!editor_.setRogerRecycle(current_, index, settingName(kCaptionRecycle))) {
+        // Refused (or the value it had): the list shows what is stored.
+        recycle_->setCurrentIndex(ItemIndexOf(sequence().Recycle, kRecycleItems));
         return;
     }
-    seq.Recycle = int16_t(index);
     showStoredValues();
-    sequencesMayHaveChanged();
-    edited(settingName(kCaptionRecycle));
 }
 
 void RogerBeepWindow::lengthChosen(int step, int index)
 {
-    RogerTone& tone = app_.Doc.Data.RogerSeq[current_].Tone[step];
-    if (index == tone.Length)
-        return;
-    if (RefusesLength(app_.Doc.Data, current_, step, index)) {
-        length_[std::size_t(step - 1)]->setCurrentIndex(ItemIndexOf(tone.Length, kTenMsItems));
+    if (!editor_.setRogerLength(current_, step, index, stepName(step))) {
+        length_[std::size_t(step - 1)]->setCurrentIndex(ItemIndexOf(sequence().Tone[step].Length, kTenMsItems));
         return;
     }
-    tone.Length = int16_t(index);
     showStoredValues();
     chart_->update();
-    sequencesMayHaveChanged();
-    edited(stepName(step));
 }
 
 QString RogerBeepWindow::stepName(int step) const
@@ -413,28 +403,17 @@ QString RogerBeepWindow::settingName(int caption) const
     return StepName(EditText::RogerSetting, language_, RogerBeepCaption(caption, language_), QString::number(current_));
 }
 
-void RogerBeepWindow::edited(const QString& step)
-{
-    emit events_.documentEdited(step);
-}
-
-void RogerBeepWindow::sequencesMayHaveChanged()
-{
-    RevalidateRogerReferences(app_.Doc);
-    emit events_.rogerBeepsChanged();
-}
-
 void RogerBeepWindow::play()
 {
     stopRequested_ = false;
-    playback_ = RogerPlayback::start(app_.Doc.Data.RogerSeq[current_]);
+    playback_ = RogerPlayback::start(sequence());
     if (!playback_)
         return;
     play_->setEnabled(false);
     player_->start([this] {
         if (!playback_)
             return ToneEvent{};
-        return playback_->next(app_.Doc.Data.RogerSeq[current_], stopRequested_);
+        return playback_->next(sequence(), stopRequested_);
     });
 }
 

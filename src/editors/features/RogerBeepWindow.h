@@ -7,13 +7,13 @@
 #include <array>
 #include <optional>
 
-class DocumentEvents;
+class DocumentEditor;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabBar;
 class TonePlayer;
-struct AppState;
+struct RadioDocument;
 
 // The drawing surface with one bar per step of the current sequence: the bars keep their
 // own geometry inside the plot area; a frequency axis (Hz) to its left, a time axis (ms)
@@ -22,7 +22,7 @@ struct AppState;
 class RogerChart final : public QWidget {
     Q_OBJECT
 public:
-    RogerChart(const AppState& app, const int& current, int language, QWidget* parent = nullptr);
+    RogerChart(const RadioDocument& doc, const int& current, int language, QWidget* parent = nullptr);
     // The margin around the bars inside the plot area: 50 twips, about 3 pixels.
     static constexpr int kMargin = 3;
     // Where the bars are drawn, in the chart's coordinates.
@@ -41,7 +41,7 @@ protected:
 private:
     QMargins axisMargins() const;
 
-    const AppState& app_;
+    const RadioDocument& doc_;
     const int& current_;
     int language_;
 };
@@ -53,7 +53,7 @@ class RogerBeepWindow final : public QWidget {
     Q_OBJECT
 public:
     // The window owns the player.
-    RogerBeepWindow(AppState& app, DocumentEvents& events, TonePlayer* player, QWidget* parent = nullptr);
+    RogerBeepWindow(DocumentEditor& editor, TonePlayer* player, QWidget* parent = nullptr);
     ~RogerBeepWindow() override;
 
     int currentSequence() const { return current_; }
@@ -64,21 +64,21 @@ public:
     void reloadFromDocument();
 
 private:
-    void showSequence();
+    // Brings the current sequence on show; `step` names the undo step of what that stores
+    // (empty as the window opens).
+    void showSequence(const QString& step);
     // The selectors and the chart from the current sequence, as they are stored.
     void showStoredValues();
     void fillSequence();
     // Undo step names: "roger beep 2 step 4", "Recycle Times of roger beep 2".
     QString stepName(int step) const;
     QString settingName(int caption) const;
-    void edited(const QString& step);
     void recycleChosen(int index);
     void lengthChosen(int step, int index);
-    void sequencesMayHaveChanged();
     void playbackEnded();
+    const RogerSeqEntry& sequence() const;
 
-    AppState& app_;
-    DocumentEvents& events_;
+    DocumentEditor& editor_;
     TonePlayer* player_;
     int language_;
     int current_ = 1;

@@ -1,6 +1,7 @@
 // The grid's keys and actions on several rows, through the real channel window inside the
 // real main window: each is checked against the rules' own answer and is one Undo step.
 #include "GuiTestSupport.h"
+#include "session/DocumentEditor.h"
 
 #include "document/GroupNames.h"
 #include "document/RadioDocumentOps.h"
@@ -313,7 +314,7 @@ void ChannelGridTest::panelFollowsEveryWayOfSelecting()
     fillRows(w, frequencies);
     for (int id = 1; id <= 5; ++id)
         doc.Channels[mode][FindChannelSlot(doc, mode, group, id)][group].BusyLock = 1;
-    emit program.window->documentEvents().documentEdited(QStringLiteral("setup"));
+    program.window->documentEditor().commit(QStringLiteral("setup"));
     ChannelDetailPanel* detail = w->detailPanel();
     QTableWidget* grid = w->grid();
     const auto click = [w](int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { clickRow(w, row, modifiers); };
@@ -450,7 +451,7 @@ void ChannelGridTest::selectedRowsAreEditedTogether()
     // Channel 2 differs in its tone; 1, 3 and 4 share theirs.
     ChannelRecord& second = doc.Channels[mode][FindChannelSlot(doc, mode, group, 2)][group];
     second.TsqCode = 20;
-    emit program.window->documentEvents().documentEdited(QStringLiteral("setup"));
+    program.window->documentEditor().commit(QStringLiteral("setup"));
     const RadioDocument before = doc;
 
     goTo(w, 1);
@@ -561,7 +562,7 @@ void ChannelGridTest::copiedRowsPasteIntoAnotherGroup()
     QTest::keyClick(w->groupSelector(), Qt::Key_Down);
     QCOMPARE(w->shownGroup(), 2);
     QVERIFY(find(doc, mode, 2, 1));
-    emit program.window->documentEvents().documentEdited(QStringLiteral("setup"));
+    program.window->documentEditor().commit(QStringLiteral("setup"));
     const RadioDocument before = doc;
     goTo(w, 1);
     program.prompt.answers = {PromptAnswer::No};
@@ -727,7 +728,7 @@ void ChannelGridTest::moveInsertAndSortTakeReferencesAlong()
     // Emergency channel 1 is 28.1 (channel 2), dual-watch channel 1 is 28.3 (channel 3).
     doc.Data.Opt.EmgCh1[mode][group] = 2;
     doc.Data.Opt.DwCh1[mode][group] = 3;
-    emit program.window->documentEvents().documentEdited(QStringLiteral("setup"));
+    program.window->documentEditor().commit(QStringLiteral("setup"));
     const auto frequencyOf = [&](int id) {
         return ShowStoredFrequency(find(doc, mode, group, id)->RxFreq, program.app.DocState.WorkBand).text;
     };

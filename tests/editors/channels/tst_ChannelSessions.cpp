@@ -1846,10 +1846,11 @@ private:
     {
         ChannelDetailPanel* panel = w_->detailPanel();
         const GridRows rows = targetRows();
-        std::vector<ChannelRecord*> channels;
-        if (rows.size() > 1)
-            channels = RowChannels(*model_, group_, rows);
-        else if (ChannelRecord* ch = RowChannel(*model_, group_, rows.front()))
+        std::vector<const ChannelRecord*> channels;
+        if (rows.size() > 1) {
+            const std::vector<ChannelRecord*> found = RowChannels(*model_, group_, rows);
+            channels.assign(found.begin(), found.end());
+        } else if (const ChannelRecord* ch = RowChannel(*model_, group_, rows.front()))
             channels.push_back(ch);
         if (panel->isVisible() != !channels.empty())
             return panel->isVisible() ? QStringLiteral("the detail panel shows although no selected row has a channel")

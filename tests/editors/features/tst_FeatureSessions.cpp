@@ -913,7 +913,7 @@ public:
         // The window again, with a player the session can listen to.
         program().windows.add(ChildKind::ToneTips, {[this](EditorServices& s) -> QWidget* {
                                                         player_ = new RecordingTonePlayer;
-                                                        return new RogerBeepWindow(s.app, s.events, player_);
+                                                        return new RogerBeepWindow(s.editor, player_);
                                                     },
                                                     {}});
         window()->parentWidget()->close();

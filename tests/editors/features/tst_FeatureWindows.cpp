@@ -12,6 +12,7 @@
 #include "image/MemoryImage.h"
 #include "rules/DtmfRules.h"
 #include "rules/RogerBeepRules.h"
+#include "session/DocumentEditor.h"
 #include "session/DocumentEvents.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@ struct Editors {
     }
     AppState app;
     DocumentEvents events;
+    DocumentEditor editor{app.Doc, app.DocState, app.Settings, events};
 };
 
 template <typename T> T* child(QWidget* w, const QString& name)
@@ -93,7 +95,7 @@ private slots:
     void typingIntoAutodialMemory()
     {
         Editors e;
-        DtmfWindow w(e.app, e.events);
+        DtmfWindow w(e.editor);
         showWindow(&w);
         QCOMPARE(w.findChild<QTabWidget*>()->currentIndex(), 2);
         QVERIFY(!w.findChild<QTabWidget*>()->isTabEnabled(1));
@@ -127,7 +129,7 @@ private slots:
     void typingOnTheGridKeepsEveryKey()
     {
         Editors e;
-        DtmfWindow w(e.app, e.events);
+        DtmfWindow w(e.editor);
         showWindow(&w);
         w.grid()->setFocus();
         QTest::keyClick(w.grid(), '5');
@@ -139,7 +141,7 @@ private slots:
     void undoKeysInATextFieldAreTheProgramsUndo()
     {
         Editors e;
-        OptionFeaturesWindow w(e.app, e.events);
+        OptionFeaturesWindow w(e.editor);
         auto* undo = new QAction(&w);
         undo->setShortcut(QKeySequence::Undo);
         w.addAction(undo);
@@ -156,7 +158,7 @@ private slots:
         Editors e;
         e.app.Doc.Data.Opt.DtmfStarHashTone = 3;
         e.app.Doc.Data.Opt.DtmfDKey = 20;
-        DtmfWindow w(e.app, e.events);
+        DtmfWindow w(e.editor);
         QCOMPARE(child<QComboBox>(&w, "DtmfStarHashTone")->currentText(), QStringLiteral("0"));
         QCOMPARE(child<QComboBox>(&w, "DtmfDKey")->currentText(), QStringLiteral("D Code"));
         QCOMPARE(e.app.Doc.Data.Opt.DtmfStarHashTone, int16_t(0));
@@ -177,9 +179,9 @@ private slots:
         e.app.Doc.Channels[1][3][9].CallCode = 5;
         opt.PubEot = 5;
         opt.PubBot = 2;
-        OptionFeaturesWindow features(e.app, e.events);
+        OptionFeaturesWindow features(e.editor);
         QCOMPARE(child<QComboBox>(&features, "PubEot")->currentText(), QStringLiteral("5"));
-        DtmfWindow w(e.app, e.events);
+        DtmfWindow w(e.editor);
         showWindow(&w);
         QSignalSpy changed(&e.events, &DocumentEvents::dtmfCodesChanged);
         w.enterCell(5);
@@ -211,7 +213,7 @@ private slots:
         e.app.Doc.Data.Opt.Rtix = 1200;
         RadioDocument expected = e.app.Doc;
         expected.Data.Opt.Rtix = 1000;
-        OptionFeaturesWindow w(e.app, e.events);
+        OptionFeaturesWindow w(e.editor);
         QVERIFY(e.app.Doc.Data == expected.Data);
         QCOMPARE(child<QComboBox>(&w, "TotTime")->currentText(), QStringLiteral("60s"));
         QCOMPARE(child<QComboBox>(&w, "MicLevel")->currentText(), QStringLiteral("1"));
@@ -227,7 +229,7 @@ private slots:
     void tabFollowsTheScreen()
     {
         Editors e;
-        OptionFeaturesWindow w(e.app, e.events);
+        OptionFeaturesWindow w(e.editor);
         showWindow(&w);
         QWidget* first = w.nextInFocusChain();
         while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisible())
@@ -266,7 +268,7 @@ private slots:
     void rssiRefusal()
     {
         Editors e;
-        OptionFeaturesWindow w(e.app, e.events);
+        OptionFeaturesWindow w(e.editor);
         showWindow(&w);
         typeInto(&w, "RssiLevel2", "16");
         QCOMPARE(child<QLineEdit>(&w, "RssiLevel2")->text(), QStringLiteral("11"));
@@ -284,7 +286,7 @@ private slots:
     {
         Editors e;
         e.app.Doc.Data.Opt.VoltMax = 100;
-        OptionFeaturesWindow w(e.app, e.events);
+        OptionFeaturesWindow w(e.editor);
         showWindow(&w);
         typeInto(&w, "VoltMin", "12");
         QCOMPARE(child<QLineEdit>(&w, "VoltMin")->text(), QStringLiteral("10.0"));
@@ -314,7 +316,7 @@ private slots:
         e.app.Doc.Channels[0][2][1].Modulation = 4;
         e.app.Doc.Channels[1][7][6].Modulation = 4;
         e.app.Doc.Channels[1][6][6].Modulation = 1;
-        OptionFeaturesWindow w(e.app, e.events);
+        OptionFeaturesWindow w(e.editor);
         showWindow(&w);
         QCOMPARE(child<QComboBox>(&w, "PubMode")->currentText(), QStringLiteral("PA"));
         QSignalSpy modes(&e.events, &DocumentEvents::enabledModesChanged);
@@ -348,7 +350,7 @@ private slots:
         onlySequenceOne(d, 15, {0, 0});
         d.RogerSeq[1].Tone[1] = {100, 300}; // 1000 Hz for 3000 ms: no such length item
         auto* player = new RecordingTonePlayer;
-        RogerBeepWindow w(e.app, e.events, player);
+        RogerBeepWindow w(e.editor, player);
         showWindow(&w);
         QCOMPARE(d.RogerSeq[1].Recycle, int16_t(15));
         QCOMPARE(d.RogerSeq[1].Tone[1].Length, int16_t(300));
@@ -384,7 +386,7 @@ private slots:
             d.RogerSeq[1].Tone[i].Length = 0;
         QCOMPARE(DefinedSequenceCount(d), 1);
         auto* player = new RecordingTonePlayer;
-        RogerBeepWindow w(e.app, e.events, player);
+        RogerBeepWindow w(e.editor, player);
         showWindow(&w);
         auto* recycle = child<QComboBox>(&w, "Recycle");
         recycle->setFocus();
@@ -427,7 +429,7 @@ private slots:
         QStringList announced;
         QObject::connect(&e.events, &DocumentEvents::documentEdited,
                          [&announced](const QString& step) { announced << step; });
-        RogerBeepWindow w(e.app, e.events, new RecordingTonePlayer);
+        RogerBeepWindow w(e.editor, new RecordingTonePlayer);
         showWindow(&w);
         announced.clear();
         w.findChild<QTabBar*>()->setCurrentIndex(1);
@@ -442,10 +444,10 @@ private slots:
         for (int n : {2, 4, 5})
             d.RogerSeq[n].Recycle = 0;
         d.Opt.PubRoger = 3;
-        OptionFeaturesWindow features(e.app, e.events);
+        OptionFeaturesWindow features(e.editor);
         QCOMPARE(itemsOf(child<QComboBox>(&features, "PubRoger")), (QStringList{"OFF", "1", "3"}));
         QCOMPARE(child<QComboBox>(&features, "PubRoger")->currentText(), QStringLiteral("3"));
-        RogerBeepWindow w(e.app, e.events, new RecordingTonePlayer);
+        RogerBeepWindow w(e.editor, new RecordingTonePlayer);
         w.findChild<QTabBar*>()->setCurrentIndex(2);
         auto* recycle = child<QComboBox>(&w, "Recycle");
         recycle->setCurrentIndex(0);
@@ -463,7 +465,7 @@ private slots:
         seq.Recycle = 1;
         seq.Tone[1] = {128, 10};
         seq.Tone[2] = {255, 30};
-        RogerBeepWindow w(e.app, e.events, new RecordingTonePlayer);
+        RogerBeepWindow w(e.editor, new RecordingTonePlayer);
         auto* chart = w.findChild<RogerChart*>();
         // The bars' own area is 403 x 206; the axes stand around it.
         chart->setFixedSize(chart->sizeForPlot(QSize(403, 206)));
@@ -496,7 +498,7 @@ private slots:
     {
         Editors e;
         e.app.Settings.LanguageIndex = kChinese;
-        RogerBeepWindow w(e.app, e.events, new RecordingTonePlayer);
+        RogerBeepWindow w(e.editor, new RecordingTonePlayer);
         QPalette dark;
         dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x27));
         dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
@@ -522,7 +524,7 @@ private slots:
         e.app.Doc.Data.RogerSeq[2].Recycle = 3;
         e.app.Doc.Data.RogerSeq[2].InterTime = 20;
         auto* player = new RecordingTonePlayer;
-        RogerBeepWindow w(e.app, e.events, player);
+        RogerBeepWindow w(e.editor, player);
         w.findChild<QTabBar*>()->setCurrentIndex(1);
         auto* play = child<QPushButton>(&w, "CommandPlay");
         play->click();
@@ -559,7 +561,7 @@ private slots:
         DataRecord& d = e.app.Doc.Data;
         onlySequenceOne(d, 10, {255, 32767});
         auto* player = new RecordingTonePlayer;
-        RogerBeepWindow w(e.app, e.events, player);
+        RogerBeepWindow w(e.editor, player);
         auto* play = child<QPushButton>(&w, "CommandPlay");
         QCOMPARE(d.RogerSeq[1].Tone[1].Length, int16_t(32767));
         QCOMPARE(child<QComboBox>(&w, "Length1")->currentText(), QStringLiteral("0"));
@@ -582,15 +584,15 @@ private slots:
     {
         Editors e;
         e.app.Settings.LanguageIndex = kChinese;
-        RogerBeepWindow roger(e.app, e.events, new RecordingTonePlayer);
+        RogerBeepWindow roger(e.editor, new RecordingTonePlayer);
         QCOMPARE(roger.windowTitle(), QString::fromUtf8("RB音"));
         QCOMPARE(roger.findChild<QTabBar*>()->tabText(7), QString::fromUtf8("RB音 8"));
         QCOMPARE(child<QComboBox>(&roger, "Freq1")->itemText(0), QString::fromUtf8("无"));
         QCOMPARE(child<QPushButton>(&roger, "CommandPlay")->text(), QString::fromUtf8("播放(&P)"));
-        DtmfWindow dtmf(e.app, e.events);
+        DtmfWindow dtmf(e.editor);
         QCOMPARE(dtmf.windowTitle(), QString::fromUtf8("DTMF(双音多频)"));
         QCOMPARE(dtmf.findChild<QTabWidget*>()->tabText(2), QString::fromUtf8("自动拨号存储器"));
-        OptionFeaturesWindow features(e.app, e.events);
+        OptionFeaturesWindow features(e.editor);
         QCOMPARE(features.windowTitle(), QString::fromUtf8("可选功能"));
         QCOMPARE(child<QComboBox>(&features, "PubHiCut")->itemText(1), QString::fromUtf8("开"));
         QCOMPARE(child<QCheckBox>(&features, "VoltProtect")->text(), QString::fromUtf8("电池电压保护"));
@@ -643,7 +645,7 @@ private slots:
         RunStartup(e.app, decimalPoint, install.programFolder(), QStringLiteral("trk5120"), QStringLiteral("en_US"),
                    FixedClock());
         {
-            OptionFeaturesWindow w(e.app, e.events);
+            OptionFeaturesWindow w(e.editor);
             showWindow(&w);
             for (const char* name :
                  {"TotTime", "TxDisplay", "MicLevel", "AsqLevel", "Nog", "BacklightColor", "ScanMode", "Fin",
@@ -662,7 +664,7 @@ private slots:
             child<QCheckBox>(&w, "ModeEnable2")->click();
         }
         {
-            DtmfWindow w(e.app, e.events);
+            DtmfWindow w(e.editor);
             showWindow(&w);
             for (const char* name :
                  {"DtmfSendTime", "DtmfFirstDigitTime", "DtmfFirstDigitDelay", "DtmfStarHashTone", "DtmfDKey"}) {
@@ -677,7 +679,7 @@ private slots:
             }
         }
         {
-            RogerBeepWindow w(e.app, e.events, new RecordingTonePlayer);
+            RogerBeepWindow w(e.editor, new RecordingTonePlayer);
             showWindow(&w);
             for (int n = 0; n < 8; ++n) {
                 w.findChild<QTabBar*>()->setCurrentIndex(n);
