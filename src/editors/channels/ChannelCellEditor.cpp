@@ -44,7 +44,8 @@ ChannelCellEditor::ChannelCellEditor(ChannelGridController& controller, UserProm
             [this] { QTimer::singleShot(0, this, [this] { place(); }); });
     // So does a grid that takes a new height: scrolled to its end, it keeps the last row at
     // the bottom, which moves the rows without a scroll.
-    grid_.viewport()->installEventFilter(this);
+    viewport_ = grid_.viewport();
+    viewport_->installEventFilter(this);
     connect(&grid_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) { onCellEntered(r, c); });
 }
 
@@ -227,7 +228,9 @@ void ChannelCellEditor::onCellEntered(int tableRow, int tableColumn)
 
 bool ChannelCellEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == grid_.viewport() && event->type() == QEvent::Resize) {
+    // The viewport as it was when watched: the grid is not asked, as its own destruction sends
+    // the viewport events after the grid's part of it is gone.
+    if (watched == viewport_ && event->type() == QEvent::Resize) {
         // The grid lays its rows out for the new height first (this filter comes before its
         // own), then the editor follows, before anything else looks at it.
         watched->removeEventFilter(this);

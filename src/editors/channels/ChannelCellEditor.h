@@ -60,6 +60,7 @@ private:
     ChannelGridController& controller_;
     UserPrompt& prompt_;
     ChannelGridView& grid_;
+    QObject* viewport_ = nullptr; // the grid's viewport, which this watches
     FrequencyEditor* line_ = nullptr;
     bool live_ = false;
     bool committing_ = false;
