@@ -57,8 +57,10 @@ int SplitCsv(const QString& text, QChar separator, QList<CsvRecord>& records)
             }
             continue;
         }
-        const bool blankSoFar = std::all_of(cell.cbegin(), cell.cend(), [](QChar ch) { return ch.isSpace(); });
-        if (c == QLatin1Char('"') && blankSoFar) {
+        const auto blankSoFar = [&cell] {
+            return std::all_of(cell.cbegin(), cell.cend(), [](QChar ch) { return ch.isSpace(); });
+        };
+        if (c == QLatin1Char('"') && blankSoFar()) {
             cell.clear();
             quoted = true;
             wasQuoted = true;
