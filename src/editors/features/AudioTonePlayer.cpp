@@ -7,6 +7,7 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstring>
@@ -15,6 +16,31 @@ namespace {
 // About 40 ms of sound: how far ahead of what is heard the next step is decided.
 constexpr int kBufferBytes = kToneSampleRate * 2 * 40 / 1000;
 constexpr int kFeedIntervalMs = 10;
+
+// Qt's PulseAudio backend answers an underrun by draining the stream with the sink as the
+// reply's receiver, and that reply can reach the sink on the sound server's thread after the
+// sink was stopped: a sink deleted at once was seen to crash there on a busy machine. So a
+// stopped sink is kept for a while before it is deleted, and kept away from the player, which
+// may be closed meanwhile: every sink belongs to one holder that outlives the players (Qt
+// gives the backend object it makes for a sink the same parent, so the holder is the sink's
+// parent from the start). The holder goes when the application ends.
+constexpr int kStoppedSinkKeptMs = 3000;
+QObject* sinkHolder = nullptr;
+
+void DeleteSinkHolder()
+{
+    delete sinkHolder;
+    sinkHolder = nullptr;
+}
+
+QObject* SinkHolder()
+{
+    if (!sinkHolder) {
+        sinkHolder = new QObject;
+        qAddPostRoutine(DeleteSinkHolder);
+    }
+    return sinkHolder;
+}
 } // namespace
 
 ToneStream::ToneStream(TonePlayer::NextEvent next, QObject* parent) : QIODevice(parent), next_(std::move(next))
@@ -92,7 +118,7 @@ void AudioTonePlayer::start(NextEvent next)
         fallBackToSilence();
         return;
     }
-    sink_ = new QAudioSink(device, format, this);
+    sink_ = new QAudioSink(device, format, SinkHolder());
     sink_->setBufferSize(kBufferBytes);
     stream_ = new ToneStream(next_, this);
     connect(sink_, &QAudioSink::stateChanged, this, &AudioTonePlayer::sinkStateChanged);
@@ -115,14 +141,14 @@ void AudioTonePlayer::abort()
     next_ = nullptr;
 }
 
-// Lets go of the sink and the stream feeding it; both are deleted once control returns to the
-// event loop, as either may be inside one of its own signals here.
+// Lets go of the sink and the stream feeding it. The stream is deleted once control returns to
+// the event loop, as it may be inside one of its own signals here; the sink later (see SinkHolder).
 void AudioTonePlayer::releaseDevice()
 {
     if (sink_) {
         sink_->disconnect(this);
         sink_->stop();
-        sink_->deleteLater();
+        QTimer::singleShot(kStoppedSinkKeptMs, sink_, &QObject::deleteLater);
         sink_ = nullptr;
     }
     output_ = nullptr;
