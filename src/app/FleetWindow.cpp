@@ -4,7 +4,6 @@
 #include "files/IniFile.h"
 #include "files/WriteFailureText.h"
 #include "i18n/FleetTexts.h"
-#include "session/AppState.h"
 #include "session/DocumentFiles.h"
 #include "session/UserPrompt.h"
 #include "transfer/FleetRecord.h"
@@ -33,11 +32,11 @@ const QString kRecordKey = QStringLiteral("RecordFile");
 
 } // namespace
 
-FleetWindow::FleetWindow(const AppState& app, UserPrompt& prompt, FileChooser& files, const Clock& clock,
+FleetWindow::FleetWindow(const RadioContext& radio, UserPrompt& prompt, FileChooser& files, const Clock& clock,
                          std::function<QList<PortEntry>()> listPorts, QWidget* parent)
-    : QDialog(parent), app_(app), prompt_(prompt), files_(files), clock_(clock), listPorts_(std::move(listPorts))
+    : QDialog(parent), radio_(radio), prompt_(prompt), files_(files), clock_(clock), listPorts_(std::move(listPorts))
 {
-    const int lang = app_.Settings.LanguageIndex;
+    const int lang = radio_.settings.LanguageIndex;
     const auto text = [lang](FleetMsg key) { return FleetText(key, lang); };
     setObjectName(QStringLiteral("FrmFleetWrite"));
     setWindowTitle(text(FleetMsg::WindowTitle));
@@ -102,7 +101,7 @@ FleetWindow::FleetWindow(const AppState& app, UserPrompt& prompt, FileChooser& f
     connect(start_, &QPushButton::clicked, this, [this] { startWrite(); });
     connect(close_, &QPushButton::clicked, this, &FleetWindow::reject);
 
-    recordFile_ = ReadIniValue(app_.Paths.settingsFile(), kFleetSection, kRecordKey);
+    recordFile_ = ReadIniValue(radio_.paths.settingsFile(), kFleetSection, kRecordKey);
     showRecordFile();
     fillPorts();
     resize(640, 360);
@@ -127,7 +126,7 @@ void FleetWindow::fillPorts()
         item->setCheckState(kPortColumn, Qt::Unchecked);
         auto* bar = new QProgressBar;
         bar->setObjectName(QStringLiteral("barFleetPort") + QString::number(entry.number));
-        bar->setAccessibleName(FleetText(FleetMsg::ColumnProgress, app_.Settings.LanguageIndex) + QLatin1Char(' ') +
+        bar->setAccessibleName(FleetText(FleetMsg::ColumnProgress, radio_.settings.LanguageIndex) + QLatin1Char(' ') +
                                entry.name());
         bar->setRange(0, 100);
         bar->setValue(0);
@@ -135,7 +134,7 @@ void FleetWindow::fillPorts()
         bars_.append(bar);
     }
     if (entries.isEmpty())
-        summary_->setText(FleetText(FleetMsg::NoPorts, app_.Settings.LanguageIndex));
+        summary_->setText(FleetText(FleetMsg::NoPorts, radio_.settings.LanguageIndex));
     else
         ports_->setCurrentItem(ports_->topLevelItem(0));
     for (int column = 0; column < kResultColumn; ++column)
@@ -144,21 +143,21 @@ void FleetWindow::fillPorts()
 
 void FleetWindow::showRecordFile()
 {
-    record_->setText(recordFile_.isEmpty() ? FleetText(FleetMsg::NoRecord, app_.Settings.LanguageIndex)
+    record_->setText(recordFile_.isEmpty() ? FleetText(FleetMsg::NoRecord, radio_.settings.LanguageIndex)
                                            : QDir::toNativeSeparators(recordFile_));
 }
 
 void FleetWindow::chooseRecordFile()
 {
-    const int lang = app_.Settings.LanguageIndex;
+    const int lang = radio_.settings.LanguageIndex;
     const std::optional<QString> chosen =
         files_.chooseSave(this, FleetText(FleetMsg::RecordFilter, lang),
                           recordFile_.isEmpty() ? QStringLiteral("record.csv") : recordFile_);
     // The record grows by a line a radio: never into the open pair or any other data file.
-    if (!chosen || chosen->isEmpty() || !MayWriteOutput(*chosen, DocumentPairFiles(app_), lang, prompt_))
+    if (!chosen || chosen->isEmpty() || !MayWriteOutput(*chosen, DocumentPairFiles(radio_.docState), lang, prompt_))
         return;
     recordFile_ = *chosen;
-    WriteIniValue(app_.Paths.settingsFile(), kFleetSection, kRecordKey, recordFile_);
+    WriteIniValue(radio_.paths.settingsFile(), kFleetSection, kRecordKey, recordFile_);
     showRecordFile();
 }
 
@@ -177,7 +176,7 @@ bool FleetWindow::startWrite()
 {
     if (isWriting())
         return false;
-    const int lang = app_.Settings.LanguageIndex;
+    const int lang = radio_.settings.LanguageIndex;
     rows_.clear();
     for (int row = 0; row < ports_->topLevelItemCount(); ++row) {
         if (ports_->topLevelItem(row)->checkState(kPortColumn) == Qt::Checked)
@@ -197,10 +196,10 @@ bool FleetWindow::startWrite()
     }
 
     delete fleet_;
-    fleet_ = new FleetTransfer(app_, prompt_, clock_, this);
+    fleet_ = new FleetTransfer(radio_, prompt_, clock_, this);
     percents_ = QList<int>(rows_.size(), 0);
     readingBack_ = QList<bool>(rows_.size(), false);
-    verify_ = app_.Settings.VerifyWrite == 1;
+    verify_ = radio_.settings.VerifyWrite == 1;
     for (int row = 0; row < ports_->topLevelItemCount(); ++row) {
         bars_[row]->setValue(0);
         ports_->topLevelItem(row)->setText(kResultColumn, QString());
@@ -213,7 +212,7 @@ bool FleetWindow::startWrite()
     connect(fleet_, &FleetTransfer::verifying, this, [this](int index) {
         readingBack_[index] = true;
         ports_->topLevelItem(rows_[index])
-            ->setText(kResultColumn, FleetText(FleetMsg::Verifying, app_.Settings.LanguageIndex));
+            ->setText(kResultColumn, FleetText(FleetMsg::Verifying, radio_.settings.LanguageIndex));
     });
     connect(fleet_, &FleetTransfer::radioFinished, this, &FleetWindow::onRadioFinished);
     connect(fleet_, &FleetTransfer::finished, this, [this] {
@@ -221,7 +220,7 @@ bool FleetWindow::startWrite()
         for (int index = 0; index < fleet_->radioCount(); ++index)
             written += fleet_->report(index).succeeded() ? 1 : 0;
         summary_->setText(
-            FleetText(FleetMsg::Summary, app_.Settings.LanguageIndex).arg(written).arg(fleet_->radioCount()));
+            FleetText(FleetMsg::Summary, radio_.settings.LanguageIndex).arg(written).arg(fleet_->radioCount()));
         setIdle(true);
         emit writeFinished();
     });
@@ -259,7 +258,7 @@ void FleetWindow::updateOverall()
 
 void FleetWindow::onRadioFinished(int index)
 {
-    const int lang = app_.Settings.LanguageIndex;
+    const int lang = radio_.settings.LanguageIndex;
     const FleetRadioReport& report = fleet_->report(index);
     QString result = FleetResultText(report, lang);
     // A result is one line: the reason follows the message on it.
@@ -280,7 +279,7 @@ void FleetWindow::onRadioFinished(int index)
 
 QString FleetWindow::recordFailedText(const WriteFailure& failure, const QString& separator) const
 {
-    const int lang = app_.Settings.LanguageIndex;
+    const int lang = radio_.settings.LanguageIndex;
     return FleetText(FleetMsg::RecordFailed, lang).arg(QDir::toNativeSeparators(recordFile_)) + separator +
            WriteFailureLine(failure, lang);
 }

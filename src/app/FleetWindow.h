@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/PortDirectory.h"
+#include "transfer/RadioContext.h"
 
 #include <QDialog>
 #include <QList>
@@ -16,7 +17,6 @@ class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 class UserPrompt;
-struct AppState;
 struct WriteFailure;
 
 // "Write to Several Radios": the open document goes to every ticked port at once. Each port
@@ -25,7 +25,7 @@ struct WriteFailure;
 class FleetWindow final : public QDialog {
     Q_OBJECT
 public:
-    FleetWindow(const AppState& app, UserPrompt& prompt, FileChooser& files, const Clock& clock,
+    FleetWindow(const RadioContext& radio, UserPrompt& prompt, FileChooser& files, const Clock& clock,
                 std::function<QList<PortEntry>()> listPorts, QWidget* parent = nullptr);
     ~FleetWindow() override;
 
@@ -53,7 +53,7 @@ private:
     QString recordFailedText(const WriteFailure& failure, const QString& separator) const;
     void showRecordFile();
 
-    const AppState& app_;
+    const RadioContext radio_;
     UserPrompt& prompt_;
     FileChooser& files_;
     const Clock& clock_;

@@ -94,7 +94,7 @@ void RadioCommands::start(LinkOperationKind operation)
 {
     if (transfer_->isBusy())
         return;
-    const QString device = portDeviceSet_ ? portDevice_ : RadioPortDevice(session_.app());
+    const QString device = portDeviceSet_ ? portDevice_ : RadioPortDevice(RadioContextOf(session_.app()));
     transfer_->start(operation, device, session_.app().Settings.VerifyWrite == 1, clock());
 }
 
@@ -110,7 +110,7 @@ void RadioCommands::writeToSeveral()
         }
         return entries;
     };
-    FleetWindow window(session_.app(), services_.prompt, services_.files, clock(), listPorts, window_);
+    FleetWindow window(RadioContextOf(session_.app()), services_.prompt, services_.files, clock(), listPorts, window_);
     window.exec();
 }
 

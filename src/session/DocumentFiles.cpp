@@ -174,7 +174,12 @@ bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside)
 
 QStringList DocumentPairFiles(const AppState& app)
 {
-    return DocumentHasNoFile(app.DocState) ? QStringList() : PairFiles(app.DocState.DocPath);
+    return DocumentPairFiles(app.DocState);
+}
+
+QStringList DocumentPairFiles(const DocumentState& state)
+{
+    return DocumentHasNoFile(state) ? QStringList() : PairFiles(state.DocPath);
 }
 
 bool MayWriteOutput(const QString& path, const QStringList& inputs, int language, UserPrompt& prompt)

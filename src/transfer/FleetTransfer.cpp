@@ -6,7 +6,6 @@
 #include "link/LinkTimer.h"
 #include "link/QtSerialLink.h"
 #include "link/SerialDevices.h"
-#include "session/AppState.h"
 #include "transfer/RadioOperation.h"
 
 #include <QCryptographicHash>
@@ -47,8 +46,8 @@ struct FleetTransfer::Member final : LinkProgress {
     std::unique_ptr<CloneEngine> engine;
 };
 
-FleetTransfer::FleetTransfer(const AppState& app, UserPrompt& prompt, const Clock& clock, QObject* parent)
-    : QObject(parent), app_(app), prompt_(prompt), clock_(clock),
+FleetTransfer::FleetTransfer(const RadioContext& radio, UserPrompt& prompt, const Clock& clock, QObject* parent)
+    : QObject(parent), radio_(radio), prompt_(prompt), clock_(clock),
       makeLink_([] { return std::make_unique<QtSerialLink>(); }),
       makeTimer_([] { return std::make_unique<QtLinkTimer>(); })
 {
@@ -121,7 +120,7 @@ bool FleetTransfer::start(LinkOperationKind operation, bool verifyWrite, int ret
     QStringList openedDevices;
     for (const Member* member : opened)
         openedDevices << member->report.device;
-    if (!opened.empty() && !ConfirmRadioOperation(app_, prompt_, operation, openedDevices)) {
+    if (!opened.empty() && !ConfirmRadioOperation(radio_, prompt_, operation, openedDevices)) {
         for (Member* member : opened)
             member->engine->cancel();
         return false;
@@ -129,7 +128,7 @@ bool FleetTransfer::start(LinkOperationKind operation, bool verifyWrite, int ret
 
     running_ = int(members_.size());
     MemoryImage prepared;
-    PrepareTransferImage(app_.Doc, operation, prepared);
+    PrepareTransferImage(radio_.doc, operation, prepared);
     for (Member* member : opened) {
         member->image = prepared;
         member->retriesLeft = retries_;
@@ -165,7 +164,7 @@ void FleetTransfer::onRetryWanted(Member& member)
 void FleetTransfer::onIdentity(Member& member, const RadioIdentity& radio)
 {
     member.report.radio = radio;
-    switch (JudgeRadioIdentity(app_, radio)) {
+    switch (JudgeRadioIdentity(radio_, radio)) {
     case IdentityJudgement::Passes:
         member.engine->answerIdentity(true);
         return;
@@ -191,7 +190,7 @@ void FleetTransfer::onEngineFinished(Member& member, bool success)
         const FleetOutcome cause = member.engine->portLost() ? FleetOutcome::PortLost : FleetOutcome::NoAnswer;
         // A radio's result is one line: the backup's path follows on it.
         if (member.engine->wroteToRadio())
-            member.report.halfWritten = HalfWrittenText(app_, member.report.device, member.report.radio)
+            member.report.halfWritten = HalfWrittenText(radio_, member.report.device, member.report.radio)
                                             .replace(QLatin1Char('\n'), QLatin1Char(' '));
         end(member, member.refusal.value_or(cause));
         return;

@@ -3,6 +3,7 @@
 #include "files/ImageBackup.h"
 #include "image/MemoryImage.h"
 #include "link/CloneEngine.h"
+#include "transfer/RadioContext.h"
 #include "transfer/TransferSafeguards.h"
 
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <optional>
 #include <vector>
 
-struct AppState;
 class Clock;
 class LinkTimer;
 class SerialLink;
@@ -62,7 +62,7 @@ public:
     using TimerMaker = std::function<std::unique_ptr<LinkTimer>()>;
 
     // By default each radio gets a serial port and a WaitTimer of the event loop.
-    FleetTransfer(const AppState& app, UserPrompt& prompt, const Clock& clock, QObject* parent = nullptr);
+    FleetTransfer(const RadioContext& radio, UserPrompt& prompt, const Clock& clock, QObject* parent = nullptr);
     ~FleetTransfer() override;
     void setLinkMakers(LinkMaker links, TimerMaker timers);
 
@@ -98,7 +98,7 @@ private:
     void end(Member& member, FleetOutcome outcome);
     int indexOf(const Member& member) const;
 
-    const AppState& app_;
+    const RadioContext radio_;
     UserPrompt& prompt_;
     const Clock& clock_;
     LinkMaker makeLink_;

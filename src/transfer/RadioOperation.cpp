@@ -38,18 +38,23 @@ private:
 
 } // namespace
 
-QString RadioPortDevice(const AppState& app)
+RadioContext RadioContextOf(const AppState& app)
 {
-    if (app.Settings.comPort < 1)
-        return {};
-    PortDirectory directory(app.Paths.settingsFile());
-    return ResolvePortArgument(QStringLiteral("COM") + QString::number(app.Settings.comPort), directory);
+    return {app.Paths, app.Versions, app.Settings, app.DocState, app.Doc};
 }
 
-QString RadioPortLabel(const AppState& app, const QString& device)
+QString RadioPortDevice(const RadioContext& radio)
 {
-    PortDirectory directory(app.Paths.settingsFile());
-    const int number = device.isEmpty() ? app.Settings.comPort : directory.numberOf(device);
+    if (radio.settings.comPort < 1)
+        return {};
+    PortDirectory directory(radio.paths.settingsFile());
+    return ResolvePortArgument(QStringLiteral("COM") + QString::number(radio.settings.comPort), directory);
+}
+
+QString RadioPortLabel(const RadioContext& radio, const QString& device)
+{
+    PortDirectory directory(radio.paths.settingsFile());
+    const int number = device.isEmpty() ? radio.settings.comPort : directory.numberOf(device);
     return PortLabel(number, device);
 }
 
@@ -60,17 +65,17 @@ ReadPort RadioPortOf(const QString& device)
     return ReadPort{device, SerialNumberOf(device)};
 }
 
-QString WritePreviewOfDevice(const AppState& app, const QString& device)
+QString WritePreviewOfDevice(const RadioContext& radio, const QString& device)
 {
-    return WritePreviewText(PreviewWriteToPort(app.Doc, app.DocState, app.Settings.LanguageIndex, RadioPortOf(device),
-                                               RadioPortLabel(app, device)),
-                            app.Settings.LanguageIndex);
+    return WritePreviewText(PreviewWriteToPort(radio.doc, radio.docState, radio.settings.LanguageIndex,
+                                               RadioPortOf(device), RadioPortLabel(radio, device)),
+                            radio.settings.LanguageIndex);
 }
 
-QString HalfWrittenText(const AppState& app, const QString& device, const RadioIdentity& radio)
+QString HalfWrittenText(const RadioContext& context, const QString& device, const RadioIdentity& radio)
 {
-    const int language = app.Settings.LanguageIndex;
-    const QString port = EscapeControlCharacters(RadioPortLabel(app, device));
+    const int language = context.settings.LanguageIndex;
+    const QString port = EscapeControlCharacters(RadioPortLabel(context, device));
     // The radio said who it is before the first block: only a read of its model can bring it back.
     const PortBackups found = NewestBackupOfPort(BackupFolder(), RadioPortOf(device), radio.model);
     if (!found.newest)
@@ -88,11 +93,12 @@ bool BeginRadioOperation(AppState& app, CloneEngine& engine, UserPrompt& prompt,
     const int language = app.Settings.LanguageIndex;
     const LinkOpenResult opened = engine.open(operation, device);
     if (!opened.opened()) {
-        prompt.ask(PromptId::PortOpenFailed, PortOpenFailureText(opened, RadioPortLabel(app, device), language),
+        prompt.ask(PromptId::PortOpenFailed,
+                   PortOpenFailureText(opened, RadioPortLabel(RadioContextOf(app), device), language),
                    PromptButtons::Ok, PromptIcon::Critical);
         return false;
     }
-    if (!ConfirmRadioOperation(app, prompt, operation, {device})) {
+    if (!ConfirmRadioOperation(RadioContextOf(app), prompt, operation, {device})) {
         engine.cancel();
         return false;
     }
@@ -104,24 +110,24 @@ bool BeginRadioOperation(AppState& app, CloneEngine& engine, UserPrompt& prompt,
     return true;
 }
 
-bool ConfirmRadioOperation(const AppState& app, UserPrompt& prompt, LinkOperationKind operation,
+bool ConfirmRadioOperation(const RadioContext& radio, UserPrompt& prompt, LinkOperationKind operation,
                            const QStringList& devices)
 {
-    const int language = app.Settings.LanguageIndex;
+    const int language = radio.settings.LanguageIndex;
     const bool read = operation == kLinkRead;
     // A write says what it will change on each radio, as far as the last read through its port
     // tells; each preview names its port.
     QStringList previews;
     if (!read) {
         for (const QString& device : devices)
-            previews << WritePreviewOfDevice(app, device);
+            previews << WritePreviewOfDevice(radio, device);
     }
     QString details = previews.join(QStringLiteral("\n\n"));
     // With a licence plan chosen, the channels outside it are listed too: a warning, never a refusal.
-    if (!read && !app.Settings.LicencePlan.isEmpty()) {
-        const PlanLibrary library = ReadPlanLibrary(app.Paths.planFolder(), language);
+    if (!read && !radio.settings.LicencePlan.isEmpty()) {
+        const PlanLibrary library = ReadPlanLibrary(radio.paths.planFolder(), language);
         const QStringList outside =
-            LicenceCheckLines(CheckLicence(app.Doc, library, app.Settings.LicencePlan), language);
+            LicenceCheckLines(CheckLicence(radio.doc, library, radio.settings.LicencePlan), language);
         if (!outside.isEmpty())
             details += QStringLiteral("\n\n") + outside.join(QLatin1Char('\n'));
     }
@@ -137,11 +143,11 @@ void PrepareTransferImage(const RadioDocument& doc, LinkOperationKind operation,
         EncodeDocument(doc, image);
 }
 
-IdentityJudgement JudgeRadioIdentity(const AppState& app, const RadioIdentity& radio)
+IdentityJudgement JudgeRadioIdentity(const RadioContext& context, const RadioIdentity& radio)
 {
-    if (LinkFrame::ModelText(app.DocState.CurModel) != radio.model)
+    if (LinkFrame::ModelText(context.docState.CurModel) != radio.model)
         return IdentityJudgement::WrongModel;
-    if (!IsCompatibleVersion(app.Versions, kProgVersion, radio.firmware))
+    if (!IsCompatibleVersion(context.versions, kProgVersion, radio.firmware))
         return IdentityJudgement::OtherFirmware;
     return IdentityJudgement::Passes;
 }
@@ -151,7 +157,7 @@ IdentityVerdict CheckRadioIdentity(AppState& app, UserPrompt& prompt, ProgramLau
 {
     const int language = app.Settings.LanguageIndex;
     app.DocState.RadioFwVersion = radio.firmware;
-    const IdentityJudgement judgement = JudgeRadioIdentity(app, radio);
+    const IdentityJudgement judgement = JudgeRadioIdentity(RadioContextOf(app), radio);
     IdentityVerdict verdict;
     if (judgement == IdentityJudgement::Passes) {
         verdict.passed = true;
@@ -191,7 +197,7 @@ private:
         const bool noAnswer = kind == RetryKind::NoAnswer;
         const int language = app_.Settings.LanguageIndex;
         const QString text = Text(Msg::CheckConnection, language) + QStringLiteral("\r\n") +
-                             PortText(PortMsg::PortNamed, language).arg(RadioPortLabel(app_, engine_.device()));
+                             PortText(PortMsg::PortNamed, language).arg(RadioPortLabel(RadioContextOf(app_), engine_.device()));
         const PromptAnswer answer = prompt_.ask(PromptId::CheckConnection, text,
                                                 noAnswer ? PromptButtons::RetryCancel : PromptButtons::OkCancel,
                                                 noAnswer ? PromptIcon::None : PromptIcon::Question);
@@ -215,7 +221,7 @@ private:
         // However it ended (a lost line, Cancel after the radio fell silent), a write that sent
         // blocks left the radio neither as it was nor as it should be.
         if (!success && engine_.wroteToRadio())
-            prompt_.tell(PromptId::HalfWritten, HalfWrittenText(app_, engine_.device(), engine_.radioIdentity()),
+            prompt_.tell(PromptId::HalfWritten, HalfWrittenText(RadioContextOf(app_), engine_.device(), engine_.radioIdentity()),
                          PromptIcon::Exclamation);
     }
 

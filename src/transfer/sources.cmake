@@ -5,6 +5,7 @@ target_sources(trk5120core PRIVATE
   transfer/FleetRecord.h
   transfer/FleetTransfer.cpp
   transfer/FleetTransfer.h
+  transfer/RadioContext.h
   transfer/RadioOperation.cpp
   transfer/RadioOperation.h
   transfer/RadioTransfer.cpp

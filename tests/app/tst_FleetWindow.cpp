@@ -6,6 +6,7 @@
 
 #include "app/FleetWindow.h"
 #include "image/MemoryImage.h"
+#include "transfer/RadioOperation.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -130,7 +131,7 @@ private slots:
 
         // The record file is remembered for the next time.
         QVERIFY(install.settingsText().contains(QStringLiteral("RecordFile=") + record));
-        FleetWindow again(program.app, program.prompt, program.files, program.clock, [] { return QList<PortEntry>{}; });
+        FleetWindow again(RadioContextOf(program.app), program.prompt, program.files, program.clock, [] { return QList<PortEntry>{}; });
         QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("txtFleetRecord"))->text(), record);
     }
 
@@ -140,7 +141,7 @@ private slots:
         ScriptedPrompt prompt;
         ScriptedFiles files;
         FixedClock clock;
-        FleetWindow window(app, prompt, files, clock, [] {
+        FleetWindow window(RadioContextOf(app), prompt, files, clock, [] {
             return QList<PortEntry>{{3, QStringLiteral("/nonexistent/tty")}};
         });
         QVERIFY(!window.startWrite());
@@ -158,7 +159,7 @@ private slots:
         TestProgram program(install);
         program.files.names = {pair};
         program.prompt.answers = {PromptAnswer::No};
-        FleetWindow window(program.app, program.prompt, program.files, program.clock,
+        FleetWindow window(RadioContextOf(program.app), program.prompt, program.files, program.clock,
                            [] { return QList<PortEntry>{}; });
         auto* record = window.findChild<QLineEdit*>(QStringLiteral("txtFleetRecord"));
         const QString before = record->text();

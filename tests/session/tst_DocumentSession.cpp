@@ -172,11 +172,11 @@ private slots:
     {
         ScriptedPrompt prompt;
         prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
-        QVERIFY(ConfirmRadioOperation(*app_, prompt, kLinkWrite, {QStringLiteral("/dev/ttyUSB0")}));
+        QVERIFY(ConfirmRadioOperation(RadioContextOf(*app_), prompt, kLinkWrite, {QStringLiteral("/dev/ttyUSB0")}));
         const QString heading = QStringLiteral("Outside the licence plan (CEPT 40 for CB, 10 m FM for HF):");
         QVERIFY(!prompt.asked.last().details.contains(heading));
         app_->Settings.LicencePlan = QStringLiteral("cept-40");
-        QVERIFY(ConfirmRadioOperation(*app_, prompt, kLinkWrite, {QStringLiteral("/dev/ttyUSB0")}));
+        QVERIFY(ConfirmRadioOperation(RadioContextOf(*app_), prompt, kLinkWrite, {QStringLiteral("/dev/ttyUSB0")}));
         const QString details = prompt.asked.last().details;
         QCOMPARE(prompt.asked.last().id, PromptId::WriteConfirm);
         QVERIFY2(details.contains(QStringLiteral("\n\n") + heading +

@@ -71,7 +71,7 @@ class TestFleetTransfer : public QObject {
     std::unique_ptr<FleetTransfer> makeFleet(const QList<RadioScript>& scripts)
     {
         stations_.clear();
-        auto fleet = std::make_unique<FleetTransfer>(app_, prompt_, clock_);
+        auto fleet = std::make_unique<FleetTransfer>(RadioContextOf(app_), prompt_, clock_);
         fleet->setLinkMakers(
             [this] {
                 auto link = std::make_unique<FakeLink>();
@@ -174,7 +174,7 @@ private slots:
         // each against the last read through its own port.
         QStringList previews;
         for (const char* name : {"good1", "silent", "corrupt", "othermodel", "otherfirmware", "good2", "unplugged"})
-            previews << WritePreviewOfDevice(app_, QStringLiteral("/fake/") + QLatin1String(name));
+            previews << WritePreviewOfDevice(RadioContextOf(app_), QStringLiteral("/fake/") + QLatin1String(name));
         QCOMPARE(prompt_.asked.first().details, previews.join(QStringLiteral("\n\n")));
         QVERIFY(previews.first().startsWith(QStringLiteral("No read through /fake/good1 is known")));
         QVERIFY(!prompt_.asked.first().details.isEmpty());

@@ -10,6 +10,7 @@
 #include "settings/PortDirectory.h"
 #include "transfer/FleetRecord.h"
 #include "transfer/FleetTransfer.h"
+#include "transfer/RadioOperation.h"
 #include "transfer/TransferMessages.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ int CommandFleet(CliContext& ctx, const CliArguments& arguments, LinkOperationKi
                         QLatin1Char('\n') + WriteFailureLine(probe.failure, kEnglish));
     }
 
-    FleetTransfer fleet(ctx.app, ctx.prompt, ctx.clock);
+    FleetTransfer fleet(RadioContextOf(ctx.app), ctx.prompt, ctx.clock);
     PortDirectory directory(ctx.app.Paths.settingsFile());
     for (const QString& port : arguments.ports)
         fleet.addRadio(port, ResolvePortArgument(port, directory));
