@@ -19,12 +19,13 @@ windows=(editors app)
 order=("${core[@]}" "${windows[@]}")
 tools=(cli radio-sim make-templates)
 
+# Each folder's place in the order, looked up without a subshell: it is asked for every include.
+declare -A ranks=()
+for i in "${!order[@]}"; do
+    ranks[${order[$i]}]=$i
+done
 rank() {
-    local i
-    for i in "${!order[@]}"; do
-        [[ ${order[$i]} == "$1" ]] && { echo "$i"; return; }
-    done
-    echo -1
+    echo "${ranks[$1]:--1}"
 }
 
 widgets=$(find /usr/include -maxdepth 3 -type d -path '*qt6/QtWidgets' 2>/dev/null | head -1)
@@ -79,10 +80,10 @@ sibling_rule() {
 # reaches, whatever its spelling: "folder/X.h", <folder/X.h> (src/ is on the include path) and
 # "../folder/X.h" (beside the including file) are the same include.
 check() {
-    local file=$1 folder=$2 kind=$3 line number target header own spelled path quote normalized
-    local here=${file%/*}
-    own=$(rank "$folder")
-    while IFS=: read -r number line; do
+    local folder=$1 kind=$2 file line number target header own spelled path quote normalized here
+    own=${ranks[$folder]:--1}
+    while IFS=: read -r file number line; do
+        here=${file%/*}
         [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+)[\"\>] ]] || continue
         quote=${BASH_REMATCH[1]}
         spelled=${BASH_REMATCH[2]}
@@ -99,8 +100,7 @@ check() {
             target=${target%%/*}
             sibling_rule "$file" "$number" "$path"
             [[ $target == "$folder" ]] && continue
-            local where
-            where=$(rank "$target")
+            local where=${ranks[$target]:--1}
             if [[ $where -lt 0 ]]; then
                 continue
             fi
@@ -126,22 +126,25 @@ check() {
                 fail "$file:$number: $folder/ includes the Qt Widgets header <$header>"
             fi
         fi
-    done < <(grep -n '#[[:space:]]*include' "$file")
+    done < <(sources "$folder_path" | xargs -r grep -Hn '#[[:space:]]*include')
+}
+
+# sources FOLDER: its headers and source files, one a line, in a fixed order.
+sources() {
+    find "$1" -type f \( -name '*.h' -o -name '*.cpp' \) | sort
 }
 
 for folder in "${order[@]}"; do
     kind=core
-    [[ $(rank "$folder") -ge ${#core[@]} ]] && kind=window
-    [[ -d src/$folder ]] || continue
-    while IFS= read -r file; do
-        check "$file" "$folder" "$kind"
-    done < <(find "src/$folder" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+    [[ ${ranks[$folder]} -ge ${#core[@]} ]] && kind=window
+    folder_path=src/$folder
+    [[ -d $folder_path ]] || continue
+    check "$folder" "$kind"
 done
 for tool in "${tools[@]}"; do
-    [[ -d tools/$tool ]] || continue
-    while IFS= read -r file; do
-        check "$file" "$tool" tool
-    done < <(find "tools/$tool" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+    folder_path=tools/$tool
+    [[ -d $folder_path ]] || continue
+    check "$tool" tool
 done
 
 # A circle between folders, whatever the order says: tsort names the folders on it.
@@ -161,8 +164,8 @@ records='RadioDocument|DataRecord|OptionRecord|ChannelRecord|RogerSeqEntry|Roger
 fields='Doc|Saved|DocState|Image|Data|Opt|Channels|RogerSeq|Tone|RssiLevel|CurGroup|CurChannel|ChannelCount'
 state_owners=' src/app/MainWindow.h src/app/MainWindow.cpp src/app/ModMain.h src/app/ModMain.cpp '
 owner_rule() {
-    local file=$1 number line code record
-    while IFS=: read -r number line; do
+    local file number line code record
+    while IFS=: read -r file number line; do
         code=${line%%//*}
         if [[ $code =~ (\.|->)($fields)([^[:alnum:]_][^=\;\(!\<\>]*)?([-+*/|\&^]?=)([^=]|$) ]] ||
             [[ $code =~ (\+\+|--)[[:space:]]*[[:alnum:]_]([^\;=\)]|\(\))*(\.|->)($fields)([^[:alnum:]_]|$) ]] ||
@@ -177,13 +180,11 @@ owner_rule() {
             [[ $state_owners != *" $file "* ]]; then
             fail "$file:$number: a window names the program state writable; it is given the editing interface or a const view"
         fi
-    done < <(grep -nE "(\\.|->)($fields)|$records|const_cast|AppState" "$file")
+    done < <(sources "src/$1" | xargs -r grep -HnE "(\\.|->)($fields)|$records|const_cast|AppState")
 }
 for folder in "${windows[@]}"; do
     [[ -d src/$folder ]] || continue
-    while IFS= read -r file; do
-        owner_rule "$file"
-    done < <(find "src/$folder" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+    owner_rule "$folder"
 done
 
 if [[ $failures -gt 0 ]]; then

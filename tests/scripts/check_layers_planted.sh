@@ -17,12 +17,14 @@ fresh() {
 }
 
 # expect_caught FILE LINE WHAT: FILE (below the tree) gets LINE; the check must fail naming FILE.
+# The file is put back as it was afterwards.
 expect_caught() {
     local file=$1 line=$2 what=$3 output status
-    fresh
+    cp "$work/tree/$file" "$work/kept"
     printf '%s\n' "$line" >>"$work/tree/$file"
     output=$(bash "$root/scripts/check-layers.sh" "$work/tree" 2>&1)
     status=$?
+    mv "$work/kept" "$work/tree/$file"
     if [[ $status -ne 1 ]] || ! grep -q "^$file:" <<<"$output"; then
         echo "not caught: $what ($line in $file), exit $status:"
         echo "$output"
