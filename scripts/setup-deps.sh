@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-multimedia-dev pulseaudio pulseaudio-utils
           fonts-wqy-microhei python3 locales xvfb xauth imagemagick xdotool poppler-utils dpkg-dev clang-14
-          libclang-rt-14-dev ccache qt6-translations-l10n qt6-l10n-tools python3-pyatspi at-spi2-core dbus-daemon
+          libclang-rt-14-dev lld ccache qt6-translations-l10n qt6-l10n-tools python3-pyatspi at-spi2-core dbus-daemon
           lintian appstream help2man bash-completion cups printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,1 @@
+// The compile that makes the tests' precompiled headers (tests/CMakeLists.txt).
