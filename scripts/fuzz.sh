@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets in build-check, the checked build (CMake preset "check": clang 14,
 # address and undefined-behaviour sanitizers) that scripts/test.sh runs the sanitizer tests in,
-# so after those nothing is compiled again, and runs each target for SECONDS (default 60):
+# so after those nothing is compiled again, and runs each target for SECONDS (default 60), as
+# many at once as there are cores:
 #   fuzz_OpenDataFile   opening a data file pair made of arbitrary bytes
 #   fuzz_DecodeImage    decoding an arbitrary memory image, then saving, reopening and encoding it
 #   fuzz_CloneEngine    the clone engine fed arbitrary replies, pieces, time-outs and port losses
@@ -108,23 +109,39 @@ PY
 # whole exports and the runs a second fall to a third. An image and a pair have sizes of their own.
 declare -A max_len=([fuzz_ChannelCsv]=-max_len=4096 [fuzz_ForeignCsv]=-max_len=4096)
 
-failed=()
-rates=()
-for target in "${targets[@]}"; do
-  corpus=build-check/corpus/$target
+# run_target TARGET: one target's run, its output in $work/TARGET.log; fails on any finding.
+run_target() {
+  local target=$1 corpus=build-check/corpus/$1
   mkdir -p "$corpus"
-  echo "== $target for ${seconds}s"
-  log=$work/$target.log
   # Each allocation keeps 2 frames of its stack instead of 30, and freed memory waits in a
   # quarantine of 16 MB instead of 256: unwinding every allocation's stack and touching fresh
   # pages took over a quarter of a run of fuzz_ChannelCsv. A run frees far less than 16 MB, so a use
   # after free is still caught; replaying a finding (see above) gives the full stacks.
-  if ASAN_OPTIONS=detect_leaks=1:malloc_context_size=2:quarantine_size_mb=16 \
-     LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-     "build-check/tests/fuzz/$target" ${max_len[$target]:-} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
-       -artifact_prefix="build-check/findings/$target-" -print_final_stats=1 \
-       "$corpus" "$seeds/$target" >"$log" 2>&1; then
+  ASAN_OPTIONS=detect_leaks=1:malloc_context_size=2:quarantine_size_mb=16 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "build-check/tests/fuzz/$target" ${max_len[$target]:-} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+    -artifact_prefix="build-check/findings/$target-" -print_final_stats=1 \
+    "$corpus" "$seeds/$target" >"$work/$target.log" 2>&1
+}
+
+# A fuzzer runs on one core: the targets run side by side, as many at once as there are cores,
+# each on a core of its own, so its runs a second are those it would make alone.
+echo "== ${#targets[@]} targets for ${seconds}s each, $(nproc) at a time"
+declare -A pids=()
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+    wait -n || true
+  done
+  run_target "$target" &
+  pids[$target]=$!
+done
+failed=()
+rates=()
+for target in "${targets[@]}"; do
+  log=$work/$target.log
+  echo "== $target"
+  if wait "${pids[$target]}"; then
     grep -E '^Done [0-9]+ runs' "$log" || true
   else
     tail -n 60 "$log"
