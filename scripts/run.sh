@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRK_TESTS=OFF >/dev/null
 cmake --build build -j "$(nproc)"
 cmake --install build --prefix out >/dev/null
 if [ -x out/V200/trk5120 ]; then

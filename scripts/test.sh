@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test, in stages:
 #   layers       the folders include each other only downwards (scripts/check-layers.sh)
-#   build        the program as shipped (GCC, RelWithDebInfo) in build
-#   tests        every test there
-#   screens      every window pictured under Xvfb on two screens, and checked (scripts/screens.sh)
+#   build        the program as shipped (GCC, RelWithDebInfo) in build, without the tests
+#   screens      every window of that program pictured under Xvfb on two screens, and checked
+#                (scripts/screens.sh)
 #   check-build  the checked build in build-check (clang 14, address and undefined-behaviour
-#                sanitizers and libFuzzer's instrumentation: one compile for both stages below)
-#   check-tests  every test again there
+#                sanitizers, libFuzzer's instrumentation of the core): the tests and the fuzz
+#                targets, one compile for both stages below
+#   tests        every test there, where any sanitizer report fails it
 #   fuzz         each fuzz target for TRK_FUZZ_SECONDS (20) seconds (scripts/fuzz.sh)
-# TRK_SKIP_SANITIZE=1 leaves out check-build and check-tests (the fuzz stage then builds just
-# its targets in build-check), TRK_SKIP_FUZZ=1 the fuzz runs. At the end a table gives each
-# stage's time and each fuzz target's runs a second; a stage that ran past its budget in
-# tests/budget.txt by more than half, and a fuzz target below the runs a second it names
-# (fuzz-rate), are named in a warning (never a failure: a machine can be busy). Below it every
-# test that was skipped is named with its stage and reason (the CHIRP peer test where CHIRP's
-# files are missing).
+# Every test runs once, under the sanitizers: compiling and running them a second time, with GCC,
+# took a third of the command's time, and a fault that only shows without the sanitizers is one
+# they report. TRK_SKIP_SANITIZE=1 builds the tests with GCC in build instead and runs them
+# there, leaving out check-build (the fuzz stage then builds just its targets in build-check);
+# TRK_SKIP_FUZZ=1 leaves out the fuzz runs. At the end a table gives each stage's time and each
+# fuzz target's runs a second; a stage that ran past its budget in tests/budget.txt by more than
+# half, and a fuzz target below the runs a second it names (fuzz-rate), are named in a warning
+# (never a failure: a machine can be busy). Below it every test that was skipped is named with
+# its stage and reason (the CHIRP peer test where CHIRP's files are missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -111,8 +114,10 @@ stage setup bash scripts/setup-deps.sh
 build_check() {
   cmake --preset check >/dev/null && cmake --build build-check -j "$jobs"
 }
+# The shipped build holds the tests only where they do not run in the checked build.
 build_default() {
-  cmake --preset default >/dev/null && cmake --build build -j "$jobs"
+  cmake --preset default -DTRK_TESTS=$([ "$sanitize" = 1 ] && echo OFF || echo ON) >/dev/null &&
+    cmake --build build -j "$jobs"
 }
 # intercept_tls_get_addr=0: the sanitizer's own record of dynamic TLS blocks goes stale when a
 # thread exits, and clang 14's leak checker crashed reading it at a test's end ("Tracer caught
@@ -126,7 +131,7 @@ checked_ctest() {
 check_tests() {
   local first=0
   checked_ctest -j "$jobs" || first=$?
-  note_skips check-tests build-check
+  note_skips tests build-check
   [ "$first" = 0 ] && return 0
   # Should clang 14's LeakSanitizer still crash at a test's end ("Tracer caught signal 11", then
   # "LeakSanitizer has encountered a fatal error") after the test's every check passed, that
@@ -165,11 +170,12 @@ screens() {
 
 stage layers bash scripts/check-layers.sh
 stage build build_default
-stage tests run_tests
 stage screens screens
 if [ "$sanitize" = 1 ]; then
   stage check-build build_check
-  stage check-tests check_tests
+  stage tests check_tests
+else
+  stage tests run_tests
 fi
 # A short run of every fuzz target; the long runs are scripts/fuzz.sh SECONDS. It builds only
 # what it runs, nothing after check-build.
