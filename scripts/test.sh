@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test, in stages:
 #   layers       the folders include each other only downwards (scripts/check-layers.sh)
-#   build        the program as shipped (GCC, RelWithDebInfo) in build, without the tests
+#   build        the program as shipped (GCC, RelWithDebInfo) in build, with the tests of the
+#                random editing sessions and no others
+#   sessions     those tests: every seed of every editor window
 #   screens      every window of that program pictured under Xvfb on two screens, and checked
 #                (scripts/screens.sh)
 #   check-build  the checked build in build-check (clang 14, address and undefined-behaviour
@@ -11,7 +13,8 @@
 #   fuzz         each fuzz target for TRK_FUZZ_SECONDS (20) seconds (scripts/fuzz.sh)
 # Every test runs once, under the sanitizers: compiling and running them a second time, with GCC,
 # took a third of the command's time, and a fault that only shows without the sanitizers is one
-# they report. TRK_SKIP_SANITIZE=1 builds the tests with GCC in build instead and runs them
+# they report. The random sessions are the exception: under the sanitizers they run a few seeds
+# only, so all their seeds run in the shipped build. TRK_SKIP_SANITIZE=1 builds the tests with GCC in build instead and runs them
 # there, leaving out check-build (the fuzz stage then builds just its targets in build-check);
 # TRK_SKIP_FUZZ=1 leaves out the fuzz runs. At the end a table gives each stage's time and each
 # fuzz target's runs a second; a stage that ran past its budget in tests/budget.txt by more than
@@ -114,10 +117,17 @@ stage setup bash scripts/setup-deps.sh
 build_check() {
   cmake --preset check >/dev/null && cmake --build build-check -j "$jobs"
 }
-# The shipped build holds the tests only where they do not run in the checked build.
+# The shipped build holds every test only where they do not run in the checked build.
+sessions=(tst_ChannelSessions tst_FeatureSessions)
 build_default() {
   cmake --preset default -DTRK_TESTS=$([ "$sanitize" = 1 ] && echo OFF || echo ON) >/dev/null &&
-    cmake --build build -j "$jobs"
+    cmake --build build -j "$jobs" && cmake --build build -j "$jobs" --target "${sessions[@]}"
+}
+run_sessions() {
+  local status=0
+  ctest --test-dir build --output-on-failure -j "$jobs" -R "^($(IFS='|'; echo "${sessions[*]}"))\$" || status=$?
+  note_skips sessions build
+  return "$status"
 }
 # intercept_tls_get_addr=0: the sanitizer's own record of dynamic TLS blocks goes stale when a
 # thread exits, and clang 14's leak checker crashed reading it at a test's end ("Tracer caught
@@ -170,6 +180,9 @@ screens() {
 
 stage layers bash scripts/check-layers.sh
 stage build build_default
+if [ "$sanitize" = 1 ]; then
+  stage sessions run_sessions
+fi
 stage screens screens
 if [ "$sanitize" = 1 ]; then
   stage check-build build_check
