@@ -196,8 +196,9 @@ private:
         // Before the transfer the link simply starts again; during it the whole transfer does.
         const bool noAnswer = kind == RetryKind::NoAnswer;
         const int language = app_.Settings.LanguageIndex;
-        const QString text = Text(Msg::CheckConnection, language) + QStringLiteral("\r\n") +
-                             PortText(PortMsg::PortNamed, language).arg(RadioPortLabel(RadioContextOf(app_), engine_.device()));
+        const QString text =
+            Text(Msg::CheckConnection, language) + QStringLiteral("\r\n") +
+            PortText(PortMsg::PortNamed, language).arg(RadioPortLabel(RadioContextOf(app_), engine_.device()));
         const PromptAnswer answer = prompt_.ask(PromptId::CheckConnection, text,
                                                 noAnswer ? PromptButtons::RetryCancel : PromptButtons::OkCancel,
                                                 noAnswer ? PromptIcon::None : PromptIcon::Question);
@@ -221,7 +222,8 @@ private:
         // However it ended (a lost line, Cancel after the radio fell silent), a write that sent
         // blocks left the radio neither as it was nor as it should be.
         if (!success && engine_.wroteToRadio())
-            prompt_.tell(PromptId::HalfWritten, HalfWrittenText(RadioContextOf(app_), engine_.device(), engine_.radioIdentity()),
+            prompt_.tell(PromptId::HalfWritten,
+                         HalfWrittenText(RadioContextOf(app_), engine_.device(), engine_.radioIdentity()),
                          PromptIcon::Exclamation);
     }
 

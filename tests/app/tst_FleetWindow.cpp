@@ -131,7 +131,8 @@ private slots:
 
         // The record file is remembered for the next time.
         QVERIFY(install.settingsText().contains(QStringLiteral("RecordFile=") + record));
-        FleetWindow again(RadioContextOf(program.app), program.prompt, program.files, program.clock, [] { return QList<PortEntry>{}; });
+        FleetWindow again(RadioContextOf(program.app), program.prompt, program.files, program.clock,
+                          [] { return QList<PortEntry>{}; });
         QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("txtFleetRecord"))->text(), record);
     }
 

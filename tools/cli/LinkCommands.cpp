@@ -110,7 +110,8 @@ int PrintWritePreview(CliContext& ctx, const QString& against, const QString& po
     WritePreview preview;
     if (against.isEmpty()) {
         PortDirectory directory(ctx.app.Paths.settingsFile());
-        const QString device = port.isEmpty() ? RadioPortDevice(RadioContextOf(ctx.app)) : ResolvePortArgument(port, directory);
+        const QString device =
+            port.isEmpty() ? RadioPortDevice(RadioContextOf(ctx.app)) : ResolvePortArgument(port, directory);
         preview = PreviewWriteToPort(ctx.app.Doc, ctx.app.DocState, ctx.app.Settings.LanguageIndex, RadioPortOf(device),
                                      RadioPortLabel(RadioContextOf(ctx.app), device));
     } else {
