@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -599,9 +600,15 @@ void MainWindowTest::portChoiceShownAtOnce()
     MainWindow& w = *program.window;
     auto* panel = w.findChild<QLabel*>(QStringLiteral("portPanel"));
     QCOMPARE(panel->text(), before);
-    // By keyboard: the next entry, then Enter for OK.
+    // By keyboard: the next entry, then Enter for OK. The keys go where the focus is once the
+    // window has given it to its list (on a busy machine that came after the window showed).
     WhenModalShown([](QWidget* window) {
         QCOMPARE(window->objectName(), QStringLiteral("FrmComSet"));
+        auto* list = window->findChild<QComboBox*>(QStringLiteral("portList"));
+        if (!QTest::qWaitFor([&] { return list && window->focusWidget() == list; }, 10000)) {
+            static_cast<QDialog*>(window)->reject();
+            QFAIL("the port list never had the focus");
+        }
         QTest::keyClick(window->focusWidget(), Qt::Key_Down);
         QTest::keyClick(window->focusWidget(), Qt::Key_Return);
     });
