@@ -319,6 +319,12 @@ bool ChannelGridView::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF at = mouse->position();
         const int row = rowAt(static_cast<int>(at.y()));
+        // A right-click inside the selection opens the menu for the selected rows and leaves
+        // them as they are, the cursor and the row a Shift+click extends from too: Qt would make
+        // the clicked row the start of the next Shift range. The menu comes from its own event.
+        if (mouse->button() == Qt::RightButton && event->type() != QEvent::MouseMove && row >= 0 &&
+            selectionModel()->isSelected(model()->index(row, kGridFrequencyColumn)))
+            return true;
         if ((mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) && row >= 0 &&
             columnAt(static_cast<int>(at.x())) == kGridNameColumn) {
             const QRect cell = visualRect(model()->index(row, kGridFrequencyColumn));
