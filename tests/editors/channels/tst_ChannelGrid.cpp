@@ -929,6 +929,23 @@ void ChannelGridTest::faultsFoundByRandomSessions()
     QVERIFY(find(doc, mode, group, 1));
     QVERIFY(detail->isVisible());
     QCOMPARE(detail->title(), QStringLiteral("More Information -- CH 1"));
+
+    // A right-click inside the selection (for its menu) leaves the row a Shift+click extends
+    // from where it was; one outside the selection selects its row alone.
+    const auto rightPress = [grid](int row) {
+        const QPoint at = grid->visualItemRect(grid->item(row - 1, 1)).center();
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    click(18);
+    click(12, Qt::ShiftModifier);
+    rightPress(12);
+    QCOMPARE(selected().size(), 7);
+    click(20, Qt::ShiftModifier);
+    QCOMPARE(selected(), QList<int>({18, 19, 20}));
+    rightPress(30);
+    QCOMPARE(selected(), QList<int>{30});
 }
 
 TRK_GUI_TEST_MAIN(ChannelGridTest)
