@@ -168,7 +168,7 @@ void FileCommands::exportChannels()
     const std::optional<QString> chosen =
         services_.files.chooseSave(window_, channelListFilter(), session_.suggestedChannelListName());
     if (!chosen || chosen->isEmpty() ||
-        !MayWriteOutput(*chosen, DocumentPairFiles(session_.app()), language(), services_.prompt))
+        !MayWriteOutput(*chosen, DocumentPairFiles(session_.app().DocState), language(), services_.prompt))
         return;
     present_(session_.exportChannels(*chosen));
 }

@@ -52,7 +52,7 @@ void FileCommands::exportChirp(const ChirpExportRequest& request)
         services_.files.chooseSave(window_, Text(ForeignText::ChirpFilter, lang) + QStringLiteral(" (*.csv)"),
                                    session_.suggestedChannelListName(QStringLiteral("-chirp.csv")));
     if (!chosen || chosen->isEmpty() ||
-        !MayWriteOutput(*chosen, DocumentPairFiles(session_.app()), language(), services_.prompt))
+        !MayWriteOutput(*chosen, DocumentPairFiles(session_.app().DocState), language(), services_.prompt))
         return;
     present_(session_.exportChirp(*chosen, request));
 }

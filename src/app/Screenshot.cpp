@@ -248,10 +248,11 @@ int main(int argc, char** argv)
             bool shown = false;
             if (name == QLatin1String("FrmBackups"))
                 shown = saveBackupsWindow(app.Doc, app.Settings.LanguageIndex, prompt, &frmMain, path);
-            if (name == QLatin1String("WriteConfirm"))
-                shown = saveWriteConfirmation(
-                    WritePreviewOfDevice(RadioContextOf(app), RadioPortDevice(RadioContextOf(app))),
-                    app.Settings.LanguageIndex, prompt, path);
+            if (name == QLatin1String("WriteConfirm")) {
+                const RadioContext radio = RadioContextOf(app);
+                shown = saveWriteConfirmation(WritePreviewOfDevice(radio, RadioPortDevice(radio)),
+                                              app.Settings.LanguageIndex, prompt, path);
+            }
             if (name == QLatin1String("FrmLoadPlan"))
                 shown = savePlanLoadWindow(app.Plans, app.Doc, app.Settings.LanguageIndex, &frmMain, path);
             if (name == QLatin1String("FrmMergeChannels"))

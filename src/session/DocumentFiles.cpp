@@ -172,11 +172,6 @@ bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside)
     return true;
 }
 
-QStringList DocumentPairFiles(const AppState& app)
-{
-    return DocumentPairFiles(app.DocState);
-}
-
 QStringList DocumentPairFiles(const DocumentState& state)
 {
     return DocumentHasNoFile(state) ? QStringList() : PairFiles(state.DocPath);

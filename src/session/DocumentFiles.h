@@ -42,7 +42,6 @@ bool SaveDataFile(AppState& app, UserPrompt& prompt, AtomicFileSet& alongside);
 // user decides; true to go on.
 bool MayWriteOutput(const QString& path, const QStringList& inputs, int language, UserPrompt& prompt);
 // The open document's own pair, none for a document without a file.
-QStringList DocumentPairFiles(const AppState& app);
 QStringList DocumentPairFiles(const DocumentState& state);
 // A template that cannot be used leaves the document as it is and snapshots it.
 bool LoadTemplate(AppState& app, const QString& dataFilePath);

@@ -213,10 +213,10 @@ private slots:
         QFile::remove(path("link.csv"));
         QVERIFY(QFile::link(path("good.fre"), path("link.csv")));
         prompt.answers = {PromptAnswer::No};
-        QCOMPARE(MayWriteOutput(path(output), DocumentPairFiles(app), kEnglish, prompt), !asks);
+        QCOMPARE(MayWriteOutput(path(output), DocumentPairFiles(app.DocState), kEnglish, prompt), !asks);
         QCOMPARE(prompt.ids(), asks ? QList<PromptId>{PromptId::ReplacePairFile} : QList<PromptId>{});
         prompt.answers = {PromptAnswer::Yes};
-        QVERIFY(MayWriteOutput(path(output), DocumentPairFiles(app), kEnglish, prompt));
+        QVERIFY(MayWriteOutput(path(output), DocumentPairFiles(app.DocState), kEnglish, prompt));
         QFile::remove(path("link.csv"));
     }
 
